@@ -1,0 +1,16 @@
+# Turns a gzip-compressed PSF console font into a C++ source holding its bytes.
+# Called with -DIN=<font.psf.gz> -DOUT=<file.cpp> -DNAME=<symbol>.
+get_filename_component(out_dir ${OUT} DIRECTORY)
+file(MAKE_DIRECTORY ${out_dir})
+set(raw ${OUT}.psf)
+execute_process(COMMAND gzip -dc ${IN} OUTPUT_FILE ${raw} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cannot decompress ${IN}")
+endif()
+file(READ ${raw} hex HEX)
+string(LENGTH "${hex}" hex_length)
+math(EXPR size "${hex_length} / 2")
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+file(WRITE ${OUT} "// Generated from ${IN}; do not edit.\n#include <cstddef>\n#include <cstdint>\n\nnamespace ruota::fonts {\nextern const std::uint8_t ${NAME}[] = {\n${bytes}};\nextern const std::size_t ${NAME}_size = ${size};\n}  // namespace ruota::fonts\n")
+file(REMOVE ${raw})

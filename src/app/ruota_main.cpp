@@ -1,0 +1,25 @@
+// ruota: the spur-gear calculator in its window.
+#include <cstdio>
+
+#include "console/console.h"
+#include "platform/sdl/sdl_machine.h"
+#include "shell/dispatch.h"
+
+int main(int argc, char**) {
+  if (argc > 1) {
+    std::fprintf(stderr, "ruota: takes no arguments (ruota-script is the scriptable one)\n");
+    return 2;
+  }
+  std::unique_ptr<ruota::SdlMachine> machine;
+  try {
+    machine = ruota::SdlMachine::open();
+  } catch (const ruota::DisplayUnavailable& e) {
+    std::fprintf(stderr, "ruota: cannot open a window: %s\n", e.what());
+    return 1;
+  }
+  ruota::Console console(*machine);
+  ruota::RUOTA wheel;
+  ruota::Session session{console, wheel};
+  ruota::run_program(session);
+  return 0;
+}

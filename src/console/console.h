@@ -1,0 +1,89 @@
+#pragma once
+// The console services every screen writes and reads through. It owns the display and shows it
+// on the machine whenever the program waits.
+#include <chrono>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/format.h"
+#include "platform/display.h"
+#include "platform/machine.h"
+
+namespace ruota {
+
+// A pixel rectangle, both corners inclusive, in absolute screen pixels.
+struct PixelRect {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+  bool operator==(const PixelRect&) const = default;
+};
+
+// What the program was doing when the run stopped.
+enum class Activity { running, waiting_for_key, typing_number, ended };
+
+class Console {
+ public:
+  explicit Console(Machine& machine);
+
+  void SCHERMO_TESTO();    // text screen, blank; nothing happens if it is already on
+  void SCHERMO_GRAFICO();  // graphics screen with its 80 x 60 text layer, blank
+  void PULISCI_SCHERMO();  // blank all; cursor to the first row of the text viewport
+  void VISTA_TESTO(int first_row, int last_row);  // text viewport; cursor to (first_row, 1)
+  void PULISCI_TESTO();    // blank the text viewport rows, full width; cursor to (first_row, 1)
+  // Graphics viewport (both corners inclusive) that lines and arcs are clipped to; the frame
+  // is drawn one pixel outside it, unclipped.
+  void VISTA_GRAFICA(int x1, int y1, int x2, int y2, int frame_colour);
+  void PULISCI_GRAFICO();  // blank the inside of the graphics viewport; the cursor stays
+  void COLORE(int foreground);
+  void COLORE(int foreground, int background);
+  void POSIZIONA(int row, int column);
+  void SCRIVI_RIGA(std::string_view text);  // write, then go to column 1 of the next row
+  void SCRIVI_FORMATO(std::string_view template_text, std::initializer_list<FormatItem> items);
+  float CHIEDI_NUMERO(std::string_view prompt);
+  Key LEGGI_TASTO();  // never waits: an empty key when none is waiting
+  static std::string MAIUSCOLO(std::string_view text);
+  void BIP();
+  void ATTENDI(int seconds);  // a key ends the wait early and is left unread
+  void FINE();                // the program ends; the screen keeps what it shows
+
+  // Waits for the next key and takes it (LEGGI_TASTO until a key comes, blocking in between).
+  Key next_key();
+
+  // For the drawing primitives.
+  const std::optional<PixelRect>& graphics_viewport() const { return graphics_viewport_; }
+  void plot_clipped(int x, int y, int colour);
+
+  const Display& display() const { return display_; }
+  CellPosition cursor() const { return cursor_; }
+  int text_viewport_first_row() const { return view_first_; }
+  int text_viewport_last_row() const { return view_last_; }
+  int foreground() const { return fg_; }
+  Activity activity() const { return activity_; }
+
+ private:
+  void reset_screen(ScreenMode mode);
+  void put(char32_t ch);
+  void line_end();
+  void write_text(std::string_view utf8_text);
+  void wait(std::optional<std::chrono::milliseconds> timeout);
+  std::optional<float> read_number_once(std::string_view prompt);
+  std::u32string read_line();
+  [[noreturn]] void stop_on_break();
+
+  Machine& machine_;
+  Display display_;
+  CellPosition cursor_;
+  bool wrap_pending_ = false;  // a character filled column 80; the next one starts a new row
+  int view_first_ = 1;
+  int view_last_ = kTextRows - 1;
+  int fg_ = 7;
+  int bg_ = 0;
+  std::optional<PixelRect> graphics_viewport_;
+  std::optional<CellPosition> typing_cursor_;
+  Activity activity_ = Activity::running;
+  long scrolls_ = 0;  // scrolls of the text viewport so far, to follow typed characters
+};
+
+}  // namespace ruota

@@ -1,0 +1,44 @@
+#pragma once
+// What the screen shows: the 640 x 480 graphics screen with its 8 x 8 text layer, or the
+// 80 x 25 text screen. The console writes it; a machine shows it.
+#include <array>
+#include <cstdint>
+
+namespace ruota {
+
+constexpr int kScreenWidth_px = 640;
+constexpr int kScreenHeight_px = 480;
+constexpr int kColumns = 80;
+constexpr int kGraphicsRows = 60;  // 8 x 8 cells on the graphics screen
+constexpr int kTextRows = 25;      // 8 x 16 cells on the text screen
+constexpr int kCell_px = 8;        // width of every cell; height of a graphics-screen cell
+constexpr int kTextCellHeight_px = 16;
+constexpr int kBlinkBit = 16;  // a text-screen foreground of 16 + n is colour n, blinking
+
+enum class ScreenMode { text, graphics };
+
+struct TextCell {
+  char32_t ch = U' ';
+  std::uint8_t fg = 7;  // 0-15, plus kBlinkBit when blinking
+  std::uint8_t bg = 0;  // 0-7
+  bool operator==(const TextCell&) const = default;
+};
+
+struct Display {
+  ScreenMode mode = ScreenMode::text;
+  // Graphics screen: one palette index per pixel, row by row.
+  std::array<std::uint8_t, kScreenWidth_px * kScreenHeight_px> pixels{};
+  // Text screen: 80 x 25 cells, row by row.
+  std::array<TextCell, kColumns * kTextRows> cells{};
+
+  std::uint8_t& pixel(int x, int y) { return pixels[y * kScreenWidth_px + x]; }
+  std::uint8_t pixel(int x, int y) const { return pixels[y * kScreenWidth_px + x]; }
+  // row and column from 1
+  TextCell& cell(int row, int column) { return cells[(row - 1) * kColumns + (column - 1)]; }
+  const TextCell& cell(int row, int column) const {
+    return cells[(row - 1) * kColumns + (column - 1)];
+  }
+  int rows() const { return mode == ScreenMode::text ? kTextRows : kGraphicsRows; }
+};
+
+}  // namespace ruota

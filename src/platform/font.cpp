@@ -1,0 +1,91 @@
+#include "platform/font.h"
+
+#include <stdexcept>
+
+namespace ruota {
+
+namespace fonts {
+extern const std::uint8_t font_lat15_vga8[];
+extern const std::size_t font_lat15_vga8_size;
+extern const std::uint8_t font_lat15_vga16[];
+extern const std::size_t font_lat15_vga16_size;
+}  // namespace fonts
+
+namespace {
+
+constexpr std::uint8_t kPsf1Magic0 = 0x36, kPsf1Magic1 = 0x04;
+constexpr std::uint8_t kPsf1Mode512 = 0x01, kPsf1ModeHasTab = 0x02;
+constexpr std::uint16_t kPsf1Separator = 0xFFFF, kPsf1StartSequence = 0xFFFE;
+
+std::uint64_t pack_rows(std::span<const std::uint8_t> rows) {
+  std::uint64_t bits = 0;
+  for (std::uint8_t r : rows) bits = (bits << 8) | r;
+  return bits;
+}
+
+}  // namespace
+
+Font Font::parse_psf(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 4 || bytes[0] != kPsf1Magic0 || bytes[1] != kPsf1Magic1)
+    throw std::runtime_error("not a PSF1 font");
+  const std::uint8_t mode = bytes[2];
+  Font font;
+  font.height_px_ = bytes[3];
+  const std::size_t count = (mode & kPsf1Mode512) ? 512 : 256;
+  const std::size_t glyph_bytes = count * font.height_px_;
+  if (font.height_px_ == 0 || bytes.size() < 4 + glyph_bytes || !(mode & kPsf1ModeHasTab))
+    throw std::runtime_error("PSF1 font without glyphs or Unicode table");
+  font.bitmaps_.assign(bytes.begin() + 4, bytes.begin() + 4 + glyph_bytes);
+
+  std::size_t at = 4 + glyph_bytes;
+  for (std::size_t glyph = 0; glyph < count; ++glyph) {
+    bool in_sequence = false;  // sequences of combining characters are not single characters
+    for (;;) {
+      if (at + 2 > bytes.size()) throw std::runtime_error("PSF1 Unicode table cut short");
+      const auto code = static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+      at += 2;
+      if (code == kPsf1Separator) break;
+      if (code == kPsf1StartSequence) in_sequence = true;
+      if (!in_sequence) font.glyph_of_.try_emplace(code, glyph);
+    }
+  }
+  if (auto q = font.glyph_of_.find(U'?'); q != font.glyph_of_.end()) font.fallback_ = q->second;
+
+  if (font.height_px_ == 8) {
+    // Several characters may share a glyph; reading back prefers the lowest code point.
+    for (const auto& [ch, glyph] : font.glyph_of_) {
+      const std::uint64_t bits = pack_rows(font.glyph(ch));
+      if (bits == 0) continue;
+      auto [it, inserted] = font.character_of_bitmap_.try_emplace(bits, ch);
+      if (!inserted && ch < it->second) it->second = ch;
+    }
+  }
+  return font;
+}
+
+std::span<const std::uint8_t> Font::glyph(char32_t ch) const {
+  auto it = glyph_of_.find(ch);
+  const std::size_t index = it == glyph_of_.end() ? fallback_ : it->second;
+  return {bitmaps_.data() + index * height_px_, static_cast<std::size_t>(height_px_)};
+}
+
+std::optional<char32_t> Font::character_of(std::span<const std::uint8_t> rows) const {
+  if (rows.size() != 8) return std::nullopt;
+  auto it = character_of_bitmap_.find(pack_rows(rows));
+  if (it == character_of_bitmap_.end()) return std::nullopt;
+  return it->second;
+}
+
+const Font& Font::cells_8x8() {
+  static const Font font =
+      parse_psf({fonts::font_lat15_vga8, fonts::font_lat15_vga8_size});
+  return font;
+}
+
+const Font& Font::cells_8x16() {
+  static const Font font =
+      parse_psf({fonts::font_lat15_vga16, fonts::font_lat15_vga16_size});
+  return font;
+}
+
+}  // namespace ruota

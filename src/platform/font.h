@@ -1,0 +1,35 @@
+#pragma once
+// Glyphs of Debian's Lat15 console fonts (PSF), embedded at build time, looked up by Unicode.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace ruota {
+
+class Font {
+ public:
+  // 8 x 8 cells of the graphics screen (Lat15-VGA8) and 8 x 16 of the text screen (Lat15-VGA16).
+  static const Font& cells_8x8();
+  static const Font& cells_8x16();
+  // Reads a PSF1 font with its Unicode table; throws std::runtime_error on malformed data.
+  static Font parse_psf(std::span<const std::uint8_t> bytes);
+
+  int height_px() const { return height_px_; }
+  bool has(char32_t ch) const { return glyph_of_.contains(ch); }
+  // The glyph's rows, top first, leftmost pixel in the high bit; '?' for a character the font
+  // lacks.
+  std::span<const std::uint8_t> glyph(char32_t ch) const;
+  // The character whose glyph has exactly these rows, if any; an all-blank glyph gives none.
+  std::optional<char32_t> character_of(std::span<const std::uint8_t> rows) const;
+
+ private:
+  int height_px_ = 0;
+  std::vector<std::uint8_t> bitmaps_;                  // glyph after glyph
+  std::unordered_map<char32_t, std::size_t> glyph_of_;  // character -> glyph index
+  std::unordered_map<std::uint64_t, char32_t> character_of_bitmap_;  // 8-row fonts only
+  std::size_t fallback_ = 0;
+};
+
+}  // namespace ruota

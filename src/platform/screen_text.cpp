@@ -1,0 +1,51 @@
+#include "platform/screen_text.h"
+
+#include "platform/text_layer.h"
+#include "platform/utf8.h"
+
+namespace ruota {
+
+namespace {
+
+constexpr char32_t kNotText = U'\u2591';
+
+void trim_right(std::u32string& s, char32_t blank) {
+  while (!s.empty() && s.back() == blank) s.pop_back();
+}
+
+}  // namespace
+
+std::string screen_row(const Display& display, int row) {
+  std::u32string line;
+  for (int column = 1; column <= kColumns; ++column) {
+    const CellReading cell = read_cell(display, row, column);
+    line += cell.kind == CellReading::Kind::not_text ? kNotText : cell.ch;
+  }
+  trim_right(line, U' ');
+  return utf8::encode(line);
+}
+
+std::string colour_row(const Display& display, int row) {
+  std::u32string line;
+  for (int column = 1; column <= kColumns; ++column) {
+    const CellReading cell = read_cell(display, row, column);
+    const bool lit = cell.kind == CellReading::Kind::text && cell.ch != U' ';
+    line += lit ? static_cast<char32_t>("0123456789abcdef"[cell.colour]) : U'.';
+  }
+  trim_right(line, U'.');
+  return utf8::encode(line);
+}
+
+std::vector<std::string> screen_rows(const Display& display) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= display.rows(); ++row) rows.push_back(screen_row(display, row));
+  return rows;
+}
+
+std::vector<std::string> colour_rows(const Display& display) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= display.rows(); ++row) rows.push_back(colour_row(display, row));
+  return rows;
+}
+
+}  // namespace ruota

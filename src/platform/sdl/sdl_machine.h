@@ -1,0 +1,34 @@
+#pragma once
+// The real machine: an SDL2 window showing the display scaled by a whole factor, the keyboard
+// through SDL key and text events, the bell through SDL audio.
+#include <memory>
+#include <stdexcept>
+
+#include "platform/machine.h"
+
+namespace ruota {
+
+// No display could be opened.
+struct DisplayUnavailable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class SdlMachine : public Machine {
+ public:
+  // Opens the window; throws DisplayUnavailable when there is no display to open it on.
+  static std::unique_ptr<SdlMachine> open();
+  ~SdlMachine() override;
+
+  void present(const Display& display, std::optional<CellPosition> typing_cursor) override;
+  Key poll_key() override;
+  void wait_for_key(std::optional<std::chrono::milliseconds> timeout) override;
+  void beep() override;
+
+  struct State;
+
+ private:
+  explicit SdlMachine(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace ruota

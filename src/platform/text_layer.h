@@ -1,0 +1,30 @@
+#pragma once
+// The text cells of both screens: writing a character into a cell, and reading a cell back.
+#include <optional>
+
+#include "platform/display.h"
+
+namespace ruota {
+
+// Writes a character into a cell of the current screen (row, column from 1). On the graphics
+// screen it paints the whole 8 x 8 cell: the glyph in `fg`, every other pixel black.
+void put_character(Display& display, int row, int column, char32_t ch, int fg, int bg);
+
+// Blanks whole rows of the current screen, first to last inclusive.
+void blank_rows(Display& display, int first_row, int last_row);
+
+// Moves rows first+1..last up one row and blanks the last; rows outside never move.
+void scroll_rows_up(Display& display, int first_row, int last_row);
+
+struct CellReading {
+  enum class Kind { blank, text, not_text };
+  Kind kind = Kind::blank;
+  char32_t ch = U' ';
+  int colour = -1;  // colour of the character (text screen: foreground without blinking)
+};
+
+// On the graphics screen a cell is text when its lit pixels are exactly one glyph in one
+// colour, blank when all black, else not text. The text screen is read from its cells.
+CellReading read_cell(const Display& display, int row, int column);
+
+}  // namespace ruota

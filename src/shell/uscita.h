@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/screen.h"
+
+namespace ruota {
+
+// The exit screen: a closing title on the text screen for six seconds or until a key; the end.
+Screen USCITA(Session& s);
+
+}  // namespace ruota
