@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/screen_text.h"
+#include "script/key_script.h"
 #include "script/script_run.h"
 
 namespace ruota::testing {
@@ -14,6 +15,11 @@ class ScriptedProgram {
   // Queues each character of `keys` as one key (UTF-8 aware).
   ScriptedProgram& type(std::string_view keys) {
     run_.machine.type_text(keys);
+    return *this;
+  }
+  // Queues keys in ruota-script's syntax: "313{Enter}20{Enter}", "{F1}", "{Wait 2}".
+  ScriptedProgram& keys(std::string_view script) {
+    run_.machine.queue(parse_key_script(script));
     return *this;
   }
   ScriptedProgram& key(const Key& k) {

@@ -1,0 +1,87 @@
+#include "script/key_script.h"
+
+#include <charconv>
+#include <map>
+
+#include "platform/utf8.h"
+
+namespace ruota {
+
+namespace {
+
+const std::map<std::string, Key, std::less<>>& named_keys() {
+  static const std::map<std::string, Key, std::less<>> keys_by_name = [] {
+    using namespace keys;
+    std::map<std::string, Key, std::less<>> m = {
+        {"Enter", character(kEnter)},    {"Esc", character(kEscape)},
+        {"Bksp", character(kBackspace)}, {"Tab", character(kTab)},
+        {"Up", extended(scan::kUp)},     {"Down", extended(scan::kDown)},
+        {"Left", extended(scan::kLeft)}, {"Right", extended(scan::kRight)},
+        {"Home", extended(scan::kHome)}, {"End", extended(scan::kEnd)},
+        {"PgUp", extended(scan::kPageUp)}, {"PgDn", extended(scan::kPageDown)},
+        {"Ins", extended(scan::kInsert)}, {"Del", extended(scan::kDelete)},
+        {"Ctrl+Break", ctrl_break()},
+    };
+    for (int n = 1; n <= 12; ++n) m["F" + std::to_string(n)] = function_key(n);
+    for (char c = 'A'; c <= 'Z'; ++c) {
+      m[std::string("Alt+") + c] = alt(c);
+      m[std::string("Ctrl+") + c] = ctrl(c);
+    }
+    return m;
+  }();
+  return keys_by_name;
+}
+
+// "Wait N" with N whole seconds; -1 if the token is not one.
+std::int64_t wait_seconds(std::string_view token) {
+  constexpr std::string_view kWait = "Wait ";
+  if (!token.starts_with(kWait)) return -1;
+  const std::string_view digits = token.substr(kWait.size());
+  std::int64_t n = -1;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (ec != std::errc{} || end != digits.data() + digits.size() || digits.empty() || n < 0)
+    return -1;
+  return n;
+}
+
+}  // namespace
+
+std::deque<ScriptStep> parse_key_script(std::string_view script) {
+  std::deque<ScriptStep> steps;
+  std::size_t i = 0;
+  while (i < script.size()) {
+    const char c = script[i];
+    if (c == '{' && i + 1 < script.size() && script[i + 1] == '{') {
+      steps.push_back({"{", 0});
+      i += 2;
+      continue;
+    }
+    if (c == '{') {
+      const std::size_t close = script.find('}', i + 1);
+      if (close == std::string_view::npos)
+        throw UnknownKeyToken("unterminated key token: " + std::string(script.substr(i)));
+      const std::string_view token = script.substr(i + 1, close - i - 1);
+      if (auto it = named_keys().find(token); it != named_keys().end()) {
+        steps.push_back({it->second, 0});
+      } else if (const std::int64_t s = wait_seconds(token); s >= 0) {
+        steps.push_back({Key{}, s * 1000});
+      } else {
+        throw UnknownKeyToken("unknown key token: {" + std::string(token) + "}");
+      }
+      i = close + 1;
+      continue;
+    }
+    if (c == '\n') {
+      steps.push_back({keys::character(keys::kEnter), 0});
+      ++i;
+      continue;
+    }
+    const std::size_t n =
+        std::min(utf8::sequence_length(static_cast<unsigned char>(c)), script.size() - i);
+    steps.push_back({Key(script.substr(i, n)), 0});
+    i += n;
+  }
+  return steps;
+}
+
+}  // namespace ruota

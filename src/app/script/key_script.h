@@ -1,0 +1,21 @@
+#pragma once
+// The key syntax of ruota-script: each character is a key, except {...} tokens such as {Enter},
+// {F1}, {Alt+A}, {Ctrl+Break}, {Wait N}; {{ is a literal {; a newline is Enter.
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/memory_machine.h"
+
+namespace ruota {
+
+// A token that is not part of the syntax; what() names it.
+struct UnknownKeyToken : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Throws UnknownKeyToken for an unknown or unterminated token.
+std::deque<ScriptStep> parse_key_script(std::string_view script);
+
+}  // namespace ruota
