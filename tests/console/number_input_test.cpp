@@ -1,0 +1,97 @@
+// CHIEDI_NUMERO on the screen: prompt, echo, editing keys, refusals and where they are written.
+#include <gtest/gtest.h>
+
+#include "script/key_script.h"
+#include "support/console_fixture.h"
+
+namespace ruota {
+namespace {
+
+class ConsoleNumberInput : public testing::ConsoleTest {
+ protected:
+  float ask_at(int row, int column, std::string_view keys, std::string_view prompt = "Modulo ") {
+    graphics_with_viewport();
+    con.COLORE(14);
+    machine.queue(parse_key_script(keys));
+    con.POSIZIONA(row, column);
+    return con.CHIEDI_NUMERO(prompt);
+  }
+};
+
+TEST_F(ConsoleNumberInput, EchoesAfterThePromptAndEndsOnTheNextRow) {
+  EXPECT_EQ(ask_at(9, 28, "1.5{Enter}"), 1.5f);
+  EXPECT_EQ(row(9), std::string(27, ' ') + "Modulo ? 1.5");
+  EXPECT_EQ(colours(9), std::string(27, '.') + "eeeeee.e.eee");
+  EXPECT_EQ(con.cursor(), (CellPosition{10, 1}));
+}
+
+TEST_F(ConsoleNumberInput, BackspaceAndEscapeEditTheLine) {
+  EXPECT_EQ(ask_at(9, 28, "12{Bksp}3{Enter}"), 13.0f);
+  EXPECT_EQ(row(9), std::string(27, ' ') + "Modulo ? 13");
+  EXPECT_EQ(ask_at(11, 28, "999{Esc}7{Enter}"), 7.0f);
+  EXPECT_EQ(row(11), std::string(27, ' ') + "Modulo ? 7");
+  EXPECT_EQ(ask_at(13, 1, "{Bksp}{Bksp}4{Enter}"), 4.0f);  // nothing to erase: the prompt stays
+  EXPECT_EQ(row(13), "Modulo ? 4");
+}
+
+TEST_F(ConsoleNumberInput, ExtendedAndControlKeysDoNothingWhileTyping) {
+  EXPECT_EQ(ask_at(9, 1, "2{Left}{F1}{Tab}{Ctrl+A}5{Enter}"), 25.0f);
+  EXPECT_EQ(row(9), "Modulo ? 25");
+  EXPECT_EQ(machine.beeps(), 0);
+}
+
+TEST_F(ConsoleNumberInput, EmptyLineIsZero) {
+  EXPECT_EQ(ask_at(9, 28, "{Enter}"), 0.0f);
+  EXPECT_EQ(ask_at(11, 28, "   {Enter}"), 0.0f);
+}
+
+TEST_F(ConsoleNumberInput, LineHoldsAtMost255Characters) {
+  const std::string digits = std::string(254, '0') + "7" + "12345";
+  graphics_with_viewport();
+  machine.queue(parse_key_script(digits + "{Enter}"));
+  con.POSIZIONA(9, 1);
+  const float v = con.CHIEDI_NUMERO("");
+  EXPECT_EQ(machine.beeps(), 5);
+  EXPECT_EQ(v, 7.0f);
+  // "? " and 255 digits fill rows 9 to 12; the answer ends on row 13.
+  EXPECT_EQ(row(9), "? " + std::string(78, '0'));
+  EXPECT_EQ(row(12), std::string(257 - 240 - 1, '0') + "7");
+  EXPECT_EQ(con.cursor(), (CellPosition{13, 1}));
+}
+
+TEST_F(ConsoleNumberInput, TypedLineWrapsAndBackspaceFollowsIt) {
+  // 70 columns of prompt and answer, then the answer goes on into the next row.
+  const float v = ask_at(20, 61, "1234567890123{Bksp}{Bksp}{Bksp}{Bksp}{Enter}", "Diametro ");
+  EXPECT_EQ(v, 123456789.0f);
+  EXPECT_EQ(row(20), std::string(60, ' ') + "Diametro ? 123456789");
+  EXPECT_EQ(row(21), "");
+}
+
+TEST_F(ConsoleNumberInput, TypingCursorFollowsTheEchoAndIsNeverDrawn) {
+  graphics_with_viewport();
+  machine.queue(parse_key_script("12"));
+  con.POSIZIONA(9, 28);
+  EXPECT_THROW(con.CHIEDI_NUMERO("Passo "), MachineStopped);
+  EXPECT_EQ(machine.typing_cursor(), (CellPosition{9, 28 + 8 + 2}));
+  EXPECT_EQ(row(9), std::string(27, ' ') + "Passo ? 12");  // no cursor cell in the picture
+  EXPECT_EQ(con.activity(), Activity::typing_number);
+}
+
+TEST_F(ConsoleNumberInput, CtrlCWhileTypingStopsTheProgram) {
+  graphics_with_viewport();
+  machine.queue(parse_key_script("12{Ctrl+C}x"));
+  con.POSIZIONA(9, 28);
+  try {
+    con.CHIEDI_NUMERO("Passo ");
+    FAIL() << "Ctrl+C did not stop the program";
+  } catch (const MachineStopped& stop) {
+    EXPECT_EQ(stop.why, MachineStopped::Why::program_ended);
+  }
+  EXPECT_EQ(row(10), "*Break*");
+  EXPECT_EQ(row(11), "Hit any key to return to system");
+  EXPECT_EQ(con.activity(), Activity::ended);
+  EXPECT_FALSE(machine.keys_left());  // the key after the message was taken
+}
+
+}  // namespace
+}  // namespace ruota
