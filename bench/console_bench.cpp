@@ -1,0 +1,84 @@
+// The floor and the two console routines every number passes through.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/format.h"
+#include "console/number_parse.h"
+#include "platform/memory_machine.h"
+#include "platform/text_layer.h"
+
+namespace ruota::bench {
+namespace {
+
+// The floor every other figure is measured against: the whole 640 x 480 screen blanked once.
+void BM_ClearScreen(benchmark::State& state) {
+  MemoryMachine machine;
+  Console con(machine);
+  con.SCHERMO_GRAFICO();
+  for (auto _ : state) {
+    con.PULISCI_SCHERMO();
+    benchmark::DoNotOptimize(con.display().pixels.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * std::int64_t(con.display().pixels.size()));
+}
+BENCHMARK(BM_ClearScreen);
+
+// The same through the text layer directly, all 60 rows.
+void BM_BlankAllRows(benchmark::State& state) {
+  auto display = std::make_unique<Display>();
+  display->mode = ScreenMode::graphics;
+  for (auto _ : state) {
+    blank_rows(*display, 1, kGraphicsRows);
+    benchmark::DoNotOptimize(display->pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BlankAllRows);
+
+// The values row of the results table: its template and seven numbers.
+constexpr const char* kValuesTemplate =
+    "     ###     ##.##      ##.###   ##.##     ####.##      ####.##      ####.## ";
+
+void BM_FormatValuesRow(benchmark::State& state) {
+  const std::vector<FormatItem> items = {20.0f, 3.0f, 9.424778f, 6.0f, 65.1f, 60.0f, 52.98f};
+  for (auto _ : state) {
+    std::string line = format_line(kValuesTemplate, items);
+    benchmark::DoNotOptimize(line.data());
+  }
+}
+BENCHMARK(BM_FormatValuesRow);
+
+// One SCRIVI_FORMATO call as the table makes it: the items built, the line formatted and written
+// into the text layer.
+void BM_ScriviFormatoValuesRow(benchmark::State& state) {
+  MemoryMachine machine;
+  Console con(machine);
+  con.SCHERMO_GRAFICO();
+  con.VISTA_TESTO(7, 55);
+  for (auto _ : state) {
+    con.POSIZIONA(24, 1);
+    con.SCRIVI_FORMATO(kValuesTemplate, {20.0f, 3.0f, 9.424778f, 6.0f, 65.1f, 60.0f, 52.98f});
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ScriviFormatoValuesRow);
+
+// The number parser on the kinds of line a person types.
+void BM_ParseNumber(benchmark::State& state, const char* line) {
+  for (auto _ : state) {
+    ParsedNumber parsed = parse_number(line);
+    benchmark::DoNotOptimize(parsed);
+  }
+}
+BENCHMARK_CAPTURE(BM_ParseNumber, whole, "20");
+BENCHMARK_CAPTURE(BM_ParseNumber, decimals, "9.424778");
+BENCHMARK_CAPTURE(BM_ParseNumber, exponent, "  -1.25D+03 ");
+BENCHMARK_CAPTURE(BM_ParseNumber, refused, "1,5");
+
+}  // namespace
+}  // namespace ruota::bench

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# make bench: the speed figures, with the targets as ratios measured in the same run.
+#   tools/bench.sh BUILD_DIR
+# Writes bench/results/latest.txt (summary, paste-ready), latest.json (Google Benchmark),
+# latest-summary.json (every figure and ratio) and the raw probe outputs beside them.
+# Environment: BENCH_REPETITIONS (5), BENCH_EXEC_RUNS (50), BENCH_WINDOW_RUNS (10),
+# BENCH_IDLE_SECONDS (10).
+set -euo pipefail
+build=${1:?usage: tools/bench.sh BUILD_DIR}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$build" && pwd)
+out=$root/bench/results
+mkdir -p "$out"
+reps=${BENCH_REPETITIONS:-5}
+exec_runs=${BENCH_EXEC_RUNS:-50}
+window_runs=${BENCH_WINDOW_RUNS:-10}
+idle_s=${BENCH_IDLE_SECONDS:-10}
+failed=0
+
+for t in bench/ruota_bench bench/ruota_probe bench/ruota_minimal_window ruota ruota-script; do
+  [ -x "$build/$t" ] || { echo "bench: $build/$t is missing (libbenchmark-dev, libx11-dev?)" >&2; exit 1; }
+done
+
+echo "== benchmarks (median of $reps repetitions)"
+"$build/bench/ruota_bench" --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
+  --benchmark_out="$out/latest.json" --benchmark_out_format=json | tee "$out/benchmarks.txt"
+
+# Median real time of a benchmark, in nanoseconds.
+bm_ns() {
+  awk -v want="\"$1_median\"," '
+    $1 == "\"name\":" { hit = ($2 == want) }
+    hit && $1 == "\"real_time\":" { t = $2; sub(/,$/, "", t) }
+    hit && $1 == "\"time_unit\":" {
+      u = $2; gsub(/[",]/, "", u)
+      f = (u == "ns") ? 1 : (u == "us") ? 1e3 : (u == "ms") ? 1e6 : 1e9
+      printf "%.1f\n", t * f; exit
+    }' "$out/latest.json"
+}
+probe_value() { awk -v k="$2" '$1 == k { print $2 }' "$1"; }
+
+echo "== ruota-script, one calculation, exec to exit ($exec_runs runs)"
+"$build/bench/ruota_probe" exec "$exec_runs" -- "$build/ruota-script" '413{Enter}20{Enter}' \
+  | tee "$out/probe-script.txt"
+
+# The window figures on a virtual X server of their own, with a black root window.
+echo "== window under Xvfb ($window_runs runs, ${idle_s} s idle)"
+: >"$out/probe-ruota.txt"
+: >"$out/probe-minimal.txt"
+: >"$out/probe-minimal-renderer.txt"
+xvfb_log=$(mktemp)
+Xvfb -displayfd 4 -br -nolisten tcp -screen 0 1920x1200x24 4>"$xvfb_log.fd" 2>"$xvfb_log" &
+xvfb_pid=$!
+trap 'kill $xvfb_pid 2>/dev/null || true; rm -f "$xvfb_log" "$xvfb_log.fd"' EXIT
+for _ in $(seq 100); do [ -s "$xvfb_log.fd" ] && break; sleep 0.05; done
+export DISPLAY=:$(head -n1 "$xvfb_log.fd")
+if ! "$build/bench/ruota_probe" window "$window_runs" "$idle_s" -- "$build/ruota" \
+    >"$out/probe-ruota.txt"; then
+  echo "bench: ruota showed no window" >&2
+  failed=1
+fi
+cat "$out/probe-ruota.txt"
+w=$(probe_value "$out/probe-ruota.txt" window_width)
+h=$(probe_value "$out/probe-ruota.txt" window_height)
+w=${w:-1280} h=${h:-960}
+if ! "$build/bench/ruota_probe" window "$window_runs" "$idle_s" -- \
+    "$build/bench/ruota_minimal_window" "${w%.*}" "${h%.*}" >"$out/probe-minimal.txt"; then
+  echo "bench: the minimal SDL2 program showed no window" >&2
+  failed=1
+fi
+cat "$out/probe-minimal.txt"
+# For comparison: the same through SDL's default renderer (OpenGL; Mesa's software one here).
+"$build/bench/ruota_probe" window "$window_runs" 0 -- "$build/bench/ruota_minimal_window" \
+  "${w%.*}" "${h%.*}" renderer >"$out/probe-minimal-renderer.txt" || true
+cat "$out/probe-minimal-renderer.txt"
+
+# --- summary -------------------------------------------------------------------------------------
+clear_ns=$(bm_ns BM_ClearScreen)
+calc_ns=$(bm_ns BM_WholeCalculation)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b == 0) print "n/a"; else printf "%.2f\n", a / b }'; }
+verdict() {  # value, limit: "met" when value <= limit
+  awk -v v="$1" -v l="$2" 'BEGIN { if (v == "n/a" || v == "") print "not measured"; else if (v + 0 <= l + 0) print "met"; else print "MISSED" }'
+}
+ruota_ff=$(probe_value "$out/probe-ruota.txt" first_frame_ms_median)
+min_ff=$(probe_value "$out/probe-minimal.txt" first_frame_ms_median)
+ruota_rss=$(probe_value "$out/probe-ruota.txt" max_rss_kib)
+min_rss=$(probe_value "$out/probe-minimal.txt" max_rss_kib)
+idle_pct=$(probe_value "$out/probe-ruota.txt" idle_cpu_percent)
+min_idle_pct=$(probe_value "$out/probe-minimal.txt" idle_cpu_percent)
+calc_clears=$(ratio "$calc_ns" "$clear_ns")
+ff_ratio=$(ratio "$ruota_ff" "$min_ff")
+rss_extra_mib=$(awk -v a="$ruota_rss" -v b="$min_rss" 'BEGIN { if (a == "" || b == "") print "n/a"; else printf "%.2f\n", (a - b) / 1024 }')
+cpu_model=$(lscpu | sed -n 's/^Model name: *//p' | head -n1)
+cores=$(nproc)
+us() { awk -v n="$1" 'BEGIN { if (n == "") print "n/a"; else printf "%.2f us\n", n / 1000 }'; }
+ns() { awk -v n="$1" 'BEGIN { if (n == "") print "n/a"; else printf "%.1f ns\n", n }'; }
+mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n", k / 1024 }'; }
+
+{
+  echo "ruota speed figures, $(date -u +%Y-%m-%d), commit $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?')"
+  echo "Machine: $cpu_model, $cores cores ($(uname -m), $(uname -r | cut -d- -f1))"
+  echo
+  echo "In memory (Google Benchmark, median of $reps):"
+  echo "  clear the whole 640x480 screen (PULISCI_SCHERMO)   $(us "$clear_ns")"
+  echo "  whole calculation, R on a table to the next table   $(us "$calc_ns")"
+  echo "    start-up and main menu alone                      $(us "$(bm_ns BM_StartUp)")"
+  echo "    results table alone (key T)                       $(us "$(bm_ns BM_ResultsTable)")"
+  echo "  tooth drawing alone (key D)                         $(us "$(bm_ns BM_ToothDrawing)")"
+  echo "  SCRIVI_FORMATO, values row, 7 numbers (format_line)  $(ns "$(bm_ns BM_FormatValuesRow)")"
+  echo "    the same written to the screen                    $(ns "$(bm_ns BM_ScriviFormatoValuesRow)")"
+  echo "  parse_number \"9.424778\"                             $(ns "$(bm_ns BM_ParseNumber/decimals)")"
+  echo
+  echo "Processes:"
+  echo "  ruota-script, one calculation, exec to exit          $(probe_value "$out/probe-script.txt" wall_ms_median) ms (peak $(mib "$(probe_value "$out/probe-script.txt" max_rss_kib)"))"
+  echo "  ruota under Xvfb, exec to first frame               ${ruota_ff:-n/a} ms (window ${w%.*}x${h%.*}, peak $(mib "$ruota_rss"))"
+  echo "  minimal SDL2 program, exec to first frame           ${min_ff:-n/a} ms (peak $(mib "$min_rss"))"
+  echo "    the same through SDL's default renderer           $(probe_value "$out/probe-minimal-renderer.txt" first_frame_ms_median) ms (peak $(mib "$(probe_value "$out/probe-minimal-renderer.txt" max_rss_kib)"))"
+  echo "  ruota idle on the main menu, ${idle_s} s                   ${idle_pct:-n/a} % of one core (minimal program: ${min_idle_pct:-n/a} %)"
+  echo
+  echo "Targets (ratios from this run):"
+  echo "  whole calculation / screen clear   $calc_clears  (at most 8: $(verdict "$calc_clears" 8))"
+  echo "  first frame, ruota / minimal       $ff_ratio  (at most 1.5: $(verdict "$ff_ratio" 1.5))"
+  echo "  peak memory, ruota - minimal       $rss_extra_mib MiB  (at most 4: $(verdict "$rss_extra_mib" 4))"
+  echo "  idle CPU                           ${idle_pct:-n/a} %  (below 0.5: $(verdict "${idle_pct:-n/a}" 0.5))"
+} | tee "$out/latest.txt"
+
+num() { [ -n "$1" ] && [ "$1" != "n/a" ] && echo "$1" || echo null; }
+cat >"$out/latest-summary.json" <<JSON
+{
+  "cpu_model": "$cpu_model",
+  "cores": $cores,
+  "clear_screen_ns": $(num "$clear_ns"),
+  "whole_calculation_ns": $(num "$calc_ns"),
+  "start_up_ns": $(num "$(bm_ns BM_StartUp)"),
+  "results_table_ns": $(num "$(bm_ns BM_ResultsTable)"),
+  "tooth_drawing_ns": $(num "$(bm_ns BM_ToothDrawing)"),
+  "format_values_row_ns": $(num "$(bm_ns BM_FormatValuesRow)"),
+  "parse_number_ns": $(num "$(bm_ns BM_ParseNumber/decimals)"),
+  "script_calculation_ms": $(num "$(probe_value "$out/probe-script.txt" wall_ms_median)"),
+  "ruota_first_frame_ms": $(num "$ruota_ff"),
+  "minimal_first_frame_ms": $(num "$min_ff"),
+  "ruota_max_rss_kib": $(num "$ruota_rss"),
+  "minimal_max_rss_kib": $(num "$min_rss"),
+  "minimal_renderer_first_frame_ms": $(num "$(probe_value "$out/probe-minimal-renderer.txt" first_frame_ms_median)"),
+  "minimal_renderer_max_rss_kib": $(num "$(probe_value "$out/probe-minimal-renderer.txt" max_rss_kib)"),
+  "ruota_idle_cpu_percent": $(num "$idle_pct"),
+  "calculation_in_clears": $(num "$calc_clears"),
+  "first_frame_ratio": $(num "$ff_ratio"),
+  "peak_memory_extra_mib": $(num "$rss_extra_mib")
+}
+JSON
+exit $failed
