@@ -103,7 +103,7 @@ TEST(MainMenu, RefusedKeysBeepOnceEachAndChangeNothingOnScreen) {
 
 // Off until the key wait stops writing refused keys into A: a refused key changes nothing in
 // RUOTA, and A holds the key accepted last.
-TEST(MainMenu, DISABLED_RefusedKeyLeavesRuotaAsItWas) {
+TEST(MainMenu, RefusedKeyLeavesRuotaAsItWas) {
   for (const char* key : kRefusedKeys) {
     SCOPED_TRACE(key);
     ScriptedProgram p;
