@@ -1,14 +1,73 @@
-// ruota-script: the program on the in-memory machine, driven by a string of keys.
+// ruota-script: the program on the in-memory machine, driven by a string of keys; prints the
+// screen it stops on. The usage is in script/script_options.cpp.
 #include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
 
-#include "platform/screen_text.h"
+#include "platform/render.h"
+#include "script/key_script.h"
+#include "script/png_writer.h"
+#include "script/script_options.h"
+#include "script/script_output.h"
 #include "script/script_run.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+constexpr int kStopped = 0;
+constexpr int kFailed = 1;
+constexpr int kBadArguments = 2;
+
+int fail(int status, const std::string& message) {
+  std::fprintf(stderr, "ruota-script: %s\n", message.c_str());
+  return status;
+}
+
+int run(const ruota::ScriptOptions& options) {
   ruota::ScriptedRun run;
-  if (argc > 1) run.machine.type_text(argv[argc - 1]);
+  try {
+    run.machine.queue(ruota::parse_key_script(options.keys));
+  } catch (const ruota::UnknownKeyToken& e) {
+    return fail(kBadArguments, e.what());
+  }
   ruota::run_scripted(run);
-  for (const std::string& row : ruota::screen_rows(run.console.display()))
-    std::printf("%s\n", row.c_str());
-  return 0;
+  const ruota::Display& display = run.console.display();
+
+  if (options.png_path) {
+    try {
+      ruota::write_png(ruota::render_rgb(display), *options.png_path);
+    } catch (const ruota::PngWriteError& e) {
+      return fail(kFailed, e.what());
+    }
+  }
+  const std::string listing = ruota::screen_listing(display, options.colours);
+  std::fwrite(listing.data(), 1, listing.size(), stdout);
+  if (std::fflush(stdout) != 0) return fail(kFailed, "cannot write the screen to standard output");
+  if (options.status) {
+    const std::string status =
+        ruota::status_line(display, run.machine.beeps(), run.console.activity());
+    std::fprintf(stderr, "%s\n", status.c_str());
+  }
+  return kStopped;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ruota::ParsedCommandLine parsed =
+      ruota::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+  switch (parsed.kind) {
+    case ruota::ParsedCommandLine::Kind::help:
+      std::fputs(ruota::usage_text(), stdout);
+      return kStopped;
+    case ruota::ParsedCommandLine::Kind::error:
+      return fail(kBadArguments, parsed.error + " (ruota-script --help shows the usage)");
+    case ruota::ParsedCommandLine::Kind::run:
+      break;
+  }
+  try {
+    return run(parsed.options);
+  } catch (const std::exception& e) {
+    return fail(kFailed, e.what());
+  }
 }

@@ -1,0 +1,96 @@
+#include "script/script_options.h"
+
+#include <string_view>
+
+namespace ruota {
+
+namespace {
+
+ParsedCommandLine error(std::string message) {
+  return {ParsedCommandLine::Kind::error, {}, std::move(message)};
+}
+
+}  // namespace
+
+ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
+  ScriptOptions options;
+  std::vector<std::string> positional;
+  bool options_ended = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (options_ended || !std::string_view(arg).starts_with("--")) {
+      positional.push_back(arg);
+    } else if (arg == "--") {
+      options_ended = true;
+    } else if (arg == "--help") {
+      return {ParsedCommandLine::Kind::help, {}, {}};
+    } else if (arg == "--colours") {
+      options.colours = true;
+    } else if (arg == "--status") {
+      options.status = true;
+    } else if (arg == "--png" || arg.starts_with("--png=")) {
+      if (options.png_path) return error("--png given more than once");
+      std::string path;
+      if (arg == "--png") {
+        if (i + 1 == args.size()) return error("--png needs a FILE");
+        path = args[++i];
+      } else {
+        path = arg.substr(6);
+      }
+      if (path.empty()) return error("--png needs a FILE");
+      options.png_path = path;
+    } else {
+      return error("unknown option " + arg);
+    }
+  }
+  if (positional.empty()) return error("missing KEYS");
+  if (positional.size() > 1) return error("extra argument " + positional[1]);
+  options.keys = positional.front();
+  return {ParsedCommandLine::Kind::run, options, {}};
+}
+
+const char* usage_text() {
+  return R"(Usage: ruota-script [--png FILE] [--colours] [--status] KEYS
+       ruota-script --help
+
+Runs ruota from its start on a screen in memory, with KEYS typed one after another. The run
+stops when the program ends, or when it waits for a key and none is left. Then the screen is
+written to standard output as text, one line per row (60 rows on the graphics screen, 25 on
+the text screen), UTF-8, trailing blanks trimmed; a cell that is not text is written as ░.
+
+KEYS is one argument. Each character is one key (UTF-8: è is one key), except:
+  {Enter} {Esc} {Bksp} {Tab}          Enter, Escape, Backspace, Tab
+  {Up} {Down} {Left} {Right}          the cursor keys
+  {Home} {End} {PgUp} {PgDn} {Ins} {Del}
+  {F1} ... {F12}                      the function keys
+  {Alt+A} ... {Alt+Z}                 Alt with a letter
+  {Ctrl+A} ... {Ctrl+Z}               Ctrl with a letter ({Ctrl+C} stops a number input)
+  {Ctrl+Break}                        stops the program
+  {Wait N}                            N seconds pass before the next key
+  {{                                  the key {
+  a newline                           Enter
+An unknown or unterminated {token} is an error.
+
+Options:
+  --png FILE   also write the screen as a PNG image: 640 x 480 for the graphics screen,
+               640 x 400 for the text screen (8 x 16 glyphs, blinking text shown)
+  --colours    after the rows, a line "--", then one line per row with one character per
+               column: the colour of the cell's character as a hex digit 0-f, "." for a
+               blank or a cell that is not text; trailing dots trimmed
+  --status     as the last line on standard error:
+               screen=graphics|text beeps=N state=key|number|ended
+               (state: waiting for a key, typing a number, or the program has ended)
+  --help       print this text and exit
+  --           every argument after it is KEYS, even if it begins with "--"
+
+Exit status: 0 when the run stopped as above, 1 when the PNG could not be written,
+2 for bad arguments or an unknown key token.
+
+Examples:
+  ruota-script "413{Enter}20{Enter}"      outside diameter from module 3 and 20 teeth
+  ruota-script --status "x"               one beep: x is not on the main menu
+  ruota-script --png menu.png ""          a screenshot of the main menu
+)";
+}
+
+}  // namespace ruota

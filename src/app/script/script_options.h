@@ -1,0 +1,31 @@
+#pragma once
+// The command line of ruota-script: [--png FILE] [--colours] [--status] KEYS, or --help.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ruota {
+
+struct ScriptOptions {
+  std::optional<std::string> png_path;
+  bool colours = false;
+  bool status = false;
+  std::string keys;  // in the key syntax; may be empty
+  bool operator==(const ScriptOptions&) const = default;
+};
+
+struct ParsedCommandLine {
+  enum class Kind { run, help, error };
+  Kind kind = Kind::run;
+  ScriptOptions options;  // for run
+  std::string error;      // for error: one line, without the program's name
+};
+
+// `args` are the arguments after the program's name. Options may stand before or after KEYS;
+// after "--" every argument is KEYS, so keys may begin with "--".
+ParsedCommandLine parse_command_line(const std::vector<std::string>& args);
+
+// The full usage, as --help prints it.
+const char* usage_text();
+
+}  // namespace ruota

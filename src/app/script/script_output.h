@@ -1,0 +1,16 @@
+#pragma once
+// What ruota-script writes about a stopped run: the screen as text and the status line.
+#include <string>
+
+#include "console/console.h"
+#include "platform/display.h"
+
+namespace ruota {
+
+// The rows of the screen, one line each; with `colours`, then a line "--" and the colour rows.
+std::string screen_listing(const Display& display, bool colours);
+
+// "screen=graphics|text beeps=N state=key|number|ended", without a line end.
+std::string status_line(const Display& display, int beeps, Activity activity);
+
+}  // namespace ruota

@@ -1,0 +1,106 @@
+#include "script/key_script.h"
+
+#include <gtest/gtest.h>
+
+namespace ruota {
+namespace {
+
+// The bytes each key arrives as, written out so that a wrong scan code shows.
+Key ext(unsigned char scan) {
+  return Key{'\0', static_cast<char>(scan)};
+}
+ScriptStep key(Key k) {
+  return {std::move(k), 0};
+}
+ScriptStep wait_ms(std::int64_t ms) {
+  return {Key{}, ms};
+}
+
+struct TokenCase {
+  const char* script;
+  ScriptStep step;
+};
+
+TEST(ScriptKeys, EachTokenIsOneKey) {
+  const TokenCase cases[] = {
+      {"{Enter}", key("\r")},
+      {"{Esc}", key("\x1b")},
+      {"{Bksp}", key("\b")},
+      {"{Tab}", key("\t")},
+      {"{Up}", key(ext(0x48))},
+      {"{Down}", key(ext(0x50))},
+      {"{Left}", key(ext(0x4B))},
+      {"{Right}", key(ext(0x4D))},
+      {"{Home}", key(ext(0x47))},
+      {"{End}", key(ext(0x4F))},
+      {"{PgUp}", key(ext(0x49))},
+      {"{PgDn}", key(ext(0x51))},
+      {"{Ins}", key(ext(0x52))},
+      {"{Del}", key(ext(0x53))},
+      {"{F1}", key(ext(0x3B))},
+      {"{F10}", key(ext(0x44))},
+      {"{F11}", key(ext(0x85))},
+      {"{F12}", key(ext(0x86))},
+      {"{Alt+Q}", key(ext(0x10))},
+      {"{Alt+A}", key(ext(0x1E))},
+      {"{Alt+Z}", key(ext(0x2C))},
+      {"{Alt+M}", key(ext(0x32))},
+      {"{Ctrl+A}", key("\x01")},
+      {"{Ctrl+C}", key("\x03")},
+      {"{Ctrl+Z}", key("\x1a")},
+      {"{Ctrl+Break}", key(ext(0x00))},
+      {"{Wait 2}", wait_ms(2000)},
+      {"{Wait 0}", wait_ms(0)},
+      {"{Wait 600}", wait_ms(600000)},
+      {"{{", key("{")},
+      {"}", key("}")},
+      {"\n", key("\r")},
+      {"è", key("è")},
+      {"°", key("°")},
+      {" ", key(" ")},
+      {"q", key("q")},
+  };
+  for (const TokenCase& c : cases) {
+    SCOPED_TRACE(c.script);
+    const std::deque<ScriptStep> steps = parse_key_script(c.script);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps.front(), c.step);
+  }
+}
+
+TEST(ScriptKeys, KeysComeInTheOrderWritten) {
+  EXPECT_EQ(parse_key_script("413{Enter}20\n{Wait 1}{F1}"),
+            (std::deque<ScriptStep>{key("4"), key("1"), key("3"), key("\r"), key("2"), key("0"),
+                                    key("\r"), wait_ms(1000), key(ext(0x3B))}));
+  // {{ is taken first, so what follows it is plain characters.
+  EXPECT_EQ(parse_key_script("{{Esc}"),
+            (std::deque<ScriptStep>{key("{"), key("E"), key("s"), key("c"), key("}")}));
+  EXPECT_EQ(parse_key_script("città"),
+            (std::deque<ScriptStep>{key("c"), key("i"), key("t"), key("t"), key("à")}));
+  EXPECT_TRUE(parse_key_script("").empty());
+}
+
+TEST(ScriptKeys, UnknownOrUnterminatedTokenIsNamed) {
+  const struct {
+    const char* script;
+    const char* named;
+  } cases[] = {
+      {"{Foo}", "{Foo}"},           {"12{F13}", "{F13}"},         {"{F0}", "{F0}"},
+      {"{Alt+1}", "{Alt+1}"},       {"{Ctrl+Esc}", "{Ctrl+Esc}"}, {"{}", "{}"},
+      {"{Wait}", "{Wait}"},         {"{Wait -1}", "{Wait -1}"},   {"{Wait 2s}", "{Wait 2s}"},
+      {"{Wait 1.5}", "{Wait 1.5}"}, {"{Enter", "{Enter"},         {"ab{", "{"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    try {
+      parse_key_script(c.script);
+      ADD_FAILURE() << "no error";
+    } catch (const UnknownKeyToken& e) {
+      EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ruota
