@@ -48,15 +48,16 @@ class Bytes {
 };
 
 // Characters of literal texts and of text items: never "#", "." or a backslash in literals.
-constexpr std::string_view kLiteralChars[] = {" ", "a", "Z", ":", "-", "%", "(", ")", "=",
-                                              "*", "0", "7", "°", "è", "à", "ù"};
+constexpr std::string_view kLiteralChars[] = {" ", "a", "Z", ":", "-", "%", "(", ")",
+                                              "=", "*", "0", "7", "°", "è", "à", "ù"};
 constexpr std::string_view kTextChars[] = {" ", "a", "Z", "#", ".", "\\", "%", "0", "°", "è"};
 
 float chosen_value(Bytes& in) {
-  static const float kEdges[] = {INFINITY, -INFINITY, NAN, -NAN, 1e-45f, -1e-45f, 1.17549435e-38f,
-                                 3.40282347e38f, -3.40282347e38f, 0.0f, -0.0f, 0.5f, -0.5f,
-                                 2.5f, 0.125f, 9.995f, 99.5f, 999.5f, -9.5f, 12345678.0f, 1234.0f,
-                                 -10.5f, 0.0049999999f, 65.1f, 9.424778f};
+  static const float kEdges[] = {
+      INFINITY,       -INFINITY,       NAN,   -NAN,     1e-45f, -1e-45f,     1.17549435e-38f,
+      3.40282347e38f, -3.40282347e38f, 0.0f,  -0.0f,    0.5f,   -0.5f,       2.5f,
+      0.125f,         9.995f,          99.5f, 999.5f,   -9.5f,  12345678.0f, 1234.0f,
+      -10.5f,         0.0049999999f,   65.1f, 9.424778f};
   const std::uint8_t how = in.byte();
   if (how < 64) return kEdges[how % std::size(kEdges)];
   if (how < 128) return float(int(in.byte()) - 128) / float(1 + in.byte() % 100);
@@ -96,14 +97,15 @@ std::string padded_text(const std::string& text, int width) {
 // Checks one number field's text against the rules; `field` is the template's field.
 void check_number(float value, int integer_positions, int decimals, const std::string& text,
                   const std::string& field) {
-  const std::string what = "number " + std::to_string(value) + " in " + shown(field) + " gave " +
-                           shown(text) + ": ";
+  const std::string what =
+      "number " + std::to_string(value) + " in " + shown(field) + " gave " + shown(text) + ": ";
   const int width = integer_positions + (decimals ? decimals + 1 : 0);
   if (!std::isfinite(value)) {
     check(text.starts_with("%"), what + "not finite without the marker");
     return;
   }
-  const long double scaled = std::round(static_cast<long double>(value) * std::pow(10.0L, decimals));
+  const long double scaled =
+      std::round(static_cast<long double>(value) * std::pow(10.0L, decimals));
   const Need need = integer_positions_needed(scaled, decimals, value < 0);
   if (need.most <= integer_positions) check(!text.starts_with("%"), what + "it fits");
   if (need.least > integer_positions) check(text.starts_with("%"), what + "it does not fit");

@@ -21,9 +21,9 @@ using ruota::fuzz::shown;
 const std::map<Key, std::string>& token_of_key() {
   static const std::map<Key, std::string> names = [] {
     std::map<Key, std::string> m;
-    std::deque<std::string> all = {"Enter", "Esc",  "Bksp", "Tab",  "Up",  "Down", "Left",
-                                   "Right", "Home", "End",  "PgUp", "PgDn", "Ins", "Del",
-                                   "Ctrl+Break"};
+    std::deque<std::string> all = {"Enter", "Esc",  "Bksp",  "Tab",  "Up",
+                                   "Down",  "Left", "Right", "Home", "End",
+                                   "PgUp",  "PgDn", "Ins",   "Del",  "Ctrl+Break"};
     for (int n = 1; n <= 12; ++n) all.push_back("F" + std::to_string(n));
     for (char c = 'A'; c <= 'Z'; ++c) {
       all.push_back(std::string("Alt+") + c);
@@ -68,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::string joined;
   for (const ScriptStep& step : steps) {
-    check(step.key.empty() ? step.pause_ms >= 0 && step.pause_ms % 1000 == 0
-                           : step.pause_ms == 0,
-          "a step that is neither a key nor a pause in " + shown(script));
+    const bool key_or_pause =
+        step.key.empty() ? step.pause_ms >= 0 && step.pause_ms % 1000 == 0 : step.pause_ms == 0;
+    if (!key_or_pause) ruota::fuzz::broken("a step neither a key nor a pause in " + shown(script));
     joined += step.key;
   }
   if (script.find('{') == std::string_view::npos) {

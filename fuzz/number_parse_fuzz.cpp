@@ -17,7 +17,9 @@ using ruota::ParsedNumber;
 using ruota::fuzz::check;
 using ruota::fuzz::shown;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Blanks, an optional sign, digits with at most one point (a digit before or after it), an
 // optional exponent (E or D, an optional sign, digits), blanks.

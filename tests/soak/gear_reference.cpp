@@ -11,14 +11,28 @@ namespace {
 constexpr float kClearance = 0.3f;
 constexpr float kTwo = 2.0f;
 
-void C(RUOTA& r) { store(r.C, ext(kClearance) * r.M); }
-void DE(RUOTA& r) { store(r.DE, (ext(r.N) + kTwo) * r.M - r.C); }
-void N_from_DE(RUOTA& r) { store(r.N, (ext(r.DE) + r.C) / r.M - kTwo); }
-void DP_from_N(RUOTA& r) { store(r.DP, ext(r.N) * r.M); }
-void P_from_M(RUOTA& r) { store(r.P, ext(r.M) * kPi); }
-void M_from_P(RUOTA& r) { store(r.M, ext(r.P) / kPi); }
+void C(RUOTA& r) {
+  store(r.C, ext(kClearance) * r.M);
+}
+void DE(RUOTA& r) {
+  store(r.DE, (ext(r.N) + kTwo) * r.M - r.C);
+}
+void N_from_DE(RUOTA& r) {
+  store(r.N, (ext(r.DE) + r.C) / r.M - kTwo);
+}
+void DP_from_N(RUOTA& r) {
+  store(r.DP, ext(r.N) * r.M);
+}
+void P_from_M(RUOTA& r) {
+  store(r.P, ext(r.M) * kPi);
+}
+void M_from_P(RUOTA& r) {
+  store(r.M, ext(r.P) / kPi);
+}
 
-bool is(Method m, Field a, Field b) { return m.first == a && m.second == b; }
+bool is(Method m, Field a, Field b) {
+  return m.first == a && m.second == b;
+}
 
 }  // namespace
 
@@ -38,11 +52,16 @@ std::optional<Method> method_of(int screen, int key) {
 
 float& field(RUOTA& r, Field f) {
   switch (f) {
-    case Field::N: return r.N;
-    case Field::M: return r.M;
-    case Field::P: return r.P;
-    case Field::DP: return r.DP;
-    case Field::DE: return r.DE;
+    case Field::N:
+      return r.N;
+    case Field::M:
+      return r.M;
+    case Field::P:
+      return r.P;
+    case Field::DP:
+      return r.DP;
+    case Field::DE:
+      return r.DE;
   }
   return r.N;
 }

@@ -23,9 +23,10 @@ TEST(SoakKeyMonkey, InvariantsHoldAfterEveryKey) {
   const MonkeyReport report = run_key_monkey(seed, keys);
   ASSERT_EQ(report.failure, "");
   EXPECT_EQ(report.keys, keys);
-  std::printf("%ld keys in %ld runs; checked %ld main menus, %ld results tables, %ld of them "
-              "against the values typed\n",
-              report.keys, report.runs, report.main_menus, report.tables, report.calculations);
+  std::printf(
+      "%ld keys in %ld runs; checked %ld main menus, %ld results tables, %ld of them "
+      "against the values typed\n",
+      report.keys, report.runs, report.main_menus, report.tables, report.calculations);
   // The stream must reach every part it checks, or it checks nothing.
   EXPECT_GT(report.runs, keys / 2000);
   EXPECT_GT(report.main_menus, keys / 100);
@@ -42,8 +43,12 @@ struct SabotageCase {
 
 class SoakKeyMonkeyCatches : public ::testing::TestWithParam<SabotageCase> {};
 
-void PrintTo(const SabotageCase& c, std::ostream* out) { *out << c.name; }
-std::string case_name(const ::testing::TestParamInfo<SabotageCase>& c) { return c.param.name; }
+void PrintTo(const SabotageCase& c, std::ostream* out) {
+  *out << c.name;
+}
+std::string case_name(const ::testing::TestParamInfo<SabotageCase>& c) {
+  return c.param.name;
+}
 
 TEST_P(SoakKeyMonkeyCatches, TheBrokenInvariant) {
   const MonkeyReport report = run_key_monkey(7, 20'000, GetParam().sabotage);
@@ -54,21 +59,21 @@ TEST_P(SoakKeyMonkeyCatches, TheBrokenInvariant) {
 
 INSTANTIATE_TEST_SUITE_P(
     Soak, SoakKeyMonkeyCatches,
-    ::testing::Values(
-        SabotageCase{"FieldLeftSet", [](Console&, RUOTA& r) { r.X = 1; },
-                     "a field of RUOTA is not 0 or empty on the main menu"},
-        SabotageCase{"FrameOverwritten",
-                     [](Console& con, RUOTA&) {
-                       if (con.display().mode != ScreenMode::graphics) return;
-                       con.POSIZIONA(2, 40);
-                       con.SCRIVI_RIGA("x");
-                     },
-                     "the title frame (rows 1-5) or the command bar (row 58) changed"},
-        SabotageCase{"TableValueChanged",
-                     [](Console&, RUOTA& r) {
-                       if (!r.FORMAT.empty()) r.H += 1;
-                     },
-                     "a derived quantity of the results table is wrong"}),
+    ::testing::Values(SabotageCase{"FieldLeftSet", [](Console&, RUOTA& r) { r.X = 1; },
+                                   "a field of RUOTA is not 0 or empty on the main menu"},
+                      SabotageCase{
+                          "FrameOverwritten",
+                          [](Console& con, RUOTA&) {
+                            if (con.display().mode != ScreenMode::graphics) return;
+                            con.POSIZIONA(2, 40);
+                            con.SCRIVI_RIGA("x");
+                          },
+                          "the title frame (rows 1-5) or the command bar (row 58) changed"},
+                      SabotageCase{"TableValueChanged",
+                                   [](Console&, RUOTA& r) {
+                                     if (!r.FORMAT.empty()) r.H += 1;
+                                   },
+                                   "a derived quantity of the results table is wrong"}),
     case_name);
 
 }  // namespace

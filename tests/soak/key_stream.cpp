@@ -10,13 +10,13 @@ namespace {
 constexpr std::string_view kPunctuation = " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 constexpr std::array<std::string_view, 5> kAccented = {"è", "à", "ù", "°", "€"};
 constexpr std::array<std::uint8_t, 10> kMovementScans = {
-    keys::scan::kHome, keys::scan::kUp,     keys::scan::kPageUp,   keys::scan::kLeft,
-    keys::scan::kRight, keys::scan::kEnd,   keys::scan::kDown,     keys::scan::kPageDown,
+    keys::scan::kHome,   keys::scan::kUp,    keys::scan::kPageUp, keys::scan::kLeft,
+    keys::scan::kRight,  keys::scan::kEnd,   keys::scan::kDown,   keys::scan::kPageDown,
     keys::scan::kInsert, keys::scan::kDelete};
 // Numbers as typed: refused by CHIEDI_NUMERO, or refused by the screens as not above zero.
 constexpr std::array<std::string_view, 16> kAwkwardNumbers = {
-    "1,5", "abc", "1.2.3", "1e", "--1", "1e99", "12x", "1 2", "°", "+", ".", "0", "-3", "",
-    "1e-50", "0.0"};
+    "1,5", "abc", "1.2.3", "1e", "--1", "1e99", "12x",   "1 2",
+    "°",   "+",   ".",     "0",  "-3",  "",     "1e-50", "0.0"};
 
 }  // namespace
 
@@ -38,7 +38,8 @@ void KeyStream::queue_number_line() {
 
 // A number in one of the forms people type, now and then one that is refused.
 std::string KeyStream::number_text() {
-  if (chance(20)) return std::string(kAwkwardNumbers[std::size_t(below(int(kAwkwardNumbers.size())))]);
+  if (chance(20))
+    return std::string(kAwkwardNumbers[std::size_t(below(int(kAwkwardNumbers.size())))]);
   std::string s;
   if (chance(5)) s += ' ';
   if (chance(5)) s += "+-"[below(2)];
@@ -59,10 +60,14 @@ std::string KeyStream::number_text() {
 
 Key KeyStream::any_key() {
   switch (below(12)) {
-    case 0: return keys::character(char('a' + below(26)));
-    case 1: return keys::character(char('A' + below(26)));
-    case 2: return keys::character(char('0' + below(10)));
-    case 3: return keys::character(kPunctuation[std::size_t(below(int(kPunctuation.size())))]);
+    case 0:
+      return keys::character(char('a' + below(26)));
+    case 1:
+      return keys::character(char('A' + below(26)));
+    case 2:
+      return keys::character(char('0' + below(10)));
+    case 3:
+      return keys::character(kPunctuation[std::size_t(below(int(kPunctuation.size())))]);
     case 4: {
       constexpr char kEditing[] = {keys::kEnter, keys::kEscape, keys::kBackspace, keys::kTab};
       return keys::character(kEditing[below(4)]);
@@ -71,12 +76,18 @@ Key KeyStream::any_key() {
       const int code = 1 + below(27);
       return keys::character(code == keys::kCtrlC ? char(0x7F) : char(code == 27 ? 0x1F : code));
     }
-    case 6: return keys::function_key(1 + below(12));
-    case 7: return keys::extended(kMovementScans[std::size_t(below(int(kMovementScans.size())))]);
-    case 8: return keys::alt(char('A' + below(26)));  // letters only: others have no scan code
-    case 9: return Key(kAccented[std::size_t(below(int(kAccented.size())))]);
-    case 10: return keys::character("rRdDtThHqQ"[below(10)]);
-    default: return keys::character(' ');
+    case 6:
+      return keys::function_key(1 + below(12));
+    case 7:
+      return keys::extended(kMovementScans[std::size_t(below(int(kMovementScans.size())))]);
+    case 8:
+      return keys::alt(char('A' + below(26)));  // letters only: others have no scan code
+    case 9:
+      return Key(kAccented[std::size_t(below(int(kAccented.size())))]);
+    case 10:
+      return keys::character("rRdDtThHqQ"[below(10)]);
+    default:
+      return keys::character(' ');
   }
 }
 

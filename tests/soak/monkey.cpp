@@ -66,8 +66,7 @@ std::string shown_key(const Key& key) {
 }
 
 bool printable(const Key& key) {  // what CHIEDI_NUMERO echoes and keeps
-  return !key.empty() && !keys::is_extended(key) && std::uint8_t(key[0]) >= 0x20 &&
-         key[0] != 0x7F;
+  return !key.empty() && !keys::is_extended(key) && std::uint8_t(key[0]) >= 0x20 && key[0] != 0x7F;
 }
 
 std::string first_columns(const std::string& line, std::size_t columns) {
@@ -159,7 +158,8 @@ class Monkey : public Machine {
 
   void count_step() {
     if (++steps_ > kMaxStepsPerKey)
-      fail("the program made " + std::to_string(steps_) + " machine calls without waiting for a key");
+      fail("the program made " + std::to_string(steps_) +
+           " machine calls without waiting for a key");
   }
 
   [[noreturn]] void fail(const std::string& what) {
@@ -272,10 +272,10 @@ class Monkey : public Machine {
               same(r.L2, want.L2) && same(r.S, want.S) && same(r.S1, want.S1) &&
               same(r.S2, want.S2),
           "a derived quantity of the results table is wrong");
-    if (r.DP != 0 && std::isfinite(want.T)) check(same(r.T, want.T), "T of the last speed row is wrong");
+    if (r.DP != 0 && std::isfinite(want.T))
+      check(same(r.T, want.T), "T of the last speed row is wrong");
     check(r.FORMAT == kValuesTemplate, "FORMAT is not the values row's template");
-    const std::string values =
-        format_line(kValuesTemplate, {r.N, r.M, r.P, r.H, r.DE, r.DP, r.DI});
+    const std::string values = format_line(kValuesTemplate, {r.N, r.M, r.P, r.H, r.DE, r.DP, r.DI});
     check(screen_row(d, 24) == first_columns(values, kColumns),
           "the values row (row 24) does not show RUOTA: expected \"" + values + "\"");
   }
