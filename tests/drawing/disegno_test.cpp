@@ -11,6 +11,7 @@
 #include "gear/exact.h"
 #include "platform/text_layer.h"
 #include "platform/utf8.h"
+#include "results/risultato.h"
 #include "script/key_script.h"
 
 namespace ruota {
@@ -150,6 +151,70 @@ TEST(DrawingScreen, WritesTheLabels) {
   }
 }
 
+// The six value rows, each read from its column to the end of what it writes.
+struct ValueRow {
+  int row, column;
+  std::string text;
+};
+
+void expect_values(const DrawingHarness& h, std::initializer_list<ValueRow> rows) {
+  for (const ValueRow& v : rows) {
+    EXPECT_EQ(h.text_at(v.row, v.column, static_cast<int>(v.text.size())), v.text) << v.row;
+    for (std::size_t i = 0; i < v.text.size(); ++i) {
+      if (v.text[i] == ' ') continue;
+      EXPECT_EQ(h.colour_at(v.row, v.column + static_cast<int>(i)), 14) << v.row << ": " << i;
+    }
+  }
+}
+
+TEST(DrawingScreen, WritesTheValuesOverTheLinesTheyLabel) {
+  DrawingHarness h;
+  h.show();
+  expect_values(h, {{32, 29, " 50.00"},
+                    {15, 20, " 54.25"},
+                    {23, 50, " 5.00"},
+                    {38, 50, "da15.00 a 37.50"},
+                    {41, 25, "da 3.14 a 3.93"},
+                    {47, 29, " 44.15"}});
+  // Each value row ends its line: the cell after it belongs to the picture again.
+  EXPECT_NE(h.text_at(15, 26, 1), " ");  // leader 2 runs on at y = 115
+}
+
+TEST(DrawingScreen, SmallFaceWidthsTakeALeadingBlank) {
+  DrawingHarness h;
+  h.r.M = 1, h.r.L = 6, h.r.L2 = 15;
+  h.show();
+  expect_values(h, {{38, 50, "da 6.00 a 15.00"}});
+}
+
+TEST(DrawingScreen, ValuesTooWideForTheirFieldRunOnToTheRight) {
+  DrawingHarness h;
+  h.r.H = 123.456f, h.r.DE = 12345.678f, h.r.DI = -3.5f, h.r.L2 = 150, h.r.S2 = -0.25f;
+  h.show();
+  expect_values(h, {{23, 50, "%123.46"},
+                    {15, 20, "%12345.68"},
+                    {47, 29, " -3.50"},
+                    {38, 50, "da15.00 a %150.00"},
+                    {41, 25, "da-0.25 a 3.93"}});
+}
+
+TEST(DrawingScreen, ThePictureIsTheSameForEveryGear) {
+  DrawingHarness small, large;
+  large.r.DP = 300, large.r.DE = 306, large.r.H = 6.75f, large.r.DI = 292.5f, large.r.L = 18;
+  large.r.L2 = 45, large.r.S2 = 3.7699113f, large.r.S1 = 4.712389f;
+  small.show();
+  large.show();
+  for (int row = 1; row <= kGraphicsRows; ++row) {
+    const bool value_row =
+        row == 15 || row == 23 || row == 32 || row == 38 || row == 41 || row == 47;
+    int differing = 0;
+    for (int y = (row - 1) * kCell_px; y < row * kCell_px; ++y)
+      for (int x = 0; x < kScreenWidth_px; ++x)
+        differing += small.con.display().pixel(x, y) != large.con.display().pixel(x, y);
+    EXPECT_EQ(differing > 0, value_row) << "row " << row;
+  }
+}
+
 TEST(DrawingScreen, KeysOfTheCommandBar) {
   struct Case {
     std::string_view keys;
@@ -197,6 +262,22 @@ TEST(DrawingScreen, TableKeyClearsTheInsideAndLeavesOnlyTheFrame) {
   const auto lit = lit_pixels(h.con.display());
   EXPECT_EQ(lit.size(), std::size_t{2 * (601 - 49 + 1) + 2 * (426 - 49 + 1) - 4});
   for (const Point p : lit) EXPECT_EQ(h.con.display().pixel(p.x, p.y), 14) << p;
+}
+
+// T: the results table drawn over what the key leaves shows no trace of the drawing, not even
+// of its yellow frame.
+TEST(DrawingScreen, TheTableAfterTheTableKeyIsTheTableAlone) {
+  auto table = [](DrawingHarness& h) {
+    try {
+      RISULTATO(h.s);
+    } catch (const MachineStopped&) {
+    }
+  };
+  DrawingHarness after_drawing, alone;
+  ASSERT_EQ(after_drawing.show("t"), Screen::RISULTATO);
+  table(after_drawing);
+  table(alone);
+  EXPECT_EQ(after_drawing.con.display().pixels, alone.con.display().pixels);
 }
 
 TEST(DrawingScreen, ClearsTheTextViewportFirst) {
