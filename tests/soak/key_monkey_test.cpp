@@ -21,7 +21,7 @@ TEST(SoakKeyMonkey, InvariantsHoldAfterEveryKey) {
   const auto seed = std::uint64_t(from_environment("RUOTA_SOAK_SEED", 20261222));
   const long keys = long(from_environment("RUOTA_SOAK_KEYS", 100'000));
   const MonkeyReport report = run_key_monkey(seed, keys);
-  ASSERT_EQ(report.failure, "");
+  ASSERT_TRUE(report.failure.empty()) << report.failure;
   EXPECT_EQ(report.keys, keys);
   std::printf(
       "%ld keys in %ld runs; checked %ld main menus, %ld results tables, %ld of them "
