@@ -82,3 +82,41 @@ BENCHMARK_CAPTURE(BM_ParseNumber, refused, "1,5");
 
 }  // namespace
 }  // namespace ruota::bench
+
+namespace ruota::bench {
+namespace {
+
+constexpr std::string_view kHeading =
+    " CARATTERISTICHE DELLA RUOTA DENTATA CON ANGOLO DI PRESSIONE TRA I DENTI DI 20° ";
+
+// One text row of 80 characters, the unit the screens are made of.
+void BM_ScriviRiga80(benchmark::State& state) {
+  MemoryMachine machine;
+  Console con(machine);
+  con.SCHERMO_GRAFICO();
+  con.VISTA_TESTO(7, 55);
+  for (auto _ : state) {
+    con.POSIZIONA(16, 1);
+    con.SCRIVI_RIGA(kHeading);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 80);
+}
+BENCHMARK(BM_ScriviRiga80);
+
+// The same 80 characters straight into the text layer, without the console.
+void BM_PutCharacter80(benchmark::State& state) {
+  auto display = std::make_unique<Display>();
+  display->mode = ScreenMode::graphics;
+  const std::u32string text = U" CARATTERISTICHE DELLA RUOTA DENTATA CON ANGOLO DI PRESSIONE TRA I DENTI DI 20° ";
+  for (auto _ : state) {
+    int column = 1;
+    for (char32_t ch : text) put_character(*display, 16, column++, ch, 11, 0);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 80);
+}
+BENCHMARK(BM_PutCharacter80);
+
+}  // namespace
+}  // namespace ruota::bench

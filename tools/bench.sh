@@ -54,8 +54,9 @@ trap 'kill $xvfb_pid 2>/dev/null || true; rm -f "$xvfb_log" "$xvfb_log.fd"' EXIT
 for _ in $(seq 100); do [ -s "$xvfb_log.fd" ] && break; sleep 0.05; done
 export DISPLAY=:$(head -n1 "$xvfb_log.fd")
 if ! "$build/bench/ruota_probe" window "$window_runs" "$idle_s" -- "$build/ruota" \
-    >"$out/probe-ruota.txt"; then
-  echo "bench: ruota showed no window" >&2
+    >"$out/probe-ruota.txt" 2>"$out/probe-ruota.log"; then
+  echo "bench: ruota showed no window:" >&2
+  tail -n 3 "$out/probe-ruota.log" >&2
   failed=1
 fi
 cat "$out/probe-ruota.txt"
@@ -63,14 +64,16 @@ w=$(probe_value "$out/probe-ruota.txt" window_width)
 h=$(probe_value "$out/probe-ruota.txt" window_height)
 w=${w:-1280} h=${h:-960}
 if ! "$build/bench/ruota_probe" window "$window_runs" "$idle_s" -- \
-    "$build/bench/ruota_minimal_window" "${w%.*}" "${h%.*}" >"$out/probe-minimal.txt"; then
+    "$build/bench/ruota_minimal_window" "${w%.*}" "${h%.*}" >"$out/probe-minimal.txt" \
+    2>"$out/probe-minimal.log"; then
   echo "bench: the minimal SDL2 program showed no window" >&2
   failed=1
 fi
 cat "$out/probe-minimal.txt"
 # For comparison: the same through SDL's default renderer (OpenGL; Mesa's software one here).
 "$build/bench/ruota_probe" window "$window_runs" 0 -- "$build/bench/ruota_minimal_window" \
-  "${w%.*}" "${h%.*}" renderer >"$out/probe-minimal-renderer.txt" || true
+  "${w%.*}" "${h%.*}" renderer >"$out/probe-minimal-renderer.txt" \
+  2>"$out/probe-minimal-renderer.log" || true
 cat "$out/probe-minimal-renderer.txt"
 
 # --- summary -------------------------------------------------------------------------------------
