@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/utf8.h"
+
 namespace ruota::soak {
 
 namespace {
@@ -27,8 +29,8 @@ Key KeyStream::next() {
   return key;
 }
 
-void KeyStream::queue_text(const std::string& ascii) {
-  for (char c : ascii) queued_.push_back(keys::character(c));
+void KeyStream::queue_text(const std::string& text) {
+  for (char32_t ch : utf8::decode(text)) queued_.push_back(utf8::encode(ch));  // a key a character
 }
 
 void KeyStream::queue_number_line() {

@@ -22,7 +22,7 @@ class KeyStream {
  private:
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   void queue_phrase();
-  void queue_text(const std::string& ascii);
+  void queue_text(const std::string& text);
   void queue_number_line();
   std::string number_text();
   Key any_key();

@@ -276,7 +276,9 @@ class Monkey : public Machine {
       check(same(r.T, want.T), "T of the last speed row is wrong");
     check(r.FORMAT == kValuesTemplate, "FORMAT is not the values row's template");
     const std::string values = format_line(kValuesTemplate, {r.N, r.M, r.P, r.H, r.DE, r.DP, r.DI});
-    check(screen_row(d, 24) == first_columns(values, kColumns),
+    // The row keeps whatever stood beyond the line's end.
+    const std::size_t shown = std::min<std::size_t>(utf8::length(values), kColumns);
+    check(first_columns(screen_row(d, 24), shown) == first_columns(values, shown),
           "the values row (row 24) does not show RUOTA: expected \"" + values + "\"");
   }
 
