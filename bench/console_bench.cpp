@@ -1,6 +1,7 @@
 // The floor and the two console routines every number passes through.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,31 +15,36 @@
 namespace ruota::bench {
 namespace {
 
-// The floor every other figure is measured against: the whole 640 x 480 screen blanked once.
+// The floor every other figure is measured against: the whole 640 x 480 framebuffer blanked
+// once, as fast as memory takes it.
+void BM_ClearFramebuffer(benchmark::State& state) {
+  auto display = std::make_unique<Display>();
+  for (auto _ : state) {
+    std::memset(display->pixels.data(), 0, display->pixels.size());
+    benchmark::DoNotOptimize(display->pixels.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * std::int64_t(display->pixels.size()));
+}
+BENCHMARK(BM_ClearFramebuffer);
+
+// PULISCI_SCHERMO on the graphics screen, after the whole screen was written over.
 void BM_ClearScreen(benchmark::State& state) {
   MemoryMachine machine;
   Console con(machine);
   con.SCHERMO_GRAFICO();
   for (auto _ : state) {
+    state.PauseTiming();
+    for (int row = 1; row <= kGraphicsRows; ++row) {
+      con.POSIZIONA(row, 1);
+      con.SCRIVI_RIGA(std::string(kColumns - 1, '#'));
+    }
+    state.ResumeTiming();
     con.PULISCI_SCHERMO();
-    benchmark::DoNotOptimize(con.display().pixels.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(state.iterations() * std::int64_t(con.display().pixels.size()));
 }
 BENCHMARK(BM_ClearScreen);
-
-// The same through the text layer directly, all 60 rows.
-void BM_BlankAllRows(benchmark::State& state) {
-  auto display = std::make_unique<Display>();
-  display->mode = ScreenMode::graphics;
-  for (auto _ : state) {
-    blank_rows(*display, 1, kGraphicsRows);
-    benchmark::DoNotOptimize(display->pixels.data());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_BlankAllRows);
 
 // The values row of the results table: its template and seven numbers.
 constexpr const char* kValuesTemplate =

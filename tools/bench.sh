@@ -77,7 +77,7 @@ cat "$out/probe-minimal.txt"
 cat "$out/probe-minimal-renderer.txt"
 
 # --- summary -------------------------------------------------------------------------------------
-clear_ns=$(bm_ns BM_ClearScreen)
+clear_ns=$(bm_ns BM_ClearFramebuffer)
 calc_ns=$(bm_ns BM_WholeCalculation)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b == 0) print "n/a"; else printf "%.2f\n", a / b }'; }
 verdict() {  # value, limit: "met" when value <= limit
@@ -103,7 +103,8 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo "Machine: $cpu_model, $cores cores ($(uname -m), $(uname -r | cut -d- -f1))"
   echo
   echo "In memory (Google Benchmark, median of $reps):"
-  echo "  clear the whole 640x480 screen (PULISCI_SCHERMO)   $(us "$clear_ns")"
+  echo "  clear the whole 640x480 framebuffer (memset)        $(us "$clear_ns")"
+  echo "    PULISCI_SCHERMO after the screen was written    $(us "$(bm_ns BM_ClearScreen)")"
   echo "  whole calculation, R on a table to the next table   $(us "$calc_ns")"
   echo "    start-up and main menu alone                      $(us "$(bm_ns BM_StartUp)")"
   echo "    results table alone (key T)                       $(us "$(bm_ns BM_ResultsTable)")"
