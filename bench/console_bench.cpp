@@ -44,7 +44,7 @@ void BM_ClearScreen(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ClearScreen);
+BENCHMARK(BM_ClearScreen)->Iterations(2000);  // each one writes the screen over first
 
 // The values row of the results table: its template and seven numbers.
 constexpr const char* kValuesTemplate =
@@ -114,7 +114,8 @@ BENCHMARK(BM_ScriviRiga80);
 void BM_PutCharacter80(benchmark::State& state) {
   auto display = std::make_unique<Display>();
   display->mode = ScreenMode::graphics;
-  const std::u32string text = U" CARATTERISTICHE DELLA RUOTA DENTATA CON ANGOLO DI PRESSIONE TRA I DENTI DI 20° ";
+  const std::u32string text =
+      U" CARATTERISTICHE DELLA RUOTA DENTATA CON ANGOLO DI PRESSIONE TRA I DENTI DI 20° ";
   for (auto _ : state) {
     int column = 1;
     for (char32_t ch : text) put_character(*display, 16, column++, ch, 11, 0);

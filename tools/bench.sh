@@ -104,7 +104,7 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo
   echo "In memory (Google Benchmark, median of $reps):"
   echo "  clear the whole 640x480 framebuffer (memset)        $(us "$clear_ns")"
-  echo "    PULISCI_SCHERMO after the screen was written    $(us "$(bm_ns BM_ClearScreen)")"
+  echo "    PULISCI_SCHERMO after the screen was written    $(us "$(bm_ns BM_ClearScreen/iterations:2000)")"
   echo "  whole calculation, R on a table to the next table   $(us "$calc_ns")"
   echo "    start-up and main menu alone                      $(us "$(bm_ns BM_StartUp)")"
   echo "    results table alone (key T)                       $(us "$(bm_ns BM_ResultsTable)")"

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -63,11 +65,32 @@ ChildEnd stop_child(pid_t pid, std::chrono::milliseconds grace) {
   return wait_child(pid);
 }
 
+namespace {
+
+// Milliseconds on the CPU of every thread of `pid`, from the scheduler's own accounts in
+// /proc/<pid>/task/*/sched; none where the kernel does not show them.
+std::optional<double> scheduler_ms(pid_t pid) {
+  std::error_code error;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  double total_ms = 0;
+  bool found = false;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream sched(task.path() / "sched");
+    for (std::string line; std::getline(sched, line);) {
+      if (!line.starts_with("se.sum_exec_runtime")) continue;
+      total_ms += std::stod(line.substr(line.find(':') + 1));
+      found = true;
+    }
+  }
+  if (!found) return std::nullopt;
+  return total_ms;
+}
+
+}  // namespace
+
 double cpu_ms_so_far(pid_t pid) {
-  // schedstat counts nanoseconds on the CPU; stat only whole clock ticks.
-  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
-  double on_cpu_ns = 0;
-  if (schedstat >> on_cpu_ns) return on_cpu_ns / 1e6;
+  if (const auto ms = scheduler_ms(pid)) return *ms;
+  // Whole clock ticks only.
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
   std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
   std::istringstream fields(text.substr(text.rfind(')') + 2));
