@@ -1,23 +1,44 @@
 #include "help/help_screens.h"
 
+#include <span>
+
+#include "help/calculation_help_text.h"
+#include "help/drawing_help_text.h"
+#include "help/menu_help_text.h"
+#include "help/results_help_text.h"
+
 namespace ruota {
 
 namespace {
 
-void placeholder(Session& s) {
-  s.con.PULISCI_TESTO();
-  s.con.COLORE(14);
-  s.con.POSIZIONA(9, 15);
-  s.con.SCRIVI_RIGA("Aiuto: non ancora realizzato. Premere un tasto.");
-  s.con.next_key();
-  s.con.PULISCI_TESTO();
+// Every help screen alike: its lines from row 7 down, then any key at all, which is discarded;
+// the viewport is left blank for the caller to draw itself again.
+void show_help(Session& s, std::span<const HelpLine> lines) {
+  Console& con = s.con;
+  con.PULISCI_TESTO();
+  con.COLORE(kHelpColour);
+  int colour = kHelpColour;
+  for (const HelpLine& line : lines) {
+    if (line.colour != colour) con.COLORE(colour = line.colour);
+    con.SCRIVI_RIGA(line.text);
+  }
+  con.next_key();
+  con.PULISCI_TESTO();
 }
 
 }  // namespace
 
-void HELP(Session& s) { placeholder(s); }
-void HELP1(Session& s) { placeholder(s); }
-void HELP2(Session& s) { placeholder(s); }
-void HELP3(Session& s) { placeholder(s); }
+void HELP(Session& s) {
+  show_help(s, kMenuHelp);
+}
+void HELP1(Session& s) {
+  show_help(s, kCalculationHelp);
+}
+void HELP2(Session& s) {
+  show_help(s, kResultsHelp);
+}
+void HELP3(Session& s) {
+  show_help(s, kDrawingHelp);
+}
 
 }  // namespace ruota

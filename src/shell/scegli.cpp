@@ -6,10 +6,11 @@ namespace ruota {
 
 std::string SCEGLI(Session& s, std::initializer_list<std::string_view> accepted) {
   for (;;) {
-    s.ruota.A = s.con.next_key();
-    s.ruota.A = Console::MAIUSCOLO(s.ruota.A);
-    if (std::find(accepted.begin(), accepted.end(), s.ruota.A) != accepted.end())
-      return s.ruota.A;
+    std::string key = Console::MAIUSCOLO(s.con.next_key());
+    if (std::find(accepted.begin(), accepted.end(), key) != accepted.end()) {
+      s.ruota.A = key;  // a refused key changes nothing in RUOTA
+      return key;
+    }
     s.con.BIP();
   }
 }
