@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Regenerates docs/screenshots/: one PNG of every screen, made by the built ruota-script from
-# the keys that lead to it. The same keys always give the same picture.
-#   tools/screenshots.sh BUILD_DIR
+# Regenerates docs/screenshots/ (or OUT_DIR): one PNG of every screen, made by the built
+# ruota-script from the keys that lead to it. The same keys always give the same picture.
+#   tools/screenshots.sh BUILD_DIR [OUT_DIR]
 set -euo pipefail
-build=${1:?usage: tools/screenshots.sh BUILD_DIR}
+build=${1:?usage: tools/screenshots.sh BUILD_DIR [OUT_DIR]}
 script=$build/ruota-script
-out=$(cd "$(dirname "$0")/.." && pwd)/docs/screenshots
+out=${2:-$(cd "$(dirname "$0")/.." && pwd)/docs/screenshots}
 [ -x "$script" ] || { echo "screenshots: $script not found; build first" >&2; exit 1; }
 mkdir -p "$out"
 
