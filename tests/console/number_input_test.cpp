@@ -40,6 +40,22 @@ TEST_F(ConsoleNumberInput, ExtendedAndControlKeysDoNothingWhileTyping) {
   EXPECT_EQ(machine.beeps(), 0);
 }
 
+TEST_F(ConsoleNumberInput, NotANumberIsRefusedTwoRowsBelowAndAskedAgain) {
+  EXPECT_EQ(ask_at(9, 28, "1,5{Enter}2{Enter}"), 2.0f);
+  EXPECT_EQ(row(9), std::string(27, ' ') + "Modulo ? 1,5");
+  EXPECT_EQ(row(10), "");  // left untouched
+  EXPECT_EQ(row(11), "Redo from start");
+  EXPECT_EQ(row(12), "Modulo ? 2");
+  EXPECT_EQ(con.cursor(), (CellPosition{13, 1}));
+}
+
+TEST_F(ConsoleNumberInput, OverflowIsSaidBeforeRedoFromStart) {
+  EXPECT_EQ(ask_at(9, 28, "1e39{Enter}3{Enter}"), 3.0f);
+  EXPECT_EQ(row(11), "Overflow");
+  EXPECT_EQ(row(12), "Redo from start");
+  EXPECT_EQ(row(13), "Modulo ? 3");
+}
+
 TEST_F(ConsoleNumberInput, EmptyLineIsZero) {
   EXPECT_EQ(ask_at(9, 28, "{Enter}"), 0.0f);
   EXPECT_EQ(ask_at(11, 28, "   {Enter}"), 0.0f);
