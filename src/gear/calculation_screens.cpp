@@ -1,13 +1,130 @@
 #include "gear/calculation_screens.h"
 
-#include "shell/placeholder.h"
+#include <string>
+
+#include "gear/methods.h"
+#include "help/help_screens.h"
+#include "platform/utf8.h"
+#include "shell/scegli.h"
 
 namespace ruota {
 
-Screen MSG1(Session& s) { return not_built_yet(s, "Calcolo del numero dei denti"); }
-Screen MSG2(Session& s) { return not_built_yet(s, "Calcolo del modulo"); }
-Screen MSG3(Session& s) { return not_built_yet(s, "Calcolo del passo"); }
-Screen MSG4(Session& s) { return not_built_yet(s, "Calcolo del diametro esterno"); }
-Screen MSG5(Session& s) { return not_built_yet(s, "Calcolo del diametro primitivo"); }
+namespace {
+
+// What one calculation screen shows; the frame around it is the same on all five.
+struct CalculationTexts {
+  Screen screen;
+  std::string_view title;       // row 9, underlined on row 10
+  std::string_view methods[4];  // rows 12, 14, 16, 18; an empty text leaves its row blank
+  std::string_view choice;      // row 22
+};
+
+constexpr CalculationTexts kMSG1 = {
+    Screen::MSG1,
+    "Per il calcolo del numero dei denti occorre sapere :",
+    {" 1 _ il diametro primitivo e il passo", " 2 _ il diametro primitivo e il modulo",
+     " 3 _ il diametro esterno e il modulo", " 4 _ il diametro esterno e il passo"},
+    "Scegli  1 - 4"};
+constexpr CalculationTexts kMSG2 = {
+    Screen::MSG2,
+    "Per il calcolo del modulo occorre sapere :",
+    {" 1 _ il passo e il numero di denti", " 2 _ il diametro primitivo e il numero di denti",
+     " 3 _ il diametro esterno e il passo", ""},
+    "Scegli  1 - 3"};
+constexpr CalculationTexts kMSG3 = {
+    Screen::MSG3,
+    "Per il calcolo del passo occorre sapere :",
+    {" 1 _ il modulo e il numero di denti", " 2 _ il diametro primitivo e il numero di denti",
+     " 3 _ il diametro esterno e il modulo", ""},
+    "Scegli  1 - 3"};
+constexpr CalculationTexts kMSG4 = {
+    Screen::MSG4,
+    "Per il calcolo del diametro esterno occorre sapere :",
+    {" 1 _ il modulo e il numero di denti", " 2 _ il diametro primitivo e il numero di denti",
+     " 3 _ il diametro primitivo e il modulo", " 4 _ il passo e il numero di denti"},
+    "Scegli  1 - 4"};
+constexpr CalculationTexts kMSG5 = {
+    Screen::MSG5,
+    "Per il calcolo del diametro primitivo occorre sapere :",
+    {" 1 _ il modulo e il numero di denti", " 2 _ il diametro esterno e il modulo",
+     " 3 _ il passo e il numero di denti", ""},
+    "Scegli  1 - 3"};
+
+void write_at(Console& con, int row, int column, std::string_view text) {
+  con.POSIZIONA(row, column);
+  con.SCRIVI_RIGA(text);
+}
+
+void draw_frame(Console& con, const CalculationTexts& t) {
+  con.COLORE(14);
+  write_at(con, 9, 15, t.title);
+  write_at(con, 10, 15, std::string(utf8::length(t.title), '-'));
+  write_at(con, 12, 18, t.methods[0]);
+  write_at(con, 14, 18, t.methods[1]);
+  write_at(con, 16, 18, t.methods[2]);
+  if (!t.methods[3].empty()) write_at(con, 18, 18, t.methods[3]);
+  write_at(con, 22, 18, t.choice);
+  write_at(con, 23, 18, "-------------");
+}
+
+// The listed methods' numbers and the three command letters.
+std::string choose(Session& s, const CalculationTexts& t) {
+  if (t.methods[3].empty()) return SCEGLI(s, {"1", "2", "3", "R", "Q", "H"});
+  return SCEGLI(s, {"1", "2", "3", "4", "R", "Q", "H"});
+}
+
+// Asks for both entered values until each is greater than zero: a refused first value comes
+// back on a cleared viewport, a refused second one on its own row.
+void ask_entered_values(Session& s, const Method& method) {
+  Console& con = s.con;
+  float& first = field(s.ruota, method.first);
+  for (;;) {
+    con.PULISCI_TESTO();
+    con.POSIZIONA(9, 28);
+    first = con.CHIEDI_NUMERO(question(method.first));
+    if (first > 0) break;
+    con.BIP();
+  }
+  float& second = field(s.ruota, method.second);
+  for (;;) {
+    con.POSIZIONA(11, 28);
+    second = con.CHIEDI_NUMERO(question(method.second));
+    if (second > 0) break;
+    con.BIP();
+  }
+}
+
+Screen calculation_screen(Session& s, const CalculationTexts& t) {
+  draw_frame(s.con, t);
+  const std::string key = choose(s, t);
+  if (key == "R") return Screen::DALLINIZIO;
+  if (key == "Q") return Screen::USCITA;
+  if (key == "H") {
+    HELP1(s);
+    return t.screen;  // drawn again from its start
+  }
+  const Method& method = *method_of(t.screen, key[0]);
+  ask_entered_values(s, method);
+  run_formulas(method, s.ruota);
+  return Screen::RISULTATO;  // the two questions stay above the table
+}
+
+}  // namespace
+
+Screen MSG1(Session& s) {
+  return calculation_screen(s, kMSG1);
+}
+Screen MSG2(Session& s) {
+  return calculation_screen(s, kMSG2);
+}
+Screen MSG3(Session& s) {
+  return calculation_screen(s, kMSG3);
+}
+Screen MSG4(Session& s) {
+  return calculation_screen(s, kMSG4);
+}
+Screen MSG5(Session& s) {
+  return calculation_screen(s, kMSG5);
+}
 
 }  // namespace ruota
