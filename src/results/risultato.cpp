@@ -1,9 +1,84 @@
 #include "results/risultato.h"
 
-#include "shell/placeholder.h"
+#include <span>
+#include <string_view>
+
+#include "help/help_screens.h"
+#include "results/derived.h"
+#include "results/table_text.h"
+#include "shell/scegli.h"
 
 namespace ruota {
 
-Screen RISULTATO(Session& s) { return not_built_yet(s, "Tabella dei risultati"); }
+namespace {
+
+using namespace table;
+
+void write_lines(Console& c, std::span<const std::string_view> lines) {
+  for (std::string_view line : lines) c.SCRIVI_RIGA(line);
+}
+
+// T is set anew for each pairing, just before the row that prints it.
+void speed_row(Session& s, const char* pairing, int metres_per_second, double mm_per_minute) {
+  derive_revolutions(s.ruota, mm_per_minute);
+  s.con.SCRIVI_FORMATO(s.ruota.FORMAT3, {pairing, metres_per_second, s.ruota.T});
+}
+
+void draw_table(Session& s) {
+  Console& c = s.con;
+  const RUOTA& r = s.ruota;
+  c.COLORE(kHeadingColour);
+  c.POSIZIONA(14, 1);
+  c.SCRIVI_RIGA(kRule);
+  c.POSIZIONA(16, 1);
+  c.SCRIVI_RIGA(kTitle);
+  c.POSIZIONA(18, 1);
+  c.SCRIVI_RIGA(kRule);
+  write_lines(c, kValuesHeading);
+  c.COLORE(kFigureColour);
+  c.SCRIVI_FORMATO(r.FORMAT, {r.N, r.M, r.P, r.H, r.DE, r.DP, r.DI});
+  c.COLORE(kHeadingColour);
+  write_lines(c, kWidthsHeading);
+  c.COLORE(kFigureColour);
+  c.SCRIVI_FORMATO(r.FORMAT1, {"Ingranggi lavoranti raramente", r.L, "per denti fresati", r.S1});
+  c.SCRIVI_RIGA("");
+  c.SCRIVI_FORMATO(r.FORMAT1, {"Ingranggi normali di rinvio  ", r.L1, "per denti fusi", r.S});
+  c.SCRIVI_RIGA("");
+  c.SCRIVI_FORMATO(r.FORMAT1,
+                   {"Ingranaggi per grande forza  ", r.L2, "denti riportati in ferro", r.S2});
+  c.COLORE(kHeadingColour);
+  write_lines(c, kSpeedsHeading);
+  c.COLORE(kFigureColour);
+  speed_row(s, "le due ruote in ghisa", 5, 300000.0);
+  c.SCRIVI_RIGA("");
+  speed_row(s, "bronzo su ghisa o acciaio", 9, 540000.0);
+  c.SCRIVI_RIGA("");
+  speed_row(s, "fibra su bronzo o acciaio", 13, 780000.0);
+  c.COLORE(kHeadingColour);
+  write_lines(c, kTableEnd);
+}
+
+}  // namespace
+
+Screen RISULTATO(Session& s) {
+  Console& c = s.con;
+  c.VISTA_GRAFICA(50, 50, 600, 425, 0);
+  derive_table_quantities(s.ruota);
+  s.ruota.FORMAT = kFormat;
+  s.ruota.FORMAT1 = kFormat1;
+  s.ruota.FORMAT3 = kFormat3;
+  draw_table(s);
+
+  const std::string key = SCEGLI(s, {"R", "D", "T", "Q", "H"});
+  if (key == "D" || key == "T") {
+    c.PULISCI_GRAFICO();
+    c.PULISCI_TESTO();
+    return key == "D" ? Screen::DISEGNO : Screen::RISULTATO;
+  }
+  if (key == "R") return Screen::DALLINIZIO;
+  if (key == "Q") return Screen::USCITA;
+  HELP2(s);
+  return Screen::RISULTATO;
+}
 
 }  // namespace ruota

@@ -67,7 +67,7 @@ TEST(HelpInProgram, HOnTheMainMenuShowsHelpInsideTheFrame) {
 // What follows the help's key on the main menu (a fresh start-up) is tested with the main menu.
 
 // Needs the calculation screens (MSG1 is still a placeholder that takes only R and Q).
-TEST(HelpInProgram, DISABLED_HOnACalculationScreenShowsHelp1ThenTheSameScreenAgain) {
+TEST(HelpInProgram, HOnACalculationScreenShowsHelp1ThenTheSameScreenAgain) {
   ScriptedProgram calculation;
   calculation.keys("1").run();
   ScriptedProgram p;
