@@ -86,7 +86,7 @@ TEST(HelpInProgram, HOnACalculationScreenShowsHelp1ThenTheSameScreenAgain) {
 }
 
 // Needs the calculation screens and the results table.
-TEST(HelpInProgram, DISABLED_HOnTheResultsTableShowsHelp2ThenTheTableWithoutTheQuestions) {
+TEST(HelpInProgram, HOnTheResultsTableShowsHelp2ThenTheTableWithoutTheQuestions) {
   ScriptedProgram table;
   table.keys(kToTable).run();
   ScriptedProgram p;
@@ -112,7 +112,7 @@ TEST(HelpInProgram, DISABLED_HOnTheResultsTableShowsHelp2ThenTheTableWithoutTheQ
 }
 
 // Needs the calculation screens, the results table and the tooth drawing.
-TEST(HelpInProgram, DISABLED_HOnTheDrawingShowsHelp3ThenTheDrawingAgain) {
+TEST(HelpInProgram, HOnTheDrawingShowsHelp3ThenTheDrawingAgain) {
   ScriptedProgram drawing;
   drawing.keys(kToTable).keys("d").run();
   ScriptedProgram p;
