@@ -86,4 +86,10 @@ class Console {
   long scrolls_ = 0;  // scrolls of the text viewport so far, to follow typed characters
 };
 
+// POSIZIONA, then SCRIVI_RIGA: how the screens place each fixed text.
+inline void write_at(Console& con, int row, int column, std::string_view text) {
+  con.POSIZIONA(row, column);
+  con.SCRIVI_RIGA(text);
+}
+
 }  // namespace ruota

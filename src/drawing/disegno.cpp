@@ -10,11 +10,6 @@ namespace ruota {
 
 namespace {
 
-void write_at(Console& con, int row, int column, std::string_view text) {
-  con.POSIZIONA(row, column);
-  con.SCRIVI_RIGA(text);
-}
-
 void format_at(Console& con, int row, int column, std::string_view template_text,
                std::initializer_list<FormatItem> items) {
   con.POSIZIONA(row, column);

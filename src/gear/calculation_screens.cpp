@@ -50,11 +50,6 @@ constexpr CalculationTexts kMSG5 = {
      " 3 _ il passo e il numero di denti", ""},
     "Scegli  1 - 3"};
 
-void write_at(Console& con, int row, int column, std::string_view text) {
-  con.POSIZIONA(row, column);
-  con.SCRIVI_RIGA(text);
-}
-
 void draw_frame(Console& con, const CalculationTexts& t) {
   con.COLORE(14);
   write_at(con, 9, 15, t.title);

@@ -9,11 +9,6 @@ namespace {
 
 constexpr std::string_view kStars = "**************************************************";
 
-void write_at(Console& con, int row, int column, std::string_view text) {
-  con.POSIZIONA(row, column);
-  con.SCRIVI_RIGA(text);
-}
-
 }  // namespace
 
 Screen DALLINIZIO(Session& s) {
