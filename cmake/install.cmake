@@ -70,6 +70,7 @@ if(BUILD_TESTING)
     COMMAND ${CMAKE_SOURCE_DIR}/tests/package/documents.test.sh
       ${CMAKE_SOURCE_DIR}/packaging $<TARGET_FILE:ruota-script> ${PROJECT_VERSION})
   add_test(NAME package_screenshots
-    COMMAND ${CMAKE_SOURCE_DIR}/tests/package/screenshots.test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/package/screenshots.test.sh
+      ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
   set_tests_properties(package_deb package_documents PROPERTIES SKIP_RETURN_CODE 77)
 endif()
