@@ -1,20 +1,255 @@
 #include "platform/sdl/sdl_machine.h"
 
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <deque>
+#include <string>
+
+#include "platform/render.h"
+#include "platform/sdl/bell.h"
+#include "platform/sdl/key_translation.h"
+#include "platform/sdl/screen_window.h"
+#include "platform/sdl/sdl_machine_probe.h"
+
 namespace ruota {
 
-// Placeholder until the SDL back end lands.
-struct SdlMachine::State {};
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Blinking text and the typing cursor blink at 2 Hz: a quarter second on, a quarter off.
+constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(250);
+constexpr Rgb kCursorColour = kPalette[7];
+
+bool shows_nothing(const std::string& video_driver) {
+  return video_driver == "offscreen" || video_driver == "dummy" || video_driver == "evdev";
+}
+
+// SDL itself, from before the window is made until after everything SDL made is gone.
+struct SdlLibrary {
+  SdlLibrary() {
+    SDL_SetMainReady();
+    SDL_SetHint(SDL_HINT_APP_NAME, "ruota");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // a calculator keeps no one awake
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw DisplayUnavailable(SDL_GetError());
+    // Without a display SDL falls back on drivers that show nothing; those only when named.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (shows_nothing(driver) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+      SDL_Quit();
+      throw DisplayUnavailable("no display found (SDL has only its " + driver + " video driver)");
+    }
+  }
+  ~SdlLibrary() { SDL_Quit(); }
+  SdlLibrary(const SdlLibrary&) = delete;
+  SdlLibrary& operator=(const SdlLibrary&) = delete;
+};
+
+bool has_blinking_text(const Display& display) {
+  if (display.mode != ScreenMode::text) return false;
+  return std::any_of(display.cells.begin(), display.cells.end(),
+                     [](const TextCell& c) { return c.fg & kBlinkBit; });
+}
+
+// Whether a blinking thing that started at `since` is in its visible half at `now`, and when
+// that changes next.
+bool blink_visible(Clock::time_point since, Clock::time_point now) {
+  return ((now - since) / kBlinkHalfPeriod) % 2 == 0;
+}
+Clock::time_point next_blink_edge(Clock::time_point since, Clock::time_point now) {
+  return since + ((now - since) / kBlinkHalfPeriod + 1) * kBlinkHalfPeriod;
+}
+
+void take_earliest(std::optional<Clock::time_point>& wake, std::optional<Clock::time_point> t) {
+  if (t && (!wake || *t < *wake)) wake = t;
+}
+
+}  // namespace
+
+struct SdlMachine::State {
+  SdlLibrary sdl;
+  ScreenWindow window;
+  Bell bell;
+  KeyTranslator translator;
+  std::deque<Key> keys;
+  bool closed = false;
+
+  Display shown;  // the display last presented, kept to redraw it
+  bool shown_blinks = false;
+  std::optional<CellPosition> cursor;
+  Clock::time_point cursor_since;
+  const Clock::time_point blink_since = Clock::now();
+
+  RgbImage picture;
+  bool picture_blink_visible = true;
+  bool drawn_cursor_visible = false;
+  bool redraw_needed = false;
+
+  void render_picture(Clock::time_point now);
+  void draw(Clock::time_point now);
+  void handle(const SDL_Event& event);
+  void drain_events();
+  void follow_blinking(Clock::time_point now);
+  std::optional<Clock::time_point> next_wake(Clock::time_point now,
+                                             std::optional<Clock::time_point> deadline);
+  void wait_until(std::optional<Clock::time_point> wake, Clock::time_point now);
+  void stop_if_closed() const {
+    if (closed) throw MachineStopped{MachineStopped::Why::window_closed};
+  }
+};
+
+void SdlMachine::State::render_picture(Clock::time_point now) {
+  picture_blink_visible = !shown_blinks || blink_visible(blink_since, now);
+  render_rgb_into(shown, picture_blink_visible, picture);
+}
+
+// The cursor is an underline in its cell, drawn over the picture.
+void SdlMachine::State::draw(Clock::time_point now) {
+  drawn_cursor_visible = cursor && blink_visible(cursor_since, now);
+  std::optional<Overlay> overlay;
+  if (drawn_cursor_visible) {
+    const bool text = shown.mode == ScreenMode::text;
+    const int cell_h = text ? kTextCellHeight_px : kCell_px;
+    const int line_h = text ? 2 : 1;
+    overlay = Overlay{(cursor->column - 1) * kCell_px, cursor->row * cell_h - line_h, kCell_px,
+                      line_h, kCursorColour};
+  }
+  window.show(picture, overlay);
+  redraw_needed = false;
+}
+
+void SdlMachine::State::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed = true;
+      return;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED)
+        redraw_needed = true;
+      return;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      window.forget_texture();
+      redraw_needed = true;
+      return;
+    default:
+      translator.translate(event, keys);
+  }
+}
+
+void SdlMachine::State::drain_events() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+  if (redraw_needed) draw(Clock::now());
+  bell.settle(Clock::now());
+}
+
+void SdlMachine::State::follow_blinking(Clock::time_point now) {
+  const bool text_changed =
+      shown_blinks && blink_visible(blink_since, now) != picture_blink_visible;
+  const bool cursor_changed = cursor && blink_visible(cursor_since, now) != drawn_cursor_visible;
+  if (text_changed) render_picture(now);
+  if (text_changed || cursor_changed) draw(now);
+}
+
+// The wait wakes for the deadline, for the next blink if anything blinks, and for the bell to
+// fall silent; otherwise only for an event.
+std::optional<Clock::time_point> SdlMachine::State::next_wake(
+    Clock::time_point now, std::optional<Clock::time_point> deadline) {
+  std::optional<Clock::time_point> wake = deadline;
+  if (shown_blinks) take_earliest(wake, next_blink_edge(blink_since, now));
+  if (cursor) take_earliest(wake, next_blink_edge(cursor_since, now));
+  take_earliest(wake, bell.settle(now));
+  return wake;
+}
+
+void SdlMachine::State::wait_until(std::optional<Clock::time_point> wake, Clock::time_point now) {
+  int timeout_ms = -1;  // no limit
+  if (wake) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*wake - now).count();
+    timeout_ms = static_cast<int>(std::clamp<decltype(left)>(left, 1, INT_MAX));
+  }
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeout_ms)) handle(event);
+}
 
 std::unique_ptr<SdlMachine> SdlMachine::open() {
-  throw DisplayUnavailable("the window is not built yet");
+  return std::unique_ptr<SdlMachine>(new SdlMachine(std::make_unique<State>()));
 }
-SdlMachine::SdlMachine(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+SdlMachine::SdlMachine(std::unique_ptr<State> state) : state_(std::move(state)) {
+  SDL_StartTextInput();
+}
+
 SdlMachine::~SdlMachine() = default;
-void SdlMachine::present(const Display&, std::optional<CellPosition>) {}
-Key SdlMachine::poll_key() { return {}; }
-void SdlMachine::wait_for_key(std::optional<std::chrono::milliseconds>) {
-  throw MachineStopped{MachineStopped::Why::window_closed};
+
+void SdlMachine::present(const Display& display, std::optional<CellPosition> typing_cursor) {
+  State& s = *state_;
+  const Clock::time_point now = Clock::now();
+  s.shown = display;
+  s.shown_blinks = has_blinking_text(display);
+  s.cursor = typing_cursor;
+  s.cursor_since = now;  // the cursor shows at once where it has moved
+  s.render_picture(now);
+  s.draw(now);
 }
-void SdlMachine::beep() {}
+
+Key SdlMachine::poll_key() {
+  State& s = *state_;
+  s.drain_events();
+  s.stop_if_closed();
+  if (s.keys.empty()) return {};
+  Key key = std::move(s.keys.front());
+  s.keys.pop_front();
+  return key;
+}
+
+void SdlMachine::wait_for_key(std::optional<std::chrono::milliseconds> timeout) {
+  State& s = *state_;
+  std::optional<Clock::time_point> deadline;
+  if (timeout) deadline = Clock::now() + *timeout;
+  for (;;) {
+    s.drain_events();
+    s.stop_if_closed();
+    if (!s.keys.empty()) return;
+    const Clock::time_point now = Clock::now();
+    if (deadline && now >= *deadline) return;
+    s.follow_blinking(now);
+    s.wait_until(s.next_wake(now, deadline), now);
+  }
+}
+
+void SdlMachine::beep() {
+  state_->bell.ring();
+}
+
+SDL_Window* SdlMachineProbe::window(const SdlMachine& machine) {
+  return machine.state_->window.sdl_window();
+}
+
+bool SdlMachineProbe::bell_playing(const SdlMachine& machine) {
+  return machine.state_->bell.playing();
+}
+
+bool SdlMachineProbe::bell_device_open(const SdlMachine& machine) {
+  return machine.state_->bell.device_open();
+}
+
+double SdlMachineProbe::bell_backlog_s(const SdlMachine& machine) {
+  return machine.state_->bell.backlog_s();
+}
+
+std::optional<std::chrono::milliseconds> SdlMachineProbe::wakes_after(SdlMachine& machine) {
+  const Clock::time_point now = Clock::now();
+  const auto wake = machine.state_->next_wake(now, std::nullopt);
+  if (!wake) return std::nullopt;
+  return std::chrono::ceil<std::chrono::milliseconds>(*wake - now);
+}
 
 }  // namespace ruota

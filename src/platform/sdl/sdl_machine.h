@@ -27,6 +27,7 @@ class SdlMachine : public Machine {
   struct State;
 
  private:
+  friend struct SdlMachineProbe;
   explicit SdlMachine(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
 };
