@@ -8,7 +8,9 @@ packages=(
   libpng-dev         # PNG screenshots of ruota-script
   console-setup-linux  # the Lat15 console fonts, embedded at build time
   googletest libgtest-dev libgmock-dev  # unit tests
-  xvfb xauth xdotool  # window tests on a virtual X server
+  xvfb xdotool       # window tests on a virtual X server
+  dpkg-dev           # dpkg-shlibdeps: the Debian package's library dependencies
+  groff-base desktop-file-utils  # checks of the manual pages and the desktop entry
 )
 missing=()
 for p in "${packages[@]}"; do

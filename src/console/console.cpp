@@ -124,7 +124,7 @@ void Console::put(char32_t ch) {
 }
 
 void Console::write_text(std::string_view utf8_text) {
-  for (char32_t ch : utf8::decode(utf8_text)) put(ch);
+  utf8::for_each_character(utf8_text, [this](char32_t ch) { put(ch); });
 }
 
 void Console::SCRIVI_RIGA(std::string_view text) {

@@ -5,25 +5,7 @@ namespace ruota::utf8 {
 std::u32string decode(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t n = sequence_length(lead);
-    if (n == 1) {
-      out.push_back(lead < 0x80 ? char32_t{lead} : kReplacement);
-      ++i;
-      continue;
-    }
-    char32_t ch = lead & (0x7F >> n);
-    bool ok = i + n <= text.size();
-    for (std::size_t k = 1; ok && k < n; ++k) {
-      const auto b = static_cast<unsigned char>(text[i + k]);
-      ok = (b & 0xC0) == 0x80;
-      ch = (ch << 6) | (b & 0x3F);
-    }
-    out.push_back(ok ? ch : kReplacement);
-    i += ok ? n : 1;
-  }
+  for_each_character(text, [&](char32_t ch) { out.push_back(ch); });
   return out;
 }
 

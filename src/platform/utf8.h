@@ -25,6 +25,31 @@ constexpr std::size_t length(std::string_view text) {
   return n;
 }
 
+// Calls f(ch) for each character of a text, in order, without allocating; a malformed
+// sequence gives one kReplacement per stray byte.
+template <class F>
+constexpr void for_each_character(std::string_view text, F&& f) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t n = sequence_length(lead);
+    if (n == 1) {
+      f(lead < 0x80 ? char32_t{lead} : kReplacement);
+      ++i;
+      continue;
+    }
+    char32_t ch = lead & (0x7F >> n);
+    bool ok = i + n <= text.size();
+    for (std::size_t k = 1; ok && k < n; ++k) {
+      const auto b = static_cast<unsigned char>(text[i + k]);
+      ok = (b & 0xC0) == 0x80;
+      ch = (ch << 6) | (b & 0x3F);
+    }
+    f(ok ? ch : kReplacement);
+    i += ok ? n : 1;
+  }
+}
+
 // The characters of a text; a malformed sequence gives one kReplacement.
 std::u32string decode(std::string_view text);
 std::string encode(char32_t ch);

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Checks the installed documents against the programs: the desktop entry is valid, the manual
+# pages format without warnings, carry the project's version, and ruota-script's page names
+# every option and key token its --help names.
+#   documents.test.sh PACKAGING_DIR RUOTA_SCRIPT VERSION
+set -euo pipefail
+packaging=$1
+script=$2
+version=$3
+
+command -v groff >/dev/null || { echo "SKIP: groff is not installed"; exit 77; }
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# --- Desktop entry ---
+desktop=$packaging/ruota.desktop
+if command -v desktop-file-validate >/dev/null; then
+  report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
+  [ -z "$report" ] || fail "desktop-file-validate: $report"
+else
+  echo "note: desktop-file-validate is not installed (package desktop-file-utils); fields only"
+fi
+for line in "[Desktop Entry]" "Type=Application" "Name=Ruota" "Exec=ruota" "Icon=ruota" \
+  "Terminal=false"; do
+  grep -qxF "$line" "$desktop" || fail "ruota.desktop lacks the line $line"
+done
+for key in "Comment=" "Comment[it]=" "Categories="; do
+  awk -v k="$key" 'index($0, k) == 1 && length($0) > length(k) { found = 1 } END { exit !found }' \
+    "$desktop" || fail "ruota.desktop lacks $key"
+done
+
+# --- Manual pages ---
+# Wide lines and no hyphenation, so every token stays whole on one line.
+render() { LC_ALL=C.UTF-8 groff -man -Tutf8 -P-cbou -rLL=200n -rHY=0 "$1"; }
+for page in ruota.1 ruota-script.1; do
+  warnings=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$packaging/$page" 2>&1)
+  [ -z "$warnings" ] || fail "$page: $warnings"
+  th_version=$(sed -n 's/^\.TH [^"]*"[^"]*" "ruota \([^"]*\)".*/\1/p' "$packaging/$page")
+  [ "$th_version" = "$version" ] || fail "$page is for version '$th_version', the project is $version"
+done
+
+usage=$("$script" --help)
+page=$(render "$packaging/ruota-script.1")
+synopsis=$(printf '%s\n' "$usage" | sed -n '1s/^Usage: //p')
+grep -qF -- "$synopsis" <<<"$page" || fail "ruota-script.1 lacks the synopsis '$synopsis'"
+# Options: each one that begins an option line of the usage begins an entry under OPTIONS.
+options_section=$(sed -n '/^OPTIONS/,/^[A-Z]/p' <<<"$page")
+while read -r option; do
+  grep -qE -- "^ +$option([ =,]|$)" <<<"$options_section" ||
+    fail "ruota-script.1 has no entry for the option $option"
+done < <(printf '%s\n' "$usage" | sed -n 's/^  \(--[a-z]*\).*/\1/p')
+# Key tokens: every {...} the usage names, and the status line.
+while read -r token; do
+  grep -qF -- "$token" <<<"$page" || fail "ruota-script.1 lacks the key token $token"
+done < <(printf '%s\n' "$usage" | grep -oE '\{[^} ]*( [A-Z]+)?\}|\{\{' | sort -u)
+status_format=$(printf '%s\n' "$usage" | grep -oE 'screen=[^ ]+ beeps=N state=[^ ]+')
+grep -qF -- "$status_format" <<<"$page" || fail "ruota-script.1 lacks the status line $status_format"
+
+[ $failures -eq 0 ] || exit 1
+echo "package_documents: desktop entry and manual pages pass"

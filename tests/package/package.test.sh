@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build directory into a scratch directory, checks its control
+# fields and contents, unpacks it into a scratch root and runs the packaged programs from there:
+# the package must hold everything they need.
+#   package.test.sh BUILD_DIR CPACK BUILT_RUOTA_SCRIPT
+set -euo pipefail
+build=$1
+cpack=$2
+built_script=$3
+
+command -v dpkg-deb >/dev/null || { echo "SKIP: dpkg-deb is not installed"; exit 77; }
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/ruota-package.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" \
+  </dev/null >"$scratch/cpack.log" 2>&1; then
+  cat "$scratch/cpack.log" >&2
+  echo "FAIL: cpack could not build the package" >&2
+  exit 1
+fi
+shopt -s nullglob
+debs=("$scratch"/out/ruota_*.deb)
+[ ${#debs[@]} -eq 1 ] || { echo "FAIL: expected one ruota_*.deb, found ${#debs[@]}" >&2; exit 1; }
+deb=${debs[0]}
+
+# --- Control fields ---
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = ruota ] || fail "Package is '$(field Package)'"
+[ "$(field Section)" = science ] || fail "Section is '$(field Section)'"
+[[ "$(field Maintainer)" == *"<"*"@"*">" ]] || fail "Maintainer '$(field Maintainer)' has no address"
+description=$(field Description)
+[[ "$description" == *"spur gears"* ]] || fail "Description lacks its summary: $description"
+[ "$(printf '%s\n' "$description" | wc -l)" -gt 3 ] || fail "Description has no long text"
+
+# --- Contents ---
+dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$scratch/contents"
+for path in /usr/bin/ruota /usr/bin/ruota-script \
+  /usr/share/applications/ruota.desktop \
+  /usr/share/icons/hicolor/48x48/apps/ruota.png \
+  /usr/share/icons/hicolor/64x64/apps/ruota.png \
+  /usr/share/icons/hicolor/256x256/apps/ruota.png \
+  /usr/share/man/man1/ruota.1.gz /usr/share/man/man1/ruota-script.1.gz; do
+  grep -qxF "$path" "$scratch/contents" || fail "the package lacks $path"
+done
+
+# --- The unpacked programs ---
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+# Every shared library the programs load must come from a package that Depends names.
+depends=" $(field Depends | sed 's/([^)]*)//g; s/[,|]/ /g') "
+for program in ruota ruota-script; do
+  for soname in $(readelf -d "$root/usr/bin/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    owners=$(dpkg -S "*/$soname" 2>/dev/null | sed 's|: /.*||; s|, |\n|g' | sed 's|:.*||' | sort -u) || true
+    [ -n "$owners" ] || { fail "$program needs $soname, which no installed package holds"; continue; }
+    declared=no
+    for owner in $owners; do
+      if [[ "$depends" == *" $owner "* ]]; then declared=yes; fi
+    done
+    [ $declared = yes ] || fail "$program needs $soname from ${owners//$'\n'/ }, not in Depends:$depends"
+  done
+done
+for page in ruota ruota-script; do
+  gzip -t "$root/usr/share/man/man1/$page.1.gz" || fail "$page.1.gz is not a valid gzip file"
+done
+
+# The window program: an argument is refused before any window opens, which still proves that
+# the binary starts with the libraries the package declares.
+set +e
+"$root/usr/bin/ruota" extra </dev/null >/dev/null 2>"$scratch/ruota.err"
+status=$?
+set -e
+[ $status -eq 2 ] || fail "ruota with an argument exited $status: $(cat "$scratch/ruota.err")"
+grep -q "takes no arguments" "$scratch/ruota.err" || fail "ruota: $(cat "$scratch/ruota.err")"
+
+# The script program, run from inside the scratch root: Q leads to the exit screen.
+set +e
+(cd "$root" && ./usr/bin/ruota-script --status q </dev/null >"$scratch/exit.out" 2>"$scratch/exit.err")
+status=$?
+set -e
+[ $status -eq 0 ] || fail "ruota-script --status q exited $status: $(cat "$scratch/exit.err")"
+status_line=$(tail -n 1 "$scratch/exit.err")
+[ "$status_line" = "screen=text beeps=0 state=ended" ] || fail "status line is '$status_line'"
+[ "$(wc -l <"$scratch/exit.out")" -eq 25 ] || fail "the exit screen has $(wc -l <"$scratch/exit.out") rows, not 25"
+for title in "CALCOLO DEI" "PARAMETRI" "DI UNA RUOTA DENTATA" "A DENTI DRITTI"; do
+  grep -qF "$title" "$scratch/exit.out" || fail "the exit screen lacks '$title'"
+done
+"$built_script" q </dev/null >"$scratch/built.out" 2>/dev/null
+cmp -s "$scratch/exit.out" "$scratch/built.out" ||
+  fail "the packaged ruota-script shows another exit screen than the built one"
+
+[ $failures -eq 0 ] || { cat "$scratch/exit.out" >&2; exit 1; }
+echo "package_deb: $(basename "$deb") passes"
