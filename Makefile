@@ -1,12 +1,15 @@
 # make run: install what is missing, build, open the program.
-# make test: install what is missing, build, run every test, then again under ASan + UBSan.
+# make test: install what is missing, build, run every test, then again under ASan + UBSan,
+# then fuzz the number parser, the formatter and the key syntax for a minute each.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 # Warnings are errors in CI.
 WERROR := $(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: all deps build run test test-plain test-sanitize bench soak install package screenshots clean
+.PHONY: all deps build run test test-plain test-sanitize test-fuzz bench soak install package screenshots clean
 
 all: build
 
@@ -20,7 +23,10 @@ build: deps
 run: build
 	./$(BUILD)/ruota
 
-test: test-plain test-sanitize
+test: test-plain test-sanitize test-fuzz
+
+test-fuzz: deps
+	tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -46,4 +52,4 @@ screenshots: build
 	tools/screenshots.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

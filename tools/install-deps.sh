@@ -9,6 +9,8 @@ packages=(
   console-setup-linux  # the Lat15 console fonts, embedded at build time
   googletest libgtest-dev libgmock-dev  # unit tests
   xvfb xdotool       # window tests on a virtual X server
+  clang libclang-rt-14-dev  # make test: libFuzzer with ASan and UBSan
+  libbenchmark-dev   # make bench: Google Benchmark
   dpkg-dev           # dpkg-shlibdeps: the Debian package's library dependencies
   groff-base desktop-file-utils  # checks of the manual pages and the desktop entry
 )

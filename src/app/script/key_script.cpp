@@ -1,6 +1,7 @@
 #include "script/key_script.h"
 
 #include <charconv>
+#include <limits>
 #include <map>
 
 #include "platform/utf8.h"
@@ -41,6 +42,7 @@ std::int64_t wait_seconds(std::string_view token) {
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
   if (ec != std::errc{} || end != digits.data() + digits.size() || digits.empty() || n < 0)
     return -1;
+  if (n > std::numeric_limits<std::int64_t>::max() / 1000) return -1;  // no such pause in ms
   return n;
 }
 
@@ -76,8 +78,13 @@ std::deque<ScriptStep> parse_key_script(std::string_view script) {
       ++i;
       continue;
     }
-    const std::size_t n =
-        std::min(utf8::sequence_length(static_cast<unsigned char>(c)), script.size() - i);
+    // A character: its lead byte and the continuation bytes after it, so that a malformed
+    // sequence never takes in the newline or the brace that follows it.
+    const std::size_t length = utf8::sequence_length(static_cast<unsigned char>(c));
+    std::size_t n = 1;
+    while (n < length && i + n < script.size() &&
+           (static_cast<unsigned char>(script[i + n]) & 0xC0) == 0x80)
+      ++n;
     steps.push_back({Key(script.substr(i, n)), 0});
     i += n;
   }

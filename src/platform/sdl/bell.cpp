@@ -33,12 +33,19 @@ std::vector<std::int16_t> make_ring(int rate_hz) {
 
 }  // namespace
 
-Bell::Bell() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "ruota: no sound: %s\n", SDL_GetError());
-    return;
+Bell::Bell() = default;
+
+// SDL audio starts at the first ring: probing the sound servers costs the start-up tens of
+// milliseconds, and most runs never ring.
+bool Bell::start() {
+  if (!tried_) {
+    tried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+      std::fprintf(stderr, "ruota: no sound: %s\n", SDL_GetError());
+    else
+      started_ = available_ = true;
   }
-  started_ = available_ = true;
+  return available_;
 }
 
 Bell::~Bell() {
@@ -82,7 +89,7 @@ double Bell::backlog_s() const {
 }
 
 void Bell::ring() {
-  if (!available_ || (device_ == 0 && !open_device())) return;
+  if (!start() || (device_ == 0 && !open_device())) return;
   if (backlog_s() + kTone_s + kGap_s > kBacklogCap_s) return;
   const auto bytes = static_cast<Uint32>(ring_samples_.size() * sizeof(std::int16_t));
   if (SDL_QueueAudio(device_, ring_samples_.data(), bytes) != 0) return;

@@ -16,7 +16,7 @@ class Bell {
  public:
   using Clock = std::chrono::steady_clock;
 
-  Bell();  // needs SDL initialised; starts SDL audio, the device opens at the first ring
+  Bell();  // needs SDL initialised; SDL audio starts and the device opens at the first ring
   ~Bell();
   Bell(const Bell&) = delete;
   Bell& operator=(const Bell&) = delete;
@@ -33,10 +33,12 @@ class Bell {
   double backlog_s() const;  // queued and not yet played
 
  private:
+  bool start();
   bool open_device();
   void close_device();
   void give_up(const char* what);
 
+  bool tried_ = false;      // SDL audio asked to start
   bool started_ = false;    // SDL audio
   bool available_ = false;  // started, and no device has failed to open
   SDL_AudioDeviceID device_ = 0;

@@ -35,6 +35,10 @@ struct SdlLibrary {
     SDL_SetHint(SDL_HINT_APP_NAME, "ruota");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // a calculator keeps no one awake
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The picture is scaled by SDL's software renderer onto the window's own surface: no OpenGL
+    // to load (on a machine without a GPU, Mesa's software rasteriser: ~90 MiB, ~70 ms).
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw DisplayUnavailable(SDL_GetError());
     // Without a display SDL falls back on drivers that show nothing; those only when named.
     const std::string driver = SDL_GetCurrentVideoDriver();
