@@ -50,6 +50,10 @@ Font Font::parse_psf(std::span<const std::uint8_t> bytes) {
     }
   }
   if (auto q = font.glyph_of_.find(U'?'); q != font.glyph_of_.end()) font.fallback_ = q->second;
+  for (char32_t ch = 0; ch < font.latin1_glyph_.size(); ++ch) {
+    auto it = font.glyph_of_.find(ch);
+    font.latin1_glyph_[ch] = it == font.glyph_of_.end() ? font.fallback_ : it->second;
+  }
 
   if (font.height_px_ == 8) {
     // Several characters may share a glyph; reading back prefers the lowest code point.
@@ -63,10 +67,9 @@ Font Font::parse_psf(std::span<const std::uint8_t> bytes) {
   return font;
 }
 
-std::span<const std::uint8_t> Font::glyph(char32_t ch) const {
+std::size_t Font::other_glyph(char32_t ch) const {
   auto it = glyph_of_.find(ch);
-  const std::size_t index = it == glyph_of_.end() ? fallback_ : it->second;
-  return {bitmaps_.data() + index * height_px_, static_cast<std::size_t>(height_px_)};
+  return it == glyph_of_.end() ? fallback_ : it->second;
 }
 
 std::optional<char32_t> Font::character_of(std::span<const std::uint8_t> rows) const {

@@ -1,5 +1,6 @@
 #pragma once
 // Glyphs of Debian's Lat15 console fonts (PSF), embedded at build time, looked up by Unicode.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,14 +21,20 @@ class Font {
   bool has(char32_t ch) const { return glyph_of_.contains(ch); }
   // The glyph's rows, top first, leftmost pixel in the high bit; '?' for a character the font
   // lacks.
-  std::span<const std::uint8_t> glyph(char32_t ch) const;
+  std::span<const std::uint8_t> glyph(char32_t ch) const {
+    const std::size_t index = ch < latin1_glyph_.size() ? latin1_glyph_[ch] : other_glyph(ch);
+    return {bitmaps_.data() + index * height_px_, static_cast<std::size_t>(height_px_)};
+  }
   // The character whose glyph has exactly these rows, if any; an all-blank glyph gives none.
   std::optional<char32_t> character_of(std::span<const std::uint8_t> rows) const;
 
  private:
+  std::size_t other_glyph(char32_t ch) const;  // index of a glyph beyond U+00FF
+
   int height_px_ = 0;
   std::vector<std::uint8_t> bitmaps_;                  // glyph after glyph
   std::unordered_map<char32_t, std::size_t> glyph_of_;  // character -> glyph index
+  std::array<std::size_t, 256> latin1_glyph_{};         // the same for U+0000..U+00FF, at once
   std::unordered_map<std::uint64_t, char32_t> character_of_bitmap_;  // 8-row fonts only
   std::size_t fallback_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/font.h"
@@ -12,6 +13,17 @@ namespace {
 
 int first_pixel_row(int row) { return (row - 1) * kCell_px; }
 
+// The eight pixels of a glyph row at once: byte x (the x-th pixel from the left, in memory
+// order) is 0xFF where the row's bit 0x80 >> x is set.
+constexpr std::array<std::uint64_t, 256> kSpread = [] {
+  std::array<std::uint64_t, 256> spread{};
+  for (int bits = 0; bits < 256; ++bits)
+    for (int x = 0; x < kCell_px; ++x)
+      if (bits & (0x80 >> x)) spread[bits] |= std::uint64_t{0xFF} << (8 * x);
+  return spread;
+}();
+static_assert(std::endian::native == std::endian::little, "kSpread lays pixels out little-endian");
+
 }  // namespace
 
 void put_character(Display& display, int row, int column, char32_t ch, int fg, int bg) {
@@ -20,13 +32,13 @@ void put_character(Display& display, int row, int column, char32_t ch, int fg, i
         TextCell{ch, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
     return;
   }
-  const auto glyph = Font::cells_8x8().glyph(ch);
-  const int x0 = (column - 1) * kCell_px;
-  const int y0 = first_pixel_row(row);
-  for (int y = 0; y < kCell_px; ++y) {
-    std::uint8_t* line = &display.pixel(x0, y0 + y);
-    for (int x = 0; x < kCell_px; ++x)
-      line[x] = (glyph[y] & (0x80 >> x)) ? static_cast<std::uint8_t>(fg) : 0;
+  static const Font& font = Font::cells_8x8();
+  const auto glyph = font.glyph(ch);
+  const std::uint64_t colour = 0x0101010101010101ull * static_cast<std::uint8_t>(fg);
+  std::uint8_t* line = &display.pixel((column - 1) * kCell_px, first_pixel_row(row));
+  for (int y = 0; y < kCell_px; ++y, line += kScreenWidth_px) {
+    const std::uint64_t pixels = kSpread[glyph[y]] & colour;
+    std::memcpy(line, &pixels, sizeof pixels);
   }
 }
 
