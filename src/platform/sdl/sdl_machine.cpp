@@ -13,6 +13,7 @@
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/screen_window.h"
 #include "platform/sdl/sdl_machine_probe.h"
+#include "platform/sdl/x11_errors.h"
 
 namespace ruota {
 
@@ -35,6 +36,7 @@ struct SdlLibrary {
     SDL_SetHint(SDL_HINT_APP_NAME, "ruota");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // a calculator keeps no one awake
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    tolerate_messages_to_closed_windows();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw DisplayUnavailable(SDL_GetError());
     // Without a display SDL falls back on drivers that show nothing; those only when named.
     const std::string driver = SDL_GetCurrentVideoDriver();
