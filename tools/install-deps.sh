@@ -8,7 +8,7 @@ packages=(
   libpng-dev         # PNG screenshots of ruota-script
   console-setup-linux  # the Lat15 console fonts, embedded at build time
   googletest libgtest-dev libgmock-dev  # unit tests
-  xvfb xdotool       # window tests on a virtual X server
+  xvfb xdotool imagemagick  # window tests on a virtual X server, with screenshots
   clang libclang-rt-14-dev  # make test: libFuzzer with ASan and UBSan
   libbenchmark-dev   # make bench: Google Benchmark
   dpkg-dev           # dpkg-shlibdeps: the Debian package's library dependencies

@@ -13,6 +13,7 @@
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/screen_window.h"
 #include "platform/sdl/sdl_machine_probe.h"
+#include "platform/sdl/x11_errors.h"
 
 namespace ruota {
 
@@ -39,6 +40,7 @@ struct SdlLibrary {
     // to load (on a machine without a GPU, Mesa's software rasteriser: ~90 MiB, ~70 ms).
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    tolerate_messages_to_closed_windows();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw DisplayUnavailable(SDL_GetError());
     // Without a display SDL falls back on drivers that show nothing; those only when named.
     const std::string driver = SDL_GetCurrentVideoDriver();

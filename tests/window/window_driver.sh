@@ -1,0 +1,125 @@
+# Drives ruota in its window on the virtual X server, the way a user does, and checks what the
+# window shows against ruota-script's screenshot for the same keys. Sourced by the window test
+# scripts, which set $ruota, $script (ruota-script) and $work (a scratch directory) first.
+# Needs xdotool and ImageMagick (import, identify, stream).
+# shellcheck shell=bash disable=SC2154,SC2034  # variables shared with the sourcing script
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+failures=0
+pid=""
+window=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Where the images of failed comparisons are kept; made at the first failure, never removed.
+kept=""
+keep() {
+  [ -n "$kept" ] || kept=$(mktemp -d "${TMPDIR:-/tmp}/ruota-window-failed.XXXXXX") || return 1
+  cp "$1" "$kept/$2"
+}
+
+# Starts ruota; its standard error goes to $work/$1.stderr. Leaves its process in $pid and its
+# window, once there and focused, in $window.
+start_ruota() {
+  "$ruota" </dev/null >/dev/null 2>"$work/$1.stderr" &
+  pid=$!
+  window=$(timeout 10 xdotool search --sync --pid "$pid" --name '^ruota' | head -n 1)
+  [ -n "$window" ] || return 1
+  timeout 10 xdotool windowfocus --sync "$window"
+}
+
+# Types keys written as for ruota-script: each character a key, {Enter}, {Esc} and {Bksp} the
+# keys they name.
+press() {
+  local rest=$1 chunk
+  while [ -n "$rest" ]; do
+    case $rest in
+      "{Enter}"*) xdotool key Return; rest=${rest#"{Enter}"} ;;
+      "{Esc}"*) xdotool key Escape; rest=${rest#"{Esc}"} ;;
+      "{Bksp}"*) xdotool key BackSpace; rest=${rest#"{Bksp}"} ;;
+      *)
+        chunk=${rest%%"{"*}
+        [ -n "$chunk" ] || { echo "press: cannot type $rest" >&2; return 1; }
+        xdotool type "$chunk"
+        rest=${rest#"$chunk"}
+        ;;
+    esac
+  done
+}
+
+# Microseconds since the epoch.
+now_us() { echo "${EPOCHREALTIME//[.,]/}"; }
+
+# Waits up to 5 s for the window to show what ruota-script shows after the keys $1; on a
+# mismatch names the step $2 and keeps both images. The typing cursor is drawn in the window
+# only, blinking: while a number is typed the window matches whenever the cursor is off.
+shows() {
+  local keys=$1 step=$2 want="$work/want.png" shot="$work/shot.png" size verdict
+  "$script" --png "$want" "$keys" >/dev/null || { fail "$step: ruota-script failed"; return 1; }
+  read -r -a size < <(identify -format '%w %h' "$want")
+  stream -map rgb -storage-type char "$want" "$work/want.rgb"
+  local deadline=$(($(now_us) + 5000000))
+  for (( ; ; )); do
+    if import -silent -window "$window" "$shot" 2>"$work/import.err"; then
+      local shot_size
+      read -r -a shot_size < <(identify -format '%w %h' "$shot")
+      stream -map rgb -storage-type char "$shot" "$work/shot.rgb"
+      verdict=$(perl "$here/window_matches.pl" "$work/shot.rgb" "${shot_size[@]}" \
+        "$work/want.rgb" "${size[@]}") && return 0
+      # A window reaching beyond the screen comes out cut.
+      eval "$(xdotool getwindowgeometry --shell "$window")"
+      [ "$WIDTH x $HEIGHT" = "${shot_size[0]} x ${shot_size[1]}" ] ||
+        verdict="the screenshot is ${shot_size[0]} x ${shot_size[1]}, the window $WIDTH x $HEIGHT"
+    else
+      verdict="no screenshot: $(cat "$work/import.err")"
+    fi
+    if ! kill -0 "$pid" 2>/dev/null; then
+      fail "$step: ruota ended before its window showed the screen of '$keys'"
+      return 1
+    fi
+    if [ "$(now_us)" -ge "$deadline" ]; then
+      fail "$step: after 5 s the window does not show the screen of '$keys': $verdict"
+      keep "$shot" "$step.window.png" && keep "$want" "$step.expected.png" &&
+        echo "  kept: $kept/$step.window.png and $step.expected.png" >&2
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+
+# Waits up to $1 tenths of a second for ruota to end; its status is left in $status ("timeout"
+# if it had to be killed).
+wait_for_end() {
+  local tenths=$1
+  for _ in $(seq "$tenths"); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    status=timeout
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+  else
+    wait "$pid"
+    status=$?
+  fi
+  pid=""
+}
+
+# Asks the window to close, as a window manager's close button does.
+close_ruota_window() {
+  perl "$here/close_window.pl" "$window"
+}
+
+# The end of a test script: what ruota wrote on standard error if anything failed.
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    for f in "$work"/*.stderr; do [ -s "$f" ] && { echo "== $f"; cat "$f"; }; done >&2
+    echo "$failures failed" >&2
+    exit 1
+  fi
+  echo "all passed"
+}
