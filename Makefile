@@ -1,6 +1,7 @@
 # make run: install what is missing, build, open the program.
 # make test: install what is missing, build, run every test, then again under ASan + UBSan,
-# then fuzz the number parser, the formatter and the key syntax for a minute each.
+# then fuzz the number parser, the formatter and the key syntax for a minute each; every source
+# must be laid out as .clang-format says.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
@@ -9,7 +10,7 @@ JOBS ?= $(shell nproc)
 # Warnings are errors in CI.
 WERROR := $(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: all deps build run test test-plain test-sanitize test-fuzz bench soak install package screenshots clean
+.PHONY: all deps build run test test-format test-plain test-sanitize test-fuzz bench soak install package screenshots format clean
 
 all: build
 
@@ -23,7 +24,14 @@ build: deps
 run: build
 	./$(BUILD)/ruota
 
-test: test-plain test-sanitize test-fuzz
+test: test-format test-plain test-sanitize test-fuzz
+
+# Fails on any C++ file that clang-format would change; `make format` rewrites them.
+test-format: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+format: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 test-fuzz: deps
 	tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

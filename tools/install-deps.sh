@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev  # unit tests
   xvfb xdotool imagemagick  # window tests on a virtual X server, with screenshots
   clang libclang-rt-14-dev  # make test: libFuzzer with ASan and UBSan
+  clang-format       # make test: the layout of every source
   libbenchmark-dev   # make bench: Google Benchmark
   dpkg-dev           # dpkg-shlibdeps: the Debian package's library dependencies
   groff-base desktop-file-utils  # checks of the manual pages and the desktop entry

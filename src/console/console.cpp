@@ -21,7 +21,9 @@ bool is_printable(const Key& key) {
 
 }  // namespace
 
-Console::Console(Machine& machine) : machine_(machine) { reset_screen(ScreenMode::text); }
+Console::Console(Machine& machine) : machine_(machine) {
+  reset_screen(ScreenMode::text);
+}
 
 void Console::reset_screen(ScreenMode mode) {
   display_.mode = mode;
@@ -37,7 +39,9 @@ void Console::SCHERMO_TESTO() {
   if (display_.mode != ScreenMode::text) reset_screen(ScreenMode::text);
 }
 
-void Console::SCHERMO_GRAFICO() { reset_screen(ScreenMode::graphics); }
+void Console::SCHERMO_GRAFICO() {
+  reset_screen(ScreenMode::graphics);
+}
 
 void Console::PULISCI_SCHERMO() {
   blank_rows(display_, 1, display_.rows());
@@ -59,8 +63,8 @@ void Console::PULISCI_TESTO() {
 }
 
 void Console::VISTA_GRAFICA(int x1, int y1, int x2, int y2, int frame_colour) {
-  graphics_viewport_ = PixelRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
-                                 std::max(y1, y2)};
+  graphics_viewport_ =
+      PixelRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   if (display_.mode != ScreenMode::graphics) return;
   const PixelRect frame{graphics_viewport_->x1 - 1, graphics_viewport_->y1 - 1,
                         graphics_viewport_->x2 + 1, graphics_viewport_->y2 + 1};
@@ -88,7 +92,9 @@ void Console::PULISCI_GRAFICO() {
     std::fill(&display_.pixel(x1, y), &display_.pixel(x2, y) + 1, std::uint8_t{0});
 }
 
-void Console::COLORE(int foreground) { fg_ = std::clamp(foreground, 0, 31); }
+void Console::COLORE(int foreground) {
+  fg_ = std::clamp(foreground, 0, 31);
+}
 
 void Console::COLORE(int foreground, int background) {
   COLORE(foreground);
@@ -145,7 +151,9 @@ std::string Console::MAIUSCOLO(std::string_view text) {
   return out;
 }
 
-void Console::BIP() { machine_.beep(); }
+void Console::BIP() {
+  machine_.beep();
+}
 
 void Console::wait(std::optional<std::chrono::milliseconds> timeout) {
   machine_.present(display_, typing_cursor_);
@@ -171,7 +179,9 @@ Key Console::next_key() {
   }
 }
 
-void Console::ATTENDI(int seconds) { wait(std::chrono::seconds(seconds)); }
+void Console::ATTENDI(int seconds) {
+  wait(std::chrono::seconds(seconds));
+}
 
 void Console::FINE() {
   activity_ = Activity::ended;
@@ -220,9 +230,8 @@ std::u32string Console::read_line() {
 
   activity_ = Activity::typing_number;
   for (;;) {
-    typing_cursor_ = wrap_pending_ && cursor_.row < view_last_
-                         ? CellPosition{cursor_.row + 1, 1}
-                         : cursor_;
+    typing_cursor_ =
+        wrap_pending_ && cursor_.row < view_last_ ? CellPosition{cursor_.row + 1, 1} : cursor_;
     const Key key = next_key();
     if (key == keys::character(keys::kEnter)) break;
     if (key == keys::character(keys::kCtrlC)) stop_on_break();

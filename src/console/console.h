@@ -31,7 +31,7 @@ class Console {
   void SCHERMO_GRAFICO();  // graphics screen with its 80 x 60 text layer, blank
   void PULISCI_SCHERMO();  // blank all; cursor to the first row of the text viewport
   void VISTA_TESTO(int first_row, int last_row);  // text viewport; cursor to (first_row, 1)
-  void PULISCI_TESTO();    // blank the text viewport rows, full width; cursor to (first_row, 1)
+  void PULISCI_TESTO();  // blank the text viewport rows, full width; cursor to (first_row, 1)
   // Graphics viewport (both corners inclusive) that lines and arcs are clipped to; the frame
   // is drawn one pixel outside it, unclipped.
   void VISTA_GRAFICA(int x1, int y1, int x2, int y2, int frame_colour);

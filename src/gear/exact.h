@@ -12,11 +12,17 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 using Extended = long double;
 
-constexpr Extended ext(float stored) { return static_cast<Extended>(stored); }
-constexpr Extended ext(double constant) { return static_cast<Extended>(constant); }
+constexpr Extended ext(float stored) {
+  return static_cast<Extended>(stored);
+}
+constexpr Extended ext(double constant) {
+  return static_cast<Extended>(constant);
+}
 
 // Rounds the extended result once, to the nearest float, and stores it.
-constexpr void store(float& field, Extended value) { field = static_cast<float>(value); }
+constexpr void store(float& field, Extended value) {
+  field = static_cast<float>(value);
+}
 
 // pi as the program holds it: the double nearest to 3.141592653589, not the full pi.
 inline constexpr double kPi = 3.141592653589;

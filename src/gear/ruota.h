@@ -14,15 +14,15 @@ struct RUOTA {
   float DE = 0;  // outside diameter
   float C = 0;   // tip clearance
   // Derived quantities, written by the results table each time it is drawn.
-  float H = 0;   // tooth height
-  float DI = 0;  // root diameter
+  float H = 0;                  // tooth height
+  float DI = 0;                 // root diameter
   float L = 0, L1 = 0, L2 = 0;  // face widths: rare use, normal transmission, heavy load
   float S = 0, S1 = 0, S2 = 0;  // tooth thickness: cast, milled, inserted iron teeth
   float T = 0;                  // rev/min at the speed of the row being printed
   // Working values.
-  std::string A;  // the key SCEGLI accepted last, upper-cased
+  std::string A;                         // the key SCEGLI accepted last, upper-cased
   std::string FORMAT, FORMAT1, FORMAT3;  // row templates of the results table
-  float X = 0, Y = 0;  // reference point of the tooth drawing, screen pixels
+  float X = 0, Y = 0;                    // reference point of the tooth drawing, screen pixels
   float ANG = 0, ANG1 = 0, ANG2 = 0, ANG3 = 0, ANG4 = 0, ANG5 = 0, ANG6 = 0, ANG7 = 0,
         ANG8 = 0;  // arc angles of the drawing, radians
 

@@ -80,14 +80,12 @@ std::optional<char32_t> Font::character_of(std::span<const std::uint8_t> rows) c
 }
 
 const Font& Font::cells_8x8() {
-  static const Font font =
-      parse_psf({fonts::font_lat15_vga8, fonts::font_lat15_vga8_size});
+  static const Font font = parse_psf({fonts::font_lat15_vga8, fonts::font_lat15_vga8_size});
   return font;
 }
 
 const Font& Font::cells_8x16() {
-  static const Font font =
-      parse_psf({fonts::font_lat15_vga16, fonts::font_lat15_vga16_size});
+  static const Font font = parse_psf({fonts::font_lat15_vga16, fonts::font_lat15_vga16_size});
   return font;
 }
 

@@ -32,7 +32,7 @@ class Font {
   std::size_t other_glyph(char32_t ch) const;  // index of a glyph beyond U+00FF
 
   int height_px_ = 0;
-  std::vector<std::uint8_t> bitmaps_;                  // glyph after glyph
+  std::vector<std::uint8_t> bitmaps_;                   // glyph after glyph
   std::unordered_map<char32_t, std::size_t> glyph_of_;  // character -> glyph index
   std::array<std::size_t, 256> latin1_glyph_{};         // the same for U+0000..U+00FF, at once
   std::unordered_map<std::uint64_t, char32_t> character_of_bitmap_;  // 8-row fonts only

@@ -16,11 +16,19 @@ constexpr char kEnter = 13;
 constexpr char kEscape = 27;
 constexpr char kCtrlC = 3;
 
-inline Key character(char c) { return Key(1, c); }
-inline Key extended(std::uint8_t scan_code) { return Key{'\0', static_cast<char>(scan_code)}; }
-inline bool is_extended(const Key& k) { return k.size() == 2 && k[0] == '\0'; }
+inline Key character(char c) {
+  return Key(1, c);
+}
+inline Key extended(std::uint8_t scan_code) {
+  return Key{'\0', static_cast<char>(scan_code)};
+}
+inline bool is_extended(const Key& k) {
+  return k.size() == 2 && k[0] == '\0';
+}
 // Ctrl+letter gives its control code: Ctrl+A 1 ... Ctrl+Z 26.
-inline Key ctrl(char letter) { return character(static_cast<char>((letter & 0x1F))); }
+inline Key ctrl(char letter) {
+  return character(static_cast<char>((letter & 0x1F)));
+}
 
 // Scan codes of the extended keys.
 namespace scan {
@@ -46,9 +54,15 @@ inline Key function_key(int n) {  // n from 1 to 12
 }
 // Alt+letter: the scan code of the letter's key on a PC keyboard; 0 for anything else.
 std::uint8_t alt_scan_code(char letter);
-inline Key alt(char letter) { return extended(alt_scan_code(letter)); }
-inline Key ctrl_break() { return extended(scan::kCtrlBreak); }
-inline bool is_ctrl_break(const Key& k) { return k == ctrl_break(); }
+inline Key alt(char letter) {
+  return extended(alt_scan_code(letter));
+}
+inline Key ctrl_break() {
+  return extended(scan::kCtrlBreak);
+}
+inline bool is_ctrl_break(const Key& k) {
+  return k == ctrl_break();
+}
 
 }  // namespace keys
 }  // namespace ruota

@@ -22,7 +22,9 @@ class MemoryMachine : public Machine {
   void type(const Key& key) { steps_.push_back({key, 0}); }
   void type_text(std::string_view utf8_text);  // each character one key
   void pause(std::int64_t seconds) { steps_.push_back({Key{}, seconds * 1000}); }
-  void queue(const std::deque<ScriptStep>& steps) { steps_.insert(steps_.end(), steps.begin(), steps.end()); }
+  void queue(const std::deque<ScriptStep>& steps) {
+    steps_.insert(steps_.end(), steps.begin(), steps.end());
+  }
 
   int beeps() const { return beeps_; }
   std::int64_t clock_s() const { return clock_ms_ / 1000; }

@@ -27,8 +27,7 @@ void render_rgb_into(const Display& display, bool blink_visible, RgbImage& image
       for (int y = 0; y < kTextCellHeight_px; ++y) {
         Rgb* out = &image.pixels[std::size_t((row - 1) * kTextCellHeight_px + y) * image.width_px +
                                  (column - 1) * kCell_px];
-        for (int x = 0; x < kCell_px; ++x)
-          out[x] = (!hidden && (glyph[y] & (0x80 >> x))) ? fg : bg;
+        for (int x = 0; x < kCell_px; ++x) out[x] = (!hidden && (glyph[y] & (0x80 >> x))) ? fg : bg;
       }
     }
   }

@@ -11,7 +11,9 @@ namespace ruota {
 
 namespace {
 
-int first_pixel_row(int row) { return (row - 1) * kCell_px; }
+int first_pixel_row(int row) {
+  return (row - 1) * kCell_px;
+}
 
 // The eight pixels of a glyph row at once: byte x (the x-th pixel from the left, in memory
 // order) is 0xFF where the row's bit 0x80 >> x is set.

@@ -20,7 +20,8 @@ constexpr std::size_t sequence_length(unsigned char lead) {
 // Number of characters (columns) in a text.
 constexpr std::size_t length(std::string_view text) {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < text.size(); i += sequence_length(static_cast<unsigned char>(text[i])))
+  for (std::size_t i = 0; i < text.size();
+       i += sequence_length(static_cast<unsigned char>(text[i])))
     ++n;
   return n;
 }

@@ -10,17 +10,28 @@ namespace ruota {
 
 Screen show_screen(Screen screen, Session& s) {
   switch (screen) {
-    case Screen::DALLINIZIO: return DALLINIZIO(s);
-    case Screen::MAINPROG: return MAINPROG(s);
-    case Screen::MSG1: return MSG1(s);
-    case Screen::MSG2: return MSG2(s);
-    case Screen::MSG3: return MSG3(s);
-    case Screen::MSG4: return MSG4(s);
-    case Screen::MSG5: return MSG5(s);
-    case Screen::RISULTATO: return RISULTATO(s);
-    case Screen::DISEGNO: return DISEGNO(s);
-    case Screen::USCITA: return USCITA(s);
-    case Screen::END: break;
+    case Screen::DALLINIZIO:
+      return DALLINIZIO(s);
+    case Screen::MAINPROG:
+      return MAINPROG(s);
+    case Screen::MSG1:
+      return MSG1(s);
+    case Screen::MSG2:
+      return MSG2(s);
+    case Screen::MSG3:
+      return MSG3(s);
+    case Screen::MSG4:
+      return MSG4(s);
+    case Screen::MSG5:
+      return MSG5(s);
+    case Screen::RISULTATO:
+      return RISULTATO(s);
+    case Screen::DISEGNO:
+      return DISEGNO(s);
+    case Screen::USCITA:
+      return USCITA(s);
+    case Screen::END:
+      break;
   }
   return Screen::END;
 }

@@ -9,11 +9,15 @@ namespace ruota {
 enum class Screen {
   DALLINIZIO,  // start-up, continues into the main menu
   MAINPROG,    // main menu
-  MSG1, MSG2, MSG3, MSG4, MSG5,  // calculation screens
-  RISULTATO,   // results table
-  DISEGNO,     // tooth drawing
-  USCITA,      // exit screen
-  END,         // the program has ended
+  MSG1,
+  MSG2,
+  MSG3,
+  MSG4,
+  MSG5,       // calculation screens
+  RISULTATO,  // results table
+  DISEGNO,    // tooth drawing
+  USCITA,     // exit screen
+  END,        // the program has ended
 };
 
 struct Session {

@@ -8,10 +8,8 @@
 namespace ruota::settings {
 
 // Written from column 17 of rows 16 and 17 of the exit screen: 46 and 48 characters.
-inline constexpr std::string_view kCreditLine =
-    "   ruota - calcolo ruote dentate - 22/12/2026 ";
-inline constexpr std::string_view kWebLine =
-    "   Pagina del programma: https://example.org/   ";
+inline constexpr std::string_view kCreditLine = "   ruota - calcolo ruote dentate - 22/12/2026 ";
+inline constexpr std::string_view kWebLine = "   Pagina del programma: https://example.org/   ";
 // Row 49 of the results table's help screen, from column 19.
 inline constexpr std::string_view kWebAddress = "https://example.org/ruota";
 

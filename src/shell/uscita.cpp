@@ -10,14 +10,10 @@ Screen USCITA(Session& s) {
 
   con.COLORE(0, 7);
   constexpr std::string_view kTitle[] = {
-      "                                      ",
-      "              CALCOLO DEI             ",
-      "                                      ",
-      "               PARAMETRI              ",
-      "                                      ",
-      "         DI UNA RUOTA DENTATA         ",
-      "            A DENTI DRITTI            ",
-      "                                      ",
+      "                                      ", "              CALCOLO DEI             ",
+      "                                      ", "               PARAMETRI              ",
+      "                                      ", "         DI UNA RUOTA DENTATA         ",
+      "            A DENTI DRITTI            ", "                                      ",
   };
   int row = 7;
   for (std::string_view line : kTitle) {

@@ -35,13 +35,12 @@ TEST_F(ConsoleGraphicsViewport, PlotsAreClippedToTheInsideInAbsoluteCoordinates)
     int x, y;
     bool drawn;
   };
-  for (const Case c : {Case{51, 53, true}, Case{598, 421, true}, Case{50, 200, false},
-                       Case{599, 200, false}, Case{200, 52, false}, Case{200, 422, false},
-                       Case{-5, 2000, false}, Case{100, 100, true}}) {
+  for (const Case c :
+       {Case{51, 53, true}, Case{598, 421, true}, Case{50, 200, false}, Case{599, 200, false},
+        Case{200, 52, false}, Case{200, 422, false}, Case{-5, 2000, false}, Case{100, 100, true}}) {
     con.plot_clipped(c.x, c.y, 15);
     const bool inside_screen = c.x >= 0 && c.x < 640 && c.y >= 0 && c.y < 480;
-    EXPECT_EQ(inside_screen && con.display().pixel(c.x, c.y) == 15, c.drawn)
-        << c.x << "," << c.y;
+    EXPECT_EQ(inside_screen && con.display().pixel(c.x, c.y) == 15, c.drawn) << c.x << "," << c.y;
   }
 }
 
@@ -55,7 +54,7 @@ TEST_F(ConsoleGraphicsViewport, ClearBlanksExactlyTheInside) {
   con.PULISCI_GRAFICO();
   EXPECT_EQ(con.display().pixel(51, 53), 0);
   EXPECT_EQ(con.display().pixel(598, 421), 0);
-  EXPECT_EQ(con.display().pixel(50, 52), 14);    // frame stays
+  EXPECT_EQ(con.display().pixel(50, 52), 14);  // frame stays
   EXPECT_EQ(con.display().pixel(599, 422), 14);
   EXPECT_EQ(row(6), std::string(80, '#'));
 }

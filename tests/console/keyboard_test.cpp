@@ -16,12 +16,8 @@ TEST_F(ConsoleKeyboard, LeggiTastoReturnsOneOrTwoCharactersAndNeverWaits) {
     Key expected;
   };
   const Case cases[] = {
-      {"a", "a"},
-      {"F1", Key{'\0', '\x3B'}},
-      {"è", "è"},
-      {"Enter", "\r"},
-      {"Alt+Q", Key{'\0', '\x10'}},
-      {"Ctrl+Z", "\x1A"},
+      {"a", "a"},        {"F1", Key{'\0', '\x3B'}},    {"è", "è"},
+      {"Enter", "\r"},   {"Alt+Q", Key{'\0', '\x10'}}, {"Ctrl+Z", "\x1A"},
       {"none left", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(con.LEGGI_TASTO(), c.expected) << c.name;

@@ -14,13 +14,13 @@ const std::map<std::string, Key, std::less<>>& named_keys() {
   static const std::map<std::string, Key, std::less<>> keys_by_name = [] {
     using namespace keys;
     std::map<std::string, Key, std::less<>> m = {
-        {"Enter", character(kEnter)},    {"Esc", character(kEscape)},
-        {"Bksp", character(kBackspace)}, {"Tab", character(kTab)},
-        {"Up", extended(scan::kUp)},     {"Down", extended(scan::kDown)},
-        {"Left", extended(scan::kLeft)}, {"Right", extended(scan::kRight)},
-        {"Home", extended(scan::kHome)}, {"End", extended(scan::kEnd)},
+        {"Enter", character(kEnter)},      {"Esc", character(kEscape)},
+        {"Bksp", character(kBackspace)},   {"Tab", character(kTab)},
+        {"Up", extended(scan::kUp)},       {"Down", extended(scan::kDown)},
+        {"Left", extended(scan::kLeft)},   {"Right", extended(scan::kRight)},
+        {"Home", extended(scan::kHome)},   {"End", extended(scan::kEnd)},
         {"PgUp", extended(scan::kPageUp)}, {"PgDn", extended(scan::kPageDown)},
-        {"Ins", extended(scan::kInsert)}, {"Del", extended(scan::kDelete)},
+        {"Ins", extended(scan::kInsert)},  {"Del", extended(scan::kDelete)},
         {"Ctrl+Break", ctrl_break()},
     };
     for (int n = 1; n <= 12; ++n) m["F" + std::to_string(n)] = function_key(n);
