@@ -1,28 +1,58 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, if any is missing.
-# As root it calls apt-get directly; otherwise through sudo.
+# Installs the Debian packages a make target needs, if any is missing.
+#   tools/install-deps.sh run     the program alone (make run, make install)
+#   tools/install-deps.sh test    everything make test needs
+# As root it calls apt-get directly; otherwise through sudo. Without apt-get it names the
+# packages to look for and goes on, so the build can still try with what is there.
 set -euo pipefail
-packages=(
+group=${1:-test}
+
+run_packages=(
   g++ make cmake pkg-config
-  libsdl2-dev        # window, keyboard and sound of the real program
-  libpng-dev         # PNG screenshots of ruota-script
+  libsdl2-dev          # window, keyboard and sound of the real program
+  libpng-dev           # PNG screenshots
   console-setup-linux  # the Lat15 console fonts, embedded at build time
+)
+test_packages=(
   googletest libgtest-dev libgmock-dev  # unit tests
   xvfb xdotool imagemagick  # window tests on a virtual X server, with screenshots
-  clang libclang-rt-14-dev  # make test: libFuzzer with ASan and UBSan
-  clang-format       # make test: the layout of every source
-  libbenchmark-dev   # make bench: Google Benchmark
-  dpkg-dev           # dpkg-shlibdeps: the Debian package's library dependencies
+  clang                # make test: libFuzzer with ASan and UBSan
+  clang-format         # make test: the layout of every source
+  libbenchmark-dev     # make bench: Google Benchmark
+  dpkg-dev             # dpkg-shlibdeps: the Debian package's library dependencies
   groff-base desktop-file-utils  # checks of the manual pages and the desktop entry
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-echo "installing: ${missing[*]}"
+
+case "$group" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
+if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+  echo "no apt-get here: install the equivalents of ${packages[*]} and run again" >&2
+  exit 0
+fi
+
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+install_missing() {
+  local missing=()
+  for p in "$@"; do installed "$p" || missing+=("$p"); done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+install_missing "${packages[@]}"
+
+if [ "$group" = test ]; then
+  # libFuzzer's runtime is versioned with clang: take the one that matches the installed clang.
+  clang_major=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
+  install_missing "libclang-rt-${clang_major}-dev"
+fi
