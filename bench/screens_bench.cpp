@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cycle_machine.h"
+#include "program/program.h"
 #include "script/key_script.h"
-#include "shell/dispatch.h"
 
 namespace ruota::bench {
 namespace {
@@ -23,10 +23,8 @@ std::vector<Key> keys_of(std::string_view script) {
 // Runs the program: the first keys once, untimed; then `repeated` once per iteration.
 void run_passes(benchmark::State& state, std::string_view first, std::string_view repeated) {
   CycleMachine machine(keys_of(first), keys_of(repeated), [&] { return state.KeepRunning(); });
-  auto con = std::make_unique<Console>(machine);
-  RUOTA wheel;
-  Session session{*con, wheel};
-  run_program(session);
+  auto program = std::make_unique<Program>(machine);
+  program->run();
   state.counters["presents/iter"] =
       benchmark::Counter(double(machine.presents()), benchmark::Counter::kAvgIterations);
   state.counters["beeps"] = double(machine.beeps());

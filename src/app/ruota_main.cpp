@@ -1,9 +1,8 @@
 // ruota: the spur-gear calculator in its window.
 #include <cstdio>
 
-#include "console/console.h"
 #include "platform/sdl/sdl_machine.h"
-#include "shell/dispatch.h"
+#include "program/program.h"
 
 int main(int argc, char**) {
   if (argc > 1) {
@@ -17,9 +16,7 @@ int main(int argc, char**) {
     std::fprintf(stderr, "ruota: cannot open a window: %s\n", e.what());
     return 1;
   }
-  ruota::Console console(*machine);
-  ruota::RUOTA wheel;
-  ruota::Session session{console, wheel};
-  ruota::run_program(session);
+  ruota::Program program(*machine);
+  program.run();  // closing the window ends the program as normally as the exit screen does
   return 0;
 }

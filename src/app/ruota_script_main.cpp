@@ -31,7 +31,7 @@ int run(const ruota::ScriptOptions& options) {
     return fail(kBadArguments, e.what());
   }
   ruota::run_scripted(run);
-  const ruota::Display& display = run.console.display();
+  const ruota::Display& display = run.program.console().display();
 
   if (options.png_path) {
     try {
@@ -44,8 +44,7 @@ int run(const ruota::ScriptOptions& options) {
   std::fwrite(listing.data(), 1, listing.size(), stdout);
   if (std::fflush(stdout) != 0) return fail(kFailed, "cannot write the screen to standard output");
   if (options.status) {
-    const std::string status =
-        ruota::status_line(display, run.machine.beeps(), run.console.activity());
+    const std::string status = ruota::status_line(display, run.machine.beeps(), run.activity());
     std::fprintf(stderr, "%s\n", status.c_str());
   }
   return kStopped;

@@ -167,14 +167,9 @@ Key Console::LEGGI_TASTO() {
 }
 
 Key Console::next_key() {
-  const Activity before = activity_;
-  if (activity_ == Activity::running) activity_ = Activity::waiting_for_key;
   for (;;) {
     Key key = LEGGI_TASTO();
-    if (!key.empty()) {
-      activity_ = before;
-      return key;
-    }
+    if (!key.empty()) return key;
     wait(std::nullopt);
   }
 }
@@ -184,7 +179,6 @@ void Console::ATTENDI(int seconds) {
 }
 
 void Console::FINE() {
-  activity_ = Activity::ended;
   typing_cursor_.reset();
   machine_.present(display_, std::nullopt);
 }
@@ -228,7 +222,6 @@ std::u32string Console::read_line() {
     echoed_at.pop_back();
   };
 
-  activity_ = Activity::typing_number;
   for (;;) {
     typing_cursor_ =
         wrap_pending_ && cursor_.row < view_last_ ? CellPosition{cursor_.row + 1, 1} : cursor_;
@@ -253,7 +246,6 @@ std::u32string Console::read_line() {
     // Other control characters and extended keys do nothing while a number is typed.
   }
   typing_cursor_.reset();
-  activity_ = Activity::running;
   return line;
 }
 
@@ -264,7 +256,6 @@ void Console::stop_on_break() {
   line_end();
   write_text("Hit any key to return to system");
   line_end();
-  activity_ = Activity::waiting_for_key;
   while (machine_.poll_key().empty()) {
     machine_.present(display_, std::nullopt);
     machine_.wait_for_key(std::nullopt);

@@ -20,9 +20,6 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
-// What the program was doing when the run stopped.
-enum class Activity { running, waiting_for_key, typing_number, ended };
-
 class Console {
  public:
   explicit Console(Machine& machine);
@@ -60,7 +57,6 @@ class Console {
   int text_viewport_first_row() const { return view_first_; }
   int text_viewport_last_row() const { return view_last_; }
   int foreground() const { return fg_; }
-  Activity activity() const { return activity_; }
 
  private:
   void reset_screen(ScreenMode mode);
@@ -82,7 +78,6 @@ class Console {
   int bg_ = 0;
   std::optional<PixelRect> graphics_viewport_;
   std::optional<CellPosition> typing_cursor_;
-  Activity activity_ = Activity::running;
   long scrolls_ = 0;  // scrolls of the text viewport so far, to follow typed characters
 };
 

@@ -4,7 +4,7 @@
 
 #include "drawing/tooth_picture.h"
 #include "help/help_screens.h"
-#include "shell/scegli.h"
+#include "screen_base/scegli.h"
 
 namespace ruota {
 

@@ -4,33 +4,33 @@
 
 namespace ruota {
 
-float& field(RUOTA& r, Field f) {
-  switch (f) {
-    case Field::N:
+float& value_of(RUOTA& r, Quantity q) {
+  switch (q) {
+    case Quantity::N:
       return r.N;
-    case Field::M:
+    case Quantity::M:
       return r.M;
-    case Field::P:
+    case Quantity::P:
       return r.P;
-    case Field::DP:
+    case Quantity::DP:
       return r.DP;
-    case Field::DE:
+    case Quantity::DE:
       return r.DE;
   }
   return r.N;
 }
 
-std::string_view question(Field f) {
-  switch (f) {
-    case Field::DP:
+std::string_view question(Quantity q) {
+  switch (q) {
+    case Quantity::DP:
       return "Diametro primitivo ";
-    case Field::P:
+    case Quantity::P:
       return "Passo ";
-    case Field::M:
+    case Quantity::M:
       return "Modulo ";
-    case Field::DE:
+    case Quantity::DE:
       return "Diametro esterno ";
-    case Field::N:
+    case Quantity::N:
       return "Numero di denti ";
   }
   return {};
@@ -39,11 +39,10 @@ std::string_view question(Field f) {
 namespace {
 
 using namespace formula;
-using enum Field;
-using enum Screen;
+using enum Quantity;
 
 struct Entry {
-  Screen screen;
+  Quantity computed;
   char key;
   Method method;
 };
@@ -51,35 +50,35 @@ struct Entry {
 // clang-format off
 constexpr Entry kMethods[] = {
   // Number of teeth.
-  {MSG1, '1', {DP, P, {N_from_DP_P,   M_from_P,      C_from_M,      DE_from_N_M_C}}},
-  {MSG1, '2', {DP, M, {N_from_DP_M,   P_from_M,      C_from_M,      DE_from_N_M_C}}},
-  {MSG1, '3', {DE, M, {C_from_M,      N_from_DE_C_M, P_from_M,      DP_from_N_M}}},
-  {MSG1, '4', {DE, P, {M_from_P,      C_from_M,      N_from_DE_C_M, DP_from_N_M}}},
+  {N,  '1', {DP, P, {N_from_DP_P,   M_from_P,      C_from_M,      DE_from_N_M_C}}},
+  {N,  '2', {DP, M, {N_from_DP_M,   P_from_M,      C_from_M,      DE_from_N_M_C}}},
+  {N,  '3', {DE, M, {C_from_M,      N_from_DE_C_M, P_from_M,      DP_from_N_M}}},
+  {N,  '4', {DE, P, {M_from_P,      C_from_M,      N_from_DE_C_M, DP_from_N_M}}},
   // Module.
-  {MSG2, '1', {P,  N, {M_from_P,      DP_from_N_M,   C_from_M,      DE_from_N_M_C}}},
-  {MSG2, '2', {DP, N, {M_from_DP_N,   P_from_M,      C_from_M,      DE_from_N_M_C}}},
-  {MSG2, '3', {DE, P, {M_from_P,      C_from_M,      N_from_DE_C_M, DP_from_N_M}}},
+  {M,  '1', {P,  N, {M_from_P,      DP_from_N_M,   C_from_M,      DE_from_N_M_C}}},
+  {M,  '2', {DP, N, {M_from_DP_N,   P_from_M,      C_from_M,      DE_from_N_M_C}}},
+  {M,  '3', {DE, P, {M_from_P,      C_from_M,      N_from_DE_C_M, DP_from_N_M}}},
   // Circular pitch.
-  {MSG3, '1', {M,  N, {DP_from_N_M,   P_from_M,      C_from_M,      DE_from_N_M_C}}},
-  {MSG3, '2', {DP, N, {M_from_DP_N,   P_from_M,      C_from_M,      DE_from_N_M_C}}},
-  {MSG3, '3', {DE, M, {P_from_M,      C_from_M,      N_from_DE_C_M, DP_from_N_M}}},
+  {P,  '1', {M,  N, {DP_from_N_M,   P_from_M,      C_from_M,      DE_from_N_M_C}}},
+  {P,  '2', {DP, N, {M_from_DP_N,   P_from_M,      C_from_M,      DE_from_N_M_C}}},
+  {P,  '3', {DE, M, {P_from_M,      C_from_M,      N_from_DE_C_M, DP_from_N_M}}},
   // Outside diameter.
-  {MSG4, '1', {M,  N, {C_from_M,      DE_from_N_M_C, DP_from_N_M,   P_from_M}}},
-  {MSG4, '2', {DP, N, {M_from_DP_N,   P_from_M,      C_from_M,      DE_from_N_M_C}}},
-  {MSG4, '3', {DP, M, {P_from_M,      N_from_DP_M,   C_from_M,      DE_from_N_M_C}}},
-  {MSG4, '4', {P,  N, {M_from_P,      C_from_M,      DE_from_N_M_C, DP_from_N_M}}},
+  {DE, '1', {M,  N, {C_from_M,      DE_from_N_M_C, DP_from_N_M,   P_from_M}}},
+  {DE, '2', {DP, N, {M_from_DP_N,   P_from_M,      C_from_M,      DE_from_N_M_C}}},
+  {DE, '3', {DP, M, {P_from_M,      N_from_DP_M,   C_from_M,      DE_from_N_M_C}}},
+  {DE, '4', {P,  N, {M_from_P,      C_from_M,      DE_from_N_M_C, DP_from_N_M}}},
   // Pitch diameter.
-  {MSG5, '1', {M,  N, {C_from_M,      DE_from_N_M_C, DP_from_N_M,   P_from_M}}},
-  {MSG5, '2', {DE, M, {P_from_M,      C_from_M,      N_from_DE_C_M, DP_from_N_M}}},
-  {MSG5, '3', {P,  N, {M_from_P,      C_from_M,      DE_from_N_M_C, DP_from_N_M}}},
+  {DP, '1', {M,  N, {C_from_M,      DE_from_N_M_C, DP_from_N_M,   P_from_M}}},
+  {DP, '2', {DE, M, {P_from_M,      C_from_M,      N_from_DE_C_M, DP_from_N_M}}},
+  {DP, '3', {P,  N, {M_from_P,      C_from_M,      DE_from_N_M_C, DP_from_N_M}}},
 };
 // clang-format on
 
 }  // namespace
 
-const Method* method_of(Screen screen, char key) {
+const Method* method_of(Quantity computed, char key) {
   for (const Entry& e : kMethods)
-    if (e.screen == screen && e.key == key) return &e.method;
+    if (e.computed == computed && e.key == key) return &e.method;
   return nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "help/help_line.h"
-#include "shell/settings.h"
+#include "screen_base/settings.h"
 
 namespace ruota {
 

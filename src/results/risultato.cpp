@@ -6,7 +6,7 @@
 #include "help/help_screens.h"
 #include "results/derived.h"
 #include "results/table_text.h"
-#include "shell/scegli.h"
+#include "screen_base/scegli.h"
 
 namespace ruota {
 

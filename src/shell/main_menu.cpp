@@ -1,7 +1,7 @@
 #include "shell/main_menu.h"
 
 #include "help/help_screens.h"
-#include "shell/scegli.h"
+#include "screen_base/scegli.h"
 
 namespace ruota {
 

@@ -1,6 +1,6 @@
 #include "shell/uscita.h"
 
-#include "shell/settings.h"
+#include "screen_base/settings.h"
 
 namespace ruota {
 

@@ -37,7 +37,7 @@ TEST_F(ConsoleKeyboard, WaitingForAKeyWhenNoneIsLeftStopsTheRun) {
   } catch (const MachineStopped& stop) {
     EXPECT_EQ(stop.why, MachineStopped::Why::keys_used_up);
   }
-  EXPECT_EQ(con.activity(), Activity::waiting_for_key);
+  EXPECT_EQ(machine.typing_cursor(), std::nullopt);  // waiting for a key, not typing
 }
 
 TEST_F(ConsoleKeyboard, AttendiEndsEarlyOnAKeyAndLeavesItUnread) {
@@ -63,10 +63,14 @@ TEST_F(ConsoleKeyboard, CtrlBreakAtAKeyWaitStopsTheProgramAfterAKey) {
   con.POSIZIONA(20, 5);
   con.SCRIVI_RIGA("menu");
   machine.queue(parse_key_script("{Ctrl+Break}{F2}left"));
-  EXPECT_THROW(con.next_key(), MachineStopped);
+  try {
+    con.next_key();
+    FAIL() << "no stop";
+  } catch (const MachineStopped& stop) {
+    EXPECT_EQ(stop.why, MachineStopped::Why::program_ended);
+  }
   EXPECT_EQ(row(21), "*Break*");
   EXPECT_EQ(row(22), "Hit any key to return to system");
-  EXPECT_EQ(con.activity(), Activity::ended);
   EXPECT_EQ(con.LEGGI_TASTO(), "l");  // only the one key after the message was taken
 }
 

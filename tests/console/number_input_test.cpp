@@ -90,7 +90,6 @@ TEST_F(ConsoleNumberInput, TypingCursorFollowsTheEchoAndIsNeverDrawn) {
   EXPECT_THROW(con.CHIEDI_NUMERO("Passo "), MachineStopped);
   EXPECT_EQ(machine.typing_cursor(), (CellPosition{9, 28 + 8 + 2}));
   EXPECT_EQ(row(9), std::string(27, ' ') + "Passo ? 12");  // no cursor cell in the picture
-  EXPECT_EQ(con.activity(), Activity::typing_number);
 }
 
 TEST_F(ConsoleNumberInput, CtrlCWhileTypingStopsTheProgram) {
@@ -105,8 +104,8 @@ TEST_F(ConsoleNumberInput, CtrlCWhileTypingStopsTheProgram) {
   }
   EXPECT_EQ(row(10), "*Break*");
   EXPECT_EQ(row(11), "Hit any key to return to system");
-  EXPECT_EQ(con.activity(), Activity::ended);
-  EXPECT_FALSE(machine.keys_left());  // the key after the message was taken
+  EXPECT_EQ(machine.typing_cursor(), std::nullopt);  // the last picture is not typing
+  EXPECT_FALSE(machine.keys_left());                 // the key after the message was taken
 }
 
 }  // namespace

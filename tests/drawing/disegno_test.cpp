@@ -12,14 +12,14 @@
 #include "platform/text_layer.h"
 #include "platform/utf8.h"
 #include "results/risultato.h"
-#include "script/key_script.h"
+#include "support/screen_bench.h"
 
 namespace ruota {
 namespace {
 
 using testing::lit_pixels;
 
-struct DrawingHarness {
+struct DrawingHarness : testing::Bench<> {
   // N = 20, M = 2.5 after the results table.
   DrawingHarness() {
     con.SCHERMO_GRAFICO();
@@ -29,13 +29,9 @@ struct DrawingHarness {
   }
   // Shows the drawing and takes `keys` (ruota-script syntax): the screen it hands on to, or
   // nothing when it is left waiting for a key.
-  std::optional<Screen> show(std::string_view keys = "") {
-    machine.queue(parse_key_script(keys));
-    try {
-      return DISEGNO(s);
-    } catch (const MachineStopped&) {
-      return std::nullopt;
-    }
+  std::optional<Screen> show(std::string_view script = "") {
+    keys(script);
+    return Bench::show(Screen::DISEGNO);
   }
   // `length` cells of a row read as text from `column` on (a cell that is not text reads '?').
   std::string text_at(int row, int column, int length) const {
@@ -48,10 +44,7 @@ struct DrawingHarness {
   }
   int colour_at(int row, int column) const { return read_cell(con.display(), row, column).colour; }
 
-  MemoryMachine machine;
-  Console con{machine};
-  RUOTA r;
-  Session s{con, r};
+  RUOTA& r = ruota;
 };
 
 constexpr PixelRect kFrame{49, 49, 601, 426};

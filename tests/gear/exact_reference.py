@@ -173,6 +173,9 @@ FORMULA = {
     "DE=(N+2)xM-C": ("DE", DE_from_N_M_and_C),
 }
 
+# What each calculation screen computes, by its number.
+COMPUTED = {1: "N", 2: "M", 3: "P", 4: "DE", 5: "DP"}
+
 # The seventeen methods: screen, key, the two fields entered and the formulas in their order.
 C, DE = "C=0.3xM", "DE=(N+2)xM-C"
 METHODS = [
@@ -279,8 +282,8 @@ def literal(text):
 def expected_tables():
     for (f1, f2), cases in CASES.items():
         methods = [m for m in METHODS if (m[2], m[3]) == (f1, f2)]
-        keys = ", ".join(f"{{Screen::MSG{m[0]}, '{m[1]}'}}" for m in methods)
-        print(f"    {{Field::{f1}, Field::{f2}, &RUOTA::{f1}, &RUOTA::{f2},")
+        keys = ", ".join(f"{{Quantity::{COMPUTED[m[0]]}, '{m[1]}'}}" for m in methods)
+        print(f"    {{Quantity::{f1}, Quantity::{f2}, &RUOTA::{f1}, &RUOTA::{f2},")
         print(f"     {{{keys}}},")
         print("     {")
         for a, b in cases:

@@ -58,17 +58,17 @@ struct Case {
 };
 
 struct Pair {
-  Field first, second;
+  Quantity first, second;
   float RUOTA::*first_field;
   float RUOTA::*second_field;
-  std::vector<std::pair<Screen, char>> methods;  // every method that enters this pair
+  std::vector<std::pair<Quantity, char>> methods;  // every method that enters this pair
   std::vector<Case> cases;
 };
 
 // clang-format off
 const std::vector<Pair> kPairs = {
-    {Field::M, Field::N, &RUOTA::M, &RUOTA::N,
-     {{Screen::MSG3, '1'}, {Screen::MSG4, '1'}, {Screen::MSG5, '1'}},
+    {Quantity::M, Quantity::N, &RUOTA::M, &RUOTA::N,
+     {{Quantity::P, '1'}, {Quantity::DE, '1'}, {Quantity::DP, '1'}},
      {
       {3.0f, 20.0f, 0x1.4p+4f, 0x1.8p+1f, 0x1.2d97c8p+3f, 0x1.ep+5f, 0x1.046666p+6f, 0x1.cccccep-1f},  // catches: 0.3 as double
       {2.5f, 20.5f, 0x1.48p+4f, 0x1.4p+1f, 0x1.f6a7a2p+2f, 0x1.9ap+5f, 0x1.bcp+5f, 0x1.8p-1f},  // the documented fraction
@@ -77,8 +77,8 @@ const std::vector<Pair> kPairs = {
       {0x1.0124eap+1f, 20.0f, 0x1.4p+4f, 0x1.0124eap+1f, 0x1.93ebdp+2f, 0x1.416e24p+5f, 0x1.5cc076p+5f, 0x1.3492b4p-1f},  // catches: 0.3 as double, float intermediates, full pi
       {3e38f, 3e38f, 0x1.c363ccp+127f, 0x1.c363ccp+127f, kInf, kInf, kInf, 0x1.0ed57cp+126f},  // catches: 0.3 as double
      }},
-    {Field::DP, Field::P, &RUOTA::DP, &RUOTA::P,
-     {{Screen::MSG1, '1'}},
+    {Quantity::DP, Quantity::P, &RUOTA::DP, &RUOTA::P,
+     {{Quantity::N, '1'}},
      {
       {60.0f, 9.424778f, 0x1.4p+4f, 0x1.8p+1f, 0x1.2d97c8p+3f, 0x1.ep+5f, 0x1.046666p+6f, 0x1.cccccep-1f},  // catches: 0.3 as double
       {85.8122177f, 8.57372856f, 0x1.f7181ap+4f, 0x1.5d533cp+1f, 0x1.125bfcp+3f, 0x1.573fb6p+6f, 0x1.69ce8ap+6f, 0x1.a330bp-1f},  // catches: 0.3 as double, double intermediates, fields kept unrounded, float intermediates
@@ -86,8 +86,8 @@ const std::vector<Pair> kPairs = {
       {60.0f, 0x1.006d32p+3f, 0x1.785d3p+4f, 0x1.467e1p+1f, 0x1.006d32p+3f, 0x1.ep+5f, 0x1.01584cp+6f, 0x1.87ca7ap-1f},  // catches: float intermediates, full pi
       {3e38f, 1e-30f, kInf, 0x1.9d309ap-102f, 0x1.4484cp-100f, 0x1.c363ccp+127f, kInf, 0x1.efd3eep-104f},  // catches: 0.3 as double, fields kept unrounded
      }},
-    {Field::DP, Field::M, &RUOTA::DP, &RUOTA::M,
-     {{Screen::MSG1, '2'}, {Screen::MSG4, '3'}},
+    {Quantity::DP, Quantity::M, &RUOTA::DP, &RUOTA::M,
+     {{Quantity::N, '2'}, {Quantity::DE, '3'}},
      {
       {100.0f, 3.0f, 0x1.0aaaaap+5f, 0x1.8p+1f, 0x1.2d97c8p+3f, 0x1.9p+6f, 0x1.a46666p+6f, 0x1.cccccep-1f},  // catches: 0.3 as double
       {120.8f, 41.6f, 0x1.73b13cp+1f, 0x1.4cccccp+5f, 0x1.056168p+7f, 0x1.e33334p+6f, 0x1.7f0a3cp+7f, 0x1.8f5c2ap+3f},  // catches: 0.3 as double, distributed, fields kept unrounded, float intermediates
@@ -95,8 +95,8 @@ const std::vector<Pair> kPairs = {
       {50.0f, 0x1.0124eap+1f, 0x1.8e385cp+4f, 0x1.0124eap+1f, 0x1.93ebdp+2f, 0x1.9p+5f, 0x1.ab5252p+5f, 0x1.3492b4p-1f},  // catches: 0.3 as double, float intermediates, full pi
       {3e38f, 1e-30f, kInf, 0x1.4484cp-100f, 0x1.fdc0a8p-99f, 0x1.c363ccp+127f, kInf, 0x1.856c1ap-102f},  // catches: fields kept unrounded
      }},
-    {Field::DE, Field::M, &RUOTA::DE, &RUOTA::M,
-     {{Screen::MSG1, '3'}, {Screen::MSG3, '3'}, {Screen::MSG5, '2'}},
+    {Quantity::DE, Quantity::M, &RUOTA::DE, &RUOTA::M,
+     {{Quantity::N, '3'}, {Quantity::P, '3'}, {Quantity::DP, '2'}},
      {
       {65.1f, 3.0f, 0x1.4p+4f, 0x1.8p+1f, 0x1.2d97c8p+3f, 0x1.ep+5f, 0x1.046666p+6f, 0x1.cccccep-1f},  // catches: 0.3 as double
       {100.0f, 3.0f, 0x1.fa2222p+4f, 0x1.8p+1f, 0x1.2d97c8p+3f, 0x1.7b999ap+6f, 0x1.9p+6f, 0x1.cccccep-1f},  // catches: 0.3 as double, float intermediates
@@ -107,8 +107,8 @@ const std::vector<Pair> kPairs = {
       {10.0f, 0x1.0124eap+1f, 0x1.a38d6p+1f, 0x1.0124eap+1f, 0x1.93ebdp+2f, 0x1.a56d6cp+2f, 0x1.4p+3f, 0x1.3492b4p-1f},  // catches: 0.3 as double, full pi
       {3e38f, 1e-30f, kInf, 0x1.4484cp-100f, 0x1.fdc0a8p-99f, kInf, 0x1.c363ccp+127f, 0x1.856c1ap-102f},  // catches: fields kept unrounded
      }},
-    {Field::DE, Field::P, &RUOTA::DE, &RUOTA::P,
-     {{Screen::MSG1, '4'}, {Screen::MSG2, '3'}},
+    {Quantity::DE, Quantity::P, &RUOTA::DE, &RUOTA::P,
+     {{Quantity::N, '4'}, {Quantity::M, '3'}},
      {
       {100.0f, 9.424778f, 0x1.fa2222p+4f, 0x1.8p+1f, 0x1.2d97c8p+3f, 0x1.7b999ap+6f, 0x1.9p+6f, 0x1.cccccep-1f},  // catches: 0.3 as double, float intermediates
       {65.1f, 9.424778f, 0x1.4p+4f, 0x1.8p+1f, 0x1.2d97c8p+3f, 0x1.ep+5f, 0x1.046666p+6f, 0x1.cccccep-1f},  // catches: 0.3 as double
@@ -118,8 +118,8 @@ const std::vector<Pair> kPairs = {
       {30.0f, 0x1.006d32p+3f, 0x1.41f6cap+3f, 0x1.467e1p+1f, 0x1.006d32p+3f, 0x1.9a9edp+4f, 0x1.ep+4f, 0x1.87ca7ap-1f},  // catches: full pi
       {100.0f, 0x1p-149f, kInf, 0x0p+0f, 0x1p-149f, kNaN, 0x1.9p+6f, 0x0p+0f},  // catches: distributed, fields kept unrounded, regrouped
      }},
-    {Field::P, Field::N, &RUOTA::P, &RUOTA::N,
-     {{Screen::MSG2, '1'}, {Screen::MSG4, '4'}, {Screen::MSG5, '3'}},
+    {Quantity::P, Quantity::N, &RUOTA::P, &RUOTA::N,
+     {{Quantity::M, '1'}, {Quantity::DE, '4'}, {Quantity::DP, '3'}},
      {
       {9.424778f, 20.0f, 0x1.4p+4f, 0x1.8p+1f, 0x1.2d97c8p+3f, 0x1.ep+5f, 0x1.046666p+6f, 0x1.cccccep-1f},  // catches: 0.3 as double
       {101.0f, 1.13f, 0x1.2147aep+0f, 0x1.0131c4p+5f, 0x1.94p+6f, 0x1.22a132p+5f, 0x1.6bee18p+6f, 0x1.34a22p+3f},  // catches: 0.3 as double, distributed, fields kept unrounded, float intermediates
@@ -127,8 +127,8 @@ const std::vector<Pair> kPairs = {
       {0x1.006d32p+3f, 20.0f, 0x1.4p+4f, 0x1.467e1p+1f, 0x1.006d32p+3f, 0x1.981d94p+5f, 0x1.bace2cp+5f, 0x1.87ca7ap-1f},  // catches: fields kept unrounded, full pi
       {3e38f, 3e38f, 0x1.c363ccp+127f, 0x1.1f5d1ap+126f, 0x1.c363ccp+127f, kInf, kInf, 0x1.58d62p+124f},  // catches: fields kept unrounded
      }},
-    {Field::DP, Field::N, &RUOTA::DP, &RUOTA::N,
-     {{Screen::MSG2, '2'}, {Screen::MSG3, '2'}, {Screen::MSG4, '2'}},
+    {Quantity::DP, Quantity::N, &RUOTA::DP, &RUOTA::N,
+     {{Quantity::M, '2'}, {Quantity::P, '2'}, {Quantity::DE, '2'}},
      {
       {60.0f, 20.0f, 0x1.4p+4f, 0x1.8p+1f, 0x1.2d97c8p+3f, 0x1.ep+5f, 0x1.046666p+6f, 0x1.cccccep-1f},  // catches: 0.3 as double
       {1305.0f, 15.52f, 0x1.f0a3d8p+3f, 0x1.505718p+6f, 0x1.082936p+8f, 0x1.464p+10f, 0x1.69fc74p+10f, 0x1.939bb8p+4f},  // catches: 0.3 as double, distributed, fields kept unrounded, float intermediates
@@ -151,22 +151,22 @@ RUOTA unwritten() {
   return r;
 }
 
-std::string name(Screen screen, char key) {
-  return "MSG" + std::to_string(static_cast<int>(screen) - static_cast<int>(Screen::MSG1) + 1) +
-         " key " + key;
+std::string name(Quantity computed, char key) {
+  constexpr const char* kNames[] = {"N", "M", "P", "DP", "DE"};
+  return std::string(kNames[static_cast<int>(computed)]) + " key " + key;
 }
 
 TEST(GearFormulas, EveryMethodGivesTheExpectedFloats) {
   int methods = 0;
   for (const Pair& pair : kPairs) {
-    for (const auto& [screen, key] : pair.methods) {
+    for (const auto& [computed, key] : pair.methods) {
       ++methods;
-      const Method* method = method_of(screen, key);
-      ASSERT_NE(method, nullptr) << name(screen, key);
-      EXPECT_EQ(method->first, pair.first) << name(screen, key);
-      EXPECT_EQ(method->second, pair.second) << name(screen, key);
+      const Method* method = method_of(computed, key);
+      ASSERT_NE(method, nullptr) << name(computed, key);
+      EXPECT_EQ(method->first, pair.first) << name(computed, key);
+      EXPECT_EQ(method->second, pair.second) << name(computed, key);
       for (const Case& c : pair.cases) {
-        SCOPED_TRACE(name(screen, key) + ", entered " + hex(c.first) + " and " + hex(c.second));
+        SCOPED_TRACE(name(computed, key) + ", entered " + hex(c.first) + " and " + hex(c.second));
         RUOTA r = unwritten();
         r.*pair.first_field = c.first;
         r.*pair.second_field = c.second;
@@ -190,24 +190,26 @@ TEST(GearFormulas, EveryMethodGivesTheExpectedFloats) {
 }
 
 TEST(GearFormulas, OnlyTheListedMethodsExist) {
-  const std::pair<Screen, char> missing[] = {
-      {Screen::MSG2, '4'}, {Screen::MSG3, '4'},     {Screen::MSG5, '4'},     {Screen::MSG1, '5'},
-      {Screen::MSG4, '0'}, {Screen::MAINPROG, '1'}, {Screen::RISULTATO, '1'}};
-  for (const auto& [screen, key] : missing) EXPECT_EQ(method_of(screen, key), nullptr);
+  const std::pair<Quantity, char> missing[] = {{Quantity::M, '4'},
+                                               {Quantity::P, '4'},
+                                               {Quantity::DP, '4'},
+                                               {Quantity::N, '5'},
+                                               {Quantity::DE, '0'}};
+  for (const auto& [computed, key] : missing) EXPECT_EQ(method_of(computed, key), nullptr);
 }
 
-TEST(GearFormulas, FieldsAndQuestions) {
+TEST(GearFormulas, QuantitiesAndQuestions) {
   RUOTA r;
-  EXPECT_EQ(&field(r, Field::N), &r.N);
-  EXPECT_EQ(&field(r, Field::M), &r.M);
-  EXPECT_EQ(&field(r, Field::P), &r.P);
-  EXPECT_EQ(&field(r, Field::DP), &r.DP);
-  EXPECT_EQ(&field(r, Field::DE), &r.DE);
-  EXPECT_EQ(question(Field::DP), "Diametro primitivo ");
-  EXPECT_EQ(question(Field::P), "Passo ");
-  EXPECT_EQ(question(Field::M), "Modulo ");
-  EXPECT_EQ(question(Field::DE), "Diametro esterno ");
-  EXPECT_EQ(question(Field::N), "Numero di denti ");
+  EXPECT_EQ(&value_of(r, Quantity::N), &r.N);
+  EXPECT_EQ(&value_of(r, Quantity::M), &r.M);
+  EXPECT_EQ(&value_of(r, Quantity::P), &r.P);
+  EXPECT_EQ(&value_of(r, Quantity::DP), &r.DP);
+  EXPECT_EQ(&value_of(r, Quantity::DE), &r.DE);
+  EXPECT_EQ(question(Quantity::DP), "Diametro primitivo ");
+  EXPECT_EQ(question(Quantity::P), "Passo ");
+  EXPECT_EQ(question(Quantity::M), "Modulo ");
+  EXPECT_EQ(question(Quantity::DE), "Diametro esterno ");
+  EXPECT_EQ(question(Quantity::N), "Numero di denti ");
 }
 
 }  // namespace

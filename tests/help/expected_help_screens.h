@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "help/help_screens.h"
-#include "shell/settings.h"
+#include "screen_base/settings.h"
 
 namespace ruota::testing {
 

@@ -10,8 +10,8 @@
 #include "help/expected_help_screens.h"
 #include "platform/memory_machine.h"
 #include "platform/screen_text.h"
-#include "script/key_script.h"
 #include "shell/expected_rows.h"
+#include "support/screen_bench.h"
 
 namespace ruota {
 namespace {
@@ -37,11 +37,7 @@ class WatchedMachine : public MemoryMachine {
 
 // A caller's screen, as full as it can be: marked rows outside the text viewport, text on every
 // row inside it, a graphics viewport with its frame and a line, and a RUOTA full of values.
-struct Caller {
-  WatchedMachine machine;
-  Console con{machine};
-  RUOTA ruota;
-  Session s{con, ruota};
+struct Caller : testing::Bench<WatchedMachine> {
   Display before;
 
   Caller() {
@@ -117,7 +113,7 @@ TEST_P(HelpScreen, ShowsItsTextRowByRowOverAClearedViewport) {
 
   expect_help_text(GetParam(), caller->con.display());
   EXPECT_EQ(caller->con.cursor(), (CellPosition{GetParam().cursor_row, 1}));
-  EXPECT_EQ(caller->con.activity(), Activity::waiting_for_key);
+  EXPECT_EQ(caller->machine.typing_cursor(), std::nullopt);
   EXPECT_TRUE(caller->outside_viewport_untouched());
   EXPECT_EQ(caller->machine.beeps(), 0);
 }

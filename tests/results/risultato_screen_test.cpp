@@ -9,7 +9,7 @@
 #include "results/risultato.h"
 #include "results/table_rows.h"
 #include "results/table_text.h"
-#include "script/key_script.h"
+#include "support/screen_bench.h"
 
 namespace ruota {
 namespace {
@@ -18,7 +18,7 @@ using testing::expect_rows;
 using testing::kModule3Teeth20;
 
 // A graphics screen with the program's text viewport and the figures of module 3, 20 teeth.
-struct ResultsRun {
+struct ResultsRun : testing::Bench<> {
   ResultsRun() {
     con.SCHERMO_GRAFICO();
     con.VISTA_TESTO(7, 55);
@@ -29,8 +29,8 @@ struct ResultsRun {
     r.DE = 65.1f;
     r.C = 0.90000004f;
   }
-  Screen show(std::string_view keys) {
-    machine.queue(parse_key_script(keys));
+  Screen show(std::string_view script) {
+    keys(script);
     return RISULTATO(s);
   }
   bool viewport_blank() const {
@@ -39,10 +39,7 @@ struct ResultsRun {
     return true;
   }
 
-  MemoryMachine machine;
-  Console con{machine};
-  RUOTA r;
-  Session s{con, r};
+  RUOTA& r = ruota;
 };
 
 TEST(ResultsScreen, PrintsTheWholeTableAndLeavesCursorAndColourAfterIt) {

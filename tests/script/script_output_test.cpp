@@ -65,7 +65,6 @@ TEST(ScriptOutput, StatusLine) {
   EXPECT_EQ(status_line(graphics, 0, Activity::typing_number),
             "screen=graphics beeps=0 state=number");
   EXPECT_EQ(status_line(text, 12, Activity::ended), "screen=text beeps=12 state=ended");
-  EXPECT_EQ(status_line(text, 0, Activity::running), "screen=text beeps=0 state=key");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/utf8.h"
-#include "shell/settings.h"
+#include "screen_base/settings.h"
 #include "support/scripted_program.h"
 
 namespace ruota {
@@ -88,7 +88,7 @@ TEST(ExitScreen, WithoutAKeyTheRunEndsAfterSixSeconds) {
   ScriptedProgram p;
   p.keys("q").run();
   EXPECT_EQ(p.machine().clock_s(), 6);
-  EXPECT_EQ(p.console().activity(), Activity::ended);
+  EXPECT_EQ(p.activity(), Activity::ended);
   EXPECT_EQ(p.console().cursor(), (CellPosition{18, 1}));
   EXPECT_EQ(p.beeps(), 0);
 }
@@ -98,7 +98,7 @@ TEST(ExitScreen, AKeyDuringTheWaitEndsItAtOnceAndIsLeftUnread) {
   p.keys("q{Wait 1}x").run();
   EXPECT_EQ(p.machine().clock_s(), 1);
   EXPECT_TRUE(p.machine().keys_left());  // the x
-  EXPECT_EQ(p.console().activity(), Activity::ended);
+  EXPECT_EQ(p.activity(), Activity::ended);
   EXPECT_EQ(p.console().cursor(), (CellPosition{18, 1}));
   EXPECT_EQ(p.row(8), std::string(34, ' ') + "CALCOLO DEI");
 
@@ -115,7 +115,7 @@ TEST(ExitScreen, ReachedFromAnotherScreenLooksTheSame) {
   p.keys("1q").run();  // Q on a calculation screen
   EXPECT_EQ(p.display().mode, ScreenMode::text);
   EXPECT_TRUE(p.display().cells == from_menu.display().cells);
-  EXPECT_EQ(p.console().activity(), Activity::ended);
+  EXPECT_EQ(p.activity(), Activity::ended);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/bench.h"
-#include "shell/dispatch.h"
+#include "program/program.h"
 #include "shell/expected_rows.h"
+#include "support/screen_bench.h"
 #include "support/scripted_program.h"
 
 namespace ruota {
@@ -67,7 +67,7 @@ TEST(MainMenu, EveryRowCellByCell) {
   EXPECT_EQ(p.console().text_viewport_first_row(), 7);
   EXPECT_EQ(p.console().text_viewport_last_row(), 55);
   EXPECT_EQ(p.console().cursor(), (CellPosition{7, 1}));
-  EXPECT_EQ(p.console().activity(), Activity::waiting_for_key);
+  EXPECT_EQ(p.activity(), Activity::waiting_for_key);
   EXPECT_EQ(p.beeps(), 0);
 }
 

@@ -19,7 +19,7 @@
 #include "platform/screen_text.h"
 #include "platform/text_layer.h"
 #include "platform/utf8.h"
-#include "shell/dispatch.h"
+#include "program/program.h"
 #include "soak/gear_reference.h"
 #include "soak/key_stream.h"
 
@@ -78,7 +78,7 @@ std::string first_columns(const std::string& line, std::size_t columns) {
 
 // What the program showed before the key just typed, and what follows from it.
 struct Before {
-  Activity activity = Activity::running;
+  bool typing = false;  // a number was being typed
   bool main_menu = false;
 };
 
@@ -110,8 +110,9 @@ class Monkey : public Machine {
     return report_;
   }
 
-  void present(const Display& display, std::optional<CellPosition>) override {
+  void present(const Display& display, std::optional<CellPosition> typing_cursor) override {
     display_ = &display;
+    typing_ = typing_cursor.has_value();
     count_step();
   }
 
@@ -142,17 +143,16 @@ class Monkey : public Machine {
 
  private:
   void one_run() {
-    auto con = std::make_unique<Console>(*this);
-    RUOTA wheel;
-    con_ = con.get();
-    ruota_ = &wheel;
+    auto program = std::make_unique<Program>(*this);
+    con_ = &program->console();
+    ruota_ = &program->ruota();
     display_ = nullptr;
+    typing_ = false;
     before_ = {};
     first_wait_ = true;
     pending_.reset();
     ++report_.runs;
-    Session session{*con, wheel};
-    run_program(session);
+    program->run();
     if (!report_.failure.empty()) throw Stop{};
   }
 
@@ -188,7 +188,7 @@ class Monkey : public Machine {
     check(display_ != nullptr, "the program waits for a key without showing anything");
     const Display& d = *display_;
     const bool graphics = d.mode == ScreenMode::graphics;
-    const Activity activity = con_->activity();
+    const bool typing = typing_;
     if (graphics)
       check(frame_.match(d, 1, 5) && frame_.match(d, 58, 58),
             "the title frame (rows 1-5) or the command bar (row 58) changed");
@@ -196,18 +196,17 @@ class Monkey : public Machine {
     if (first_wait_) check(main_menu, "a run does not start on the main menu");
     first_wait_ = false;
 
-    follow_typing(activity);
+    follow_typing(typing);
     if (main_menu) check_main_menu(d);
-    if (graphics && table_.match(d, 16, 16))
-      check_table(d, before_.activity == Activity::typing_number);
-    before_ = {activity, main_menu};
+    if (graphics && table_.match(d, 16, 16)) check_table(d, before_.typing);
+    before_ = {typing, main_menu};
   }
 
   // Follows the line being typed and the keys that chose the screen and the method.
-  void follow_typing(Activity now) {
+  void follow_typing(bool typing_now) {
     if (last_keys_.empty() || first_wait_) return;
     const Key& key = last_keys_.back();
-    if (before_.activity == Activity::typing_number) {
+    if (before_.typing) {
       if (key == keys::character(keys::kEnter)) {
         const ParsedNumber parsed = parse_number(line_);
         if (parsed.outcome == ParsedNumber::Outcome::number) typed_.push_back(parsed.value);
@@ -230,7 +229,7 @@ class Monkey : public Machine {
     } else if (before_.main_menu && key.size() == 1 && key[0] >= '1' && key[0] <= '5') {
       screen_ = key[0] - '0';
       method_key_ = 0;
-    } else if (before_.activity == Activity::waiting_for_key && now == Activity::typing_number) {
+    } else if (!before_.typing && typing_now) {
       method_key_ = key.size() == 1 ? key[0] - '0' : 0;
       typed_.clear();
       line_.clear();
@@ -314,6 +313,7 @@ class Monkey : public Machine {
   std::unique_ptr<Display> menu_screen_;
 
   Console* con_ = nullptr;
+  bool typing_ = false;  // the last picture had a typing cursor
   RUOTA* ruota_ = nullptr;
   const Display* display_ = nullptr;
   std::optional<Key> pending_;

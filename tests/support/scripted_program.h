@@ -39,9 +39,10 @@ class ScriptedProgram {
   std::string row(int r) const { return screen_row(display(), r); }
   std::string colours(int r) const { return colour_row(display(), r); }
   std::vector<std::string> rows() const { return screen_rows(display()); }
-  const Display& display() const { return run_.console.display(); }
-  const Console& console() const { return run_.console; }
-  const RUOTA& ruota() const { return run_.ruota; }
+  const Display& display() const { return run_.program.console().display(); }
+  const Console& console() const { return run_.program.console(); }
+  const RUOTA& ruota() const { return run_.program.ruota(); }
+  Activity activity() const { return run_.activity(); }
   const MemoryMachine& machine() const { return run_.machine; }
   int beeps() const { return run_.machine.beeps(); }
 

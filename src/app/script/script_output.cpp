@@ -20,8 +20,7 @@ const char* state_name(Activity activity) {
     case Activity::ended:
       return "ended";
     case Activity::waiting_for_key:
-    case Activity::running:
-      break;  // a run only stops while waiting, so running means a key
+      break;
   }
   return "key";
 }

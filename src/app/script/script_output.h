@@ -2,8 +2,8 @@
 // What ruota-script writes about a stopped run: the screen as text and the status line.
 #include <string>
 
-#include "console/console.h"
 #include "platform/display.h"
+#include "program/program.h"
 
 namespace ruota {
 

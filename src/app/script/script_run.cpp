@@ -1,12 +1,9 @@
 #include "script/script_run.h"
 
-#include "shell/dispatch.h"
-
 namespace ruota {
 
 void run_scripted(ScriptedRun& run) {
-  Session session{run.console, run.ruota};
-  run_program(session);
+  run.end = run.program.run();
 }
 
 }  // namespace ruota

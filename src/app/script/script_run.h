@@ -1,18 +1,18 @@
 #pragma once
 // Runs the program on the in-memory machine with a queue of scripted keys.
-#include <string>
-
-#include "console/console.h"
-#include "gear/ruota.h"
 #include "platform/memory_machine.h"
+#include "program/program.h"
 
 namespace ruota {
 
-// A whole run: the machine, the console on it and the program's RUOTA.
+// A whole run: the machine and the program on it.
 struct ScriptedRun {
   MemoryMachine machine;
-  Console console{machine};
-  RUOTA ruota;
+  Program program{machine};
+  RunEnd end = RunEnd::keys_used_up;  // once it has run
+
+  // What the program was doing when the run stopped.
+  Activity activity() const { return activity_at_stop(end, machine.typing_cursor().has_value()); }
 };
 
 // Runs the program from its start until it ends or waits for a key when none is left.

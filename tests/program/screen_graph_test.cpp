@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/screen_text.h"
-#include "shell/bench.h"
-#include "shell/dispatch.h"
+#include "program/program.h"
 #include "shell/expected_rows.h"
+#include "support/screen_bench.h"
 
 namespace ruota {
 namespace {
@@ -73,7 +73,7 @@ TEST(ScreenGraph, EveryTransitionOfTheTable) {
 TEST(ScreenGraph, TheProgramStartsWithTheStartUp) {
   auto bench = Bench<>::with_keys("");
   bench->ruota.N = 20;
-  run_program(bench->s);
+  bench->program.run();
   EXPECT_EQ(bench->ruota, RUOTA{});
   EXPECT_EQ(screen_row(bench->con.display(), 9), kMenuRow9);
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/screen.h"
+#include "screen_base/screen.h"
 
 namespace ruota {
 

@@ -1,4 +1,4 @@
-#include "gear/calculation_screens.h"
+#include "calculation/calculation_screens.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "script/key_script.h"
-#include "script/script_run.h"
 #include "shell/main_menu.h"
+#include "support/screen_bench.h"
 #include "support/scripted_program.h"
 
 namespace ruota {
@@ -109,7 +109,7 @@ TEST(GearScreens, EachScreenShowsItsTextsInYellowAndWaits) {
     for (int row : {9, 10, 12, 14, 16, 18, 22, 23}) EXPECT_EQ(p.colours(row), yellow(p.row(row)));
     for (int row : {1, 3, 5, 58}) EXPECT_EQ(p.row(row), menu.row(row)) << "frame row " << row;
     EXPECT_EQ(p.beeps(), 0);
-    EXPECT_EQ(p.console().activity(), Activity::waiting_for_key);
+    EXPECT_EQ(p.activity(), Activity::waiting_for_key);
   }
 }
 
@@ -126,7 +126,7 @@ TEST(GearScreens, KeysOutsideTheListBeepAndLeaveTheScreenAsItIs) {
     p.keys(c.menu_key + common + (has_method_4 ? "" : "4")).run();
     EXPECT_EQ(p.beeps(), common_keys + (has_method_4 ? 0 : 1));
     EXPECT_EQ(viewport_rows(p), expected_screen(c));
-    EXPECT_EQ(p.console().activity(), Activity::waiting_for_key);
+    EXPECT_EQ(p.activity(), Activity::waiting_for_key);
   }
 }
 
@@ -202,7 +202,7 @@ TEST(GearScreens, QInEitherCaseLeadsToTheExitScreen) {
     SCOPED_TRACE(keys);
     ScriptedProgram p;
     p.keys(keys).run();
-    EXPECT_EQ(p.console().activity(), Activity::ended);
+    EXPECT_EQ(p.activity(), Activity::ended);
     EXPECT_EQ(p.display().mode, ScreenMode::text);
     EXPECT_EQ(p.beeps(), 0);
   }
@@ -292,22 +292,18 @@ TEST(GearScreens, ResultsBeyondTheFloatRangeGoOnAsInfinities) {
   EXPECT_TRUE(std::isinf(p.ruota().DP));
   EXPECT_EQ(p.ruota().DE, 3e38f);
   EXPECT_EQ(p.ruota().M, 1e-30f);
-  EXPECT_EQ(p.console().activity(), Activity::waiting_for_key);
+  EXPECT_EQ(p.activity(), Activity::waiting_for_key);
 }
 
-// The screen routine itself, called as the dispatch loop calls it, so that what it leaves on
+// The screen routine itself, called as the program's loop calls it, so that what it leaves on
 // the screen for the next one can be read before that one draws.
-struct RoutineRun {
-  Screen run(const char* menu_key, Screen (*screen)(Session&), std::string_view keys) {
-    scripted.machine.queue(parse_key_script(std::string(menu_key) + std::string(keys)));
-    EXPECT_EQ(DALLINIZIO(session), Screen::MAINPROG);
-    MAINPROG(session);
-    return screen(session);
+struct RoutineRun : testing::Bench<> {
+  Screen run(const char* menu_key, Screen (*screen)(Session&), std::string_view script) {
+    keys(std::string(menu_key) + std::string(script));
+    EXPECT_EQ(DALLINIZIO(s), Screen::MAINPROG);
+    MAINPROG(s);
+    return screen(s);
   }
-  std::string row(int r) const { return screen_row(scripted.console.display(), r); }
-
-  ScriptedRun scripted;
-  Session session{scripted.console, scripted.ruota};
 };
 
 TEST(GearScreenRoutine, HandsOverToTheResultsWithBothQuestionsOnScreen) {
@@ -317,9 +313,9 @@ TEST(GearScreenRoutine, HandsOverToTheResultsWithBothQuestionsOnScreen) {
   EXPECT_EQ(r.row(10), "");
   EXPECT_EQ(r.row(11), at(28, "Numero di denti ? 20.5"));
   for (int row = 12; row <= 55; ++row) EXPECT_EQ(r.row(row), "") << "row " << row;
-  EXPECT_EQ(r.scripted.console.foreground(), 14);
-  EXPECT_EQ(r.scripted.machine.beeps(), 1);  // the empty first answer
-  EXPECT_EQ(r.scripted.ruota.N, 20.5f);
+  EXPECT_EQ(r.con.foreground(), 14);
+  EXPECT_EQ(r.machine.beeps(), 1);  // the empty first answer
+  EXPECT_EQ(r.ruota.N, 20.5f);
 }
 
 TEST(GearScreenRoutine, CommandLettersGiveTheNextScreen) {
@@ -340,7 +336,7 @@ TEST(GearScreenRoutine, CommandLettersGiveTheNextScreen) {
     SCOPED_TRACE(std::string(c.menu_key) + c.keys);
     RoutineRun r;
     EXPECT_EQ(r.run(c.menu_key, c.screen, c.keys), c.next);
-    EXPECT_EQ(r.scripted.machine.beeps(), 0);
+    EXPECT_EQ(r.machine.beeps(), 0);
     if (c.next != Screen::DALLINIZIO && c.next != Screen::USCITA) {
       // Back from the help with the viewport cleared, to be drawn again from its start.
       for (int row = 7; row <= 55; ++row) EXPECT_EQ(r.row(row), "") << "row " << row;

@@ -1,11 +1,11 @@
-#include "gear/calculation_screens.h"
+#include "calculation/calculation_screens.h"
 
 #include <string>
 
 #include "gear/methods.h"
 #include "help/help_screens.h"
 #include "platform/utf8.h"
-#include "shell/scegli.h"
+#include "screen_base/scegli.h"
 
 namespace ruota {
 
@@ -14,6 +14,7 @@ namespace {
 // What one calculation screen shows; the frame around it is the same on all five.
 struct CalculationTexts {
   Screen screen;
+  Quantity computed;
   std::string_view title;       // row 9, underlined on row 10
   std::string_view methods[4];  // rows 12, 14, 16, 18; an empty text leaves its row blank
   std::string_view choice;      // row 22
@@ -21,30 +22,35 @@ struct CalculationTexts {
 
 constexpr CalculationTexts kMSG1 = {
     Screen::MSG1,
+    Quantity::N,
     "Per il calcolo del numero dei denti occorre sapere :",
     {" 1 _ il diametro primitivo e il passo", " 2 _ il diametro primitivo e il modulo",
      " 3 _ il diametro esterno e il modulo", " 4 _ il diametro esterno e il passo"},
     "Scegli  1 - 4"};
 constexpr CalculationTexts kMSG2 = {
     Screen::MSG2,
+    Quantity::M,
     "Per il calcolo del modulo occorre sapere :",
     {" 1 _ il passo e il numero di denti", " 2 _ il diametro primitivo e il numero di denti",
      " 3 _ il diametro esterno e il passo", ""},
     "Scegli  1 - 3"};
 constexpr CalculationTexts kMSG3 = {
     Screen::MSG3,
+    Quantity::P,
     "Per il calcolo del passo occorre sapere :",
     {" 1 _ il modulo e il numero di denti", " 2 _ il diametro primitivo e il numero di denti",
      " 3 _ il diametro esterno e il modulo", ""},
     "Scegli  1 - 3"};
 constexpr CalculationTexts kMSG4 = {
     Screen::MSG4,
+    Quantity::DE,
     "Per il calcolo del diametro esterno occorre sapere :",
     {" 1 _ il modulo e il numero di denti", " 2 _ il diametro primitivo e il numero di denti",
      " 3 _ il diametro primitivo e il modulo", " 4 _ il passo e il numero di denti"},
     "Scegli  1 - 4"};
 constexpr CalculationTexts kMSG5 = {
     Screen::MSG5,
+    Quantity::DP,
     "Per il calcolo del diametro primitivo occorre sapere :",
     {" 1 _ il modulo e il numero di denti", " 2 _ il diametro esterno e il modulo",
      " 3 _ il passo e il numero di denti", ""},
@@ -72,7 +78,7 @@ std::string choose(Session& s, const CalculationTexts& t) {
 // back on a cleared viewport, a refused second one on its own row.
 void ask_entered_values(Session& s, const Method& method) {
   Console& con = s.con;
-  float& first = field(s.ruota, method.first);
+  float& first = value_of(s.ruota, method.first);
   for (;;) {
     con.PULISCI_TESTO();
     con.POSIZIONA(9, 28);
@@ -80,7 +86,7 @@ void ask_entered_values(Session& s, const Method& method) {
     if (first > 0) break;
     con.BIP();
   }
-  float& second = field(s.ruota, method.second);
+  float& second = value_of(s.ruota, method.second);
   for (;;) {
     con.POSIZIONA(11, 28);
     second = con.CHIEDI_NUMERO(question(method.second));
@@ -98,7 +104,7 @@ Screen calculation_screen(Session& s, const CalculationTexts& t) {
     HELP1(s);
     return t.screen;  // drawn again from its start
   }
-  const Method& method = *method_of(t.screen, key[0]);
+  const Method& method = *method_of(t.computed, key[0]);
   ask_entered_values(s, method);
   run_formulas(method, s.ruota);
   return Screen::RISULTATO;  // the two questions stay above the table

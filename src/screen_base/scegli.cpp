@@ -1,4 +1,4 @@
-#include "shell/scegli.h"
+#include "screen_base/scegli.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "shell/dispatch.h"
+#include "program/program.h"
 
+#include "calculation/calculation_screens.h"
 #include "drawing/disegno.h"
-#include "gear/calculation_screens.h"
 #include "results/risultato.h"
 #include "shell/main_menu.h"
 #include "shell/uscita.h"
@@ -36,13 +36,15 @@ Screen show_screen(Screen screen, Session& s) {
   return Screen::END;
 }
 
-void run_program(Session& session) {
+RunEnd Program::run() {
   try {
     for (Screen screen = Screen::DALLINIZIO; screen != Screen::END;)
-      screen = show_screen(screen, session);
-  } catch (const MachineStopped&) {
+      screen = show_screen(screen, session_);
+  } catch (const MachineStopped& stop) {
     // The window was closed, the scripted keys ran out, or Ctrl+Break ended the program.
+    return stop.why;
   }
+  return RunEnd::program_ended;
 }
 
 }  // namespace ruota

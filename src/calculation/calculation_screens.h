@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/screen.h"
+#include "screen_base/screen.h"
 
 namespace ruota {
 
