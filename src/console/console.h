@@ -9,16 +9,10 @@
 
 #include "console/format.h"
 #include "platform/display.h"
+#include "platform/geometry.h"
 #include "platform/machine.h"
 
 namespace ruota {
-
-// A pixel rectangle, both corners inclusive, in absolute screen pixels.
-struct PixelRect {
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-  bool operator==(const PixelRect&) const = default;
-};
 
 class Console {
  public:

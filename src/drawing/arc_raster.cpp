@@ -8,7 +8,8 @@ namespace ruota {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+// pi itself, for the angles of the arcs; the formulas use the program's 3.141592653589.
+constexpr double kTruePi = std::numbers::pi;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 // How far beyond the clip the curve is still followed, so that the pixels just inside the
 // clip's edges come out as they would with no clip at all.
@@ -65,7 +66,7 @@ std::vector<double> edge_angles(const EllipseArc& arc, const Bounds& b) {
     const double s = (arc.cy - y) / arc.ry;
     if (std::abs(s) > 1) return;
     angles.push_back(std::asin(s));
-    angles.push_back(kPi - std::asin(s));
+    angles.push_back(kTruePi - std::asin(s));
   };
   vertical(b.x1);
   vertical(b.x2);
@@ -110,16 +111,16 @@ enum class Run { leftward_on_top, downward_on_left, rightward_on_bottom, upward_
 Run run_at(const EllipseArc& arc, double t) {
   const double slope_turn = std::atan2(arc.ry, arc.rx);  // first angle of slope -1
   const double phase = t - kTwoPi * std::floor(t / kTwoPi);
-  if (phase >= slope_turn && phase < kPi - slope_turn) return Run::leftward_on_top;
-  if (phase >= kPi - slope_turn && phase < kPi + slope_turn) return Run::downward_on_left;
-  if (phase >= kPi + slope_turn && phase < kTwoPi - slope_turn) return Run::rightward_on_bottom;
+  if (phase >= slope_turn && phase < kTruePi - slope_turn) return Run::leftward_on_top;
+  if (phase >= kTruePi - slope_turn && phase < kTruePi + slope_turn) return Run::downward_on_left;
+  if (phase >= kTruePi + slope_turn && phase < kTwoPi - slope_turn) return Run::rightward_on_bottom;
   return Run::upward_on_right;
 }
 
 std::vector<double> run_changes(const EllipseArc& arc, double from, double to) {
   const double slope_turn = std::atan2(arc.ry, arc.rx);
   std::vector<double> changes{from};
-  add_turns({slope_turn, kPi - slope_turn, kPi + slope_turn, kTwoPi - slope_turn}, from, to,
+  add_turns({slope_turn, kTruePi - slope_turn, kTruePi + slope_turn, kTwoPi - slope_turn}, from, to,
             changes);
   std::sort(changes.begin() + 1, changes.end());
   changes.push_back(to);

@@ -2,8 +2,7 @@
 // Which pixels make up an arc of an ellipse with axes along the screen's axes.
 #include <vector>
 
-#include "console/console.h"
-#include "drawing/point.h"
+#include "platform/geometry.h"
 
 namespace ruota {
 

@@ -2,8 +2,7 @@
 // Which pixels make up a straight segment.
 #include <vector>
 
-#include "console/console.h"
-#include "drawing/point.h"
+#include "platform/geometry.h"
 
 namespace ruota {
 

@@ -3,7 +3,7 @@
 // ellipses, in absolute screen pixels, clipped to the console's graphics viewport (to the
 // screen when there is none).
 #include "console/console.h"
-#include "drawing/point.h"
+#include "platform/geometry.h"
 
 namespace ruota {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "drawing/point.h"
 #include "platform/display.h"
+#include "platform/geometry.h"
 #include "platform/memory_machine.h"
 
 namespace ruota {
