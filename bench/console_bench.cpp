@@ -9,7 +9,7 @@
 #include "console/console.h"
 #include "console/format.h"
 #include "console/number_parse.h"
-#include "platform/memory_machine.h"
+#include "platform/memory/memory_machine.h"
 #include "platform/text_layer.h"
 
 namespace ruota::bench {

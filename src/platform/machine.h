@@ -1,6 +1,6 @@
 #pragma once
 // The machine the program runs on: the whole seam between the program and its host.
-// Two back ends: the SDL2 window (platform/sdl) and the in-memory machine (memory_machine.h).
+// Two back ends: the SDL2 window (platform/sdl) and the in-memory machine (platform/memory).
 #include <chrono>
 #include <optional>
 

@@ -11,7 +11,7 @@
 #include "console/console.h"
 #include "platform/display.h"
 #include "platform/geometry.h"
-#include "platform/memory_machine.h"
+#include "platform/memory/memory_machine.h"
 
 namespace ruota {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "help/expected_help_screens.h"
-#include "platform/memory_machine.h"
+#include "platform/memory/memory_machine.h"
 #include "platform/screen_text.h"
 #include "shell/expected_rows.h"
 #include "support/screen_bench.h"

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "platform/memory_machine.h"
+#include "platform/memory/memory_machine.h"
 #include "results/risultato.h"
 #include "results/table_rows.h"
 #include "results/table_text.h"

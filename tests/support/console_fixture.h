@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "platform/memory_machine.h"
+#include "platform/memory/memory_machine.h"
 #include "platform/screen_text.h"
 
 namespace ruota::testing {

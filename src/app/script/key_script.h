@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/memory_machine.h"
+#include "platform/memory/memory_machine.h"
 
 namespace ruota {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Runs the program on the in-memory machine with a queue of scripted keys.
-#include "platform/memory_machine.h"
+#include "platform/memory/memory_machine.h"
 #include "program/program.h"
 
 namespace ruota {

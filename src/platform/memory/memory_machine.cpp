@@ -1,4 +1,4 @@
-#include "platform/memory_machine.h"
+#include "platform/memory/memory_machine.h"
 
 #include "platform/utf8.h"
 
