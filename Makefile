@@ -1,7 +1,9 @@
-# make run: install what is missing, build, open the program.
-# make test: install what is missing, build, run every test, then again under ASan + UBSan,
-# then fuzz the number parser, the formatter and the key syntax for a minute each; every source
-# must be laid out as .clang-format says.
+# make run: install what the program needs, build ruota alone, open it.
+# make test: install what the tests need too, build, run every test, then again under ASan +
+# UBSan, then fuzz the number parser, the formatter and the key syntax for a minute each; every
+# source must be laid out as .clang-format says.
+# make install / make uninstall: put the programs, their icons, manual pages and licence in
+# place (PREFIX, default /usr/local), and take away what was put there.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
@@ -10,18 +12,29 @@ JOBS ?= $(shell nproc)
 # Warnings are errors in CI.
 WERROR := $(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: all deps build run test test-format test-plain test-sanitize test-fuzz bench soak install package screenshots format clean
+# What gets installed; the tests stay out of that build, so it needs no test package.
+INSTALLED_TARGETS := ruota ruota-script ruota_icons ruota_man_pages
+
+.PHONY: all deps deps-run build build-program run test test-format test-plain test-sanitize test-fuzz bench soak install uninstall package screenshots format clean
 
 all: build
 
 deps:
-	@tools/install-deps.sh
+	@tools/install-deps.sh test
+
+deps-run:
+	@tools/install-deps.sh run
 
 build: deps
-	cmake -S . -B $(BUILD) -DRUOTA_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD) -DRUOTA_WERROR=$(WERROR) -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The same build folder with the tests turned off: only the program's own libraries are needed.
+build-program: deps-run
+	cmake -S . -B $(BUILD) -DRUOTA_WERROR=$(WERROR) -DBUILD_TESTING=OFF
+
+run: build-program
+	cmake --build $(BUILD) -j $(JOBS) --target ruota
 	./$(BUILD)/ruota
 
 test: test-format test-plain test-sanitize test-fuzz
@@ -50,10 +63,14 @@ bench: build
 soak: build
 	tools/soak.sh $(BUILD)
 
-install: build
+install: build-program
+	cmake --build $(BUILD) -j $(JOBS) --target $(INSTALLED_TARGETS)
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
-package: build
+uninstall:
+	cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P cmake/uninstall.cmake
+
+package: build-program
 	cd $(BUILD) && cpack -G DEB
 
 screenshots: build

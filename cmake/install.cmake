@@ -4,12 +4,12 @@ include(GNUInstallDirs)
 
 install(TARGETS ruota ruota-script RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES packaging/ruota.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-# The icons are committed, made from the drawing by packaging/make-icons.sh: the build needs no
-# image tools.
-foreach(size 48 64 256)
-  install(FILES packaging/icons/hicolor/${size}x${size}/apps/ruota.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
-endforeach()
+# The icons, drawn into the build tree by cmake/icons.cmake.
+install(DIRECTORY ${RUOTA_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+# The licence: MIT, in Debian's machine-readable form, where Debian keeps it.
+configure_file(packaging/copyright.in ${CMAKE_BINARY_DIR}/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Manual pages go in gzipped, as Debian keeps them; -n leaves the time out, so the same page
 # always packs the same.
@@ -28,11 +28,9 @@ add_custom_target(ruota_man_pages ALL DEPENDS ${RUOTA_MAN_PAGES})
 install(FILES ${RUOTA_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # --- Debian package (cpack -G DEB) ----------------------------------------------------------------
-set(RUOTA_PACKAGE_MAINTAINER "ruota maintainers <ruota@example.org>"
-  CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ruota)
-set(CPACK_PACKAGE_CONTACT ${RUOTA_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_CONTACT ${RUOTA_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exact, interactive calculator for spur gears (in Italian)")
 set(CPACK_PACKAGE_DESCRIPTION [[
 ruota computes a spur gear (straight teeth, 20 degree pressure angle) from two
@@ -44,10 +42,10 @@ The texts are in Italian.
 
 ruota-script runs the same program from a string of keys and prints its
 screen as text or PNG, for tests and screenshots.]])
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${RUOTA_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${RUOTA_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/ruota)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${RUOTA_HOMEPAGE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 # dpkg-shlibdeps (package dpkg-dev) reads the libraries the binaries really link, with their
@@ -61,11 +59,22 @@ else()
 endif()
 include(CPack)
 
+# `make uninstall`: removes every file the last `make install` from this build put in place.
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
+    -P ${CMAKE_SOURCE_DIR}/cmake/uninstall.cmake
+  COMMENT "Removing what make install put in place")
+
 # --- Tests of what gets installed ---------------------------------------------------------------
 if(BUILD_TESTING)
   add_test(NAME package_deb
     COMMAND ${CMAKE_SOURCE_DIR}/tests/package/package.test.sh
-      ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND} $<TARGET_FILE:ruota-script>)
+      ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND} $<TARGET_FILE:ruota-script>
+      ${CMAKE_SOURCE_DIR} ${RUOTA_HOMEPAGE} ${RUOTA_MAINTAINER})
+  add_test(NAME package_icons
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/package/icons.test.sh ${RUOTA_ICON_DIR})
+  add_test(NAME package_install
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/package/install.test.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   add_test(NAME package_documents
     COMMAND ${CMAKE_SOURCE_DIR}/tests/package/documents.test.sh
       ${CMAKE_SOURCE_DIR}/packaging $<TARGET_FILE:ruota-script> ${PROJECT_VERSION})

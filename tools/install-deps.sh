@@ -21,6 +21,8 @@ test_packages=(
   libbenchmark-dev     # make bench: Google Benchmark
   dpkg-dev             # dpkg-shlibdeps: the Debian package's library dependencies
   groff-base desktop-file-utils  # checks of the manual pages and the desktop entry
+  x11-utils            # xprop: the window's icon
+  libxml2-utils librsvg2-bin  # the scalable icon: well-formed, and drawn like the PNGs
 )
 
 case "$group" in
@@ -32,7 +34,9 @@ esac
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
 if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
-  echo "no apt-get here: install the equivalents of ${packages[*]} and run again" >&2
+  echo "no apt-get here: these Debian packages (or your system's equivalents) must be installed:" >&2
+  echo "  ${packages[*]}" >&2
+  echo "going on with what is there" >&2
   exit 0
 fi
 

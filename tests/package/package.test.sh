@@ -2,11 +2,14 @@
 # Builds the Debian package from a build directory into a scratch directory, checks its control
 # fields and contents, unpacks it into a scratch root and runs the packaged programs from there:
 # the package must hold everything they need.
-#   package.test.sh BUILD_DIR CPACK BUILT_RUOTA_SCRIPT
+#   package.test.sh BUILD_DIR CPACK BUILT_RUOTA_SCRIPT SOURCE_DIR HOMEPAGE MAINTAINER
 set -euo pipefail
 build=$1
 cpack=$2
 built_script=$3
+source=$4
+homepage=$5
+maintainer=$6
 
 command -v dpkg-deb >/dev/null || { echo "SKIP: dpkg-deb is not installed"; exit 77; }
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/ruota-package.XXXXXX")
@@ -33,18 +36,21 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = ruota ] || fail "Package is '$(field Package)'"
 [ "$(field Section)" = science ] || fail "Section is '$(field Section)'"
 [[ "$(field Maintainer)" == *"<"*"@"*">" ]] || fail "Maintainer '$(field Maintainer)' has no address"
+[ "$(field Maintainer)" = "$maintainer" ] || fail "Maintainer is '$(field Maintainer)', not the setting '$maintainer'"
+[ "$(field Homepage)" = "$homepage" ] || fail "Homepage is '$(field Homepage)', not the setting '$homepage'"
 description=$(field Description)
 [[ "$description" == *"spur gears"* ]] || fail "Description lacks its summary: $description"
 [ "$(printf '%s\n' "$description" | wc -l)" -gt 3 ] || fail "Description has no long text"
 
 # --- Contents ---
 dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$scratch/contents"
-for path in /usr/bin/ruota /usr/bin/ruota-script \
-  /usr/share/applications/ruota.desktop \
-  /usr/share/icons/hicolor/48x48/apps/ruota.png \
-  /usr/share/icons/hicolor/64x64/apps/ruota.png \
-  /usr/share/icons/hicolor/256x256/apps/ruota.png \
-  /usr/share/man/man1/ruota.1.gz /usr/share/man/man1/ruota-script.1.gz; do
+expected=(/usr/bin/ruota /usr/bin/ruota-script /usr/share/applications/ruota.desktop
+  /usr/share/man/man1/ruota.1.gz /usr/share/man/man1/ruota-script.1.gz
+  /usr/share/doc/ruota/copyright /usr/share/icons/hicolor/scalable/apps/ruota.svg)
+for size in 16 24 32 48 64 128 256; do
+  expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/ruota.png")
+done
+for path in "${expected[@]}"; do
   grep -qxF "$path" "$scratch/contents" || fail "the package lacks $path"
 done
 
@@ -66,7 +72,23 @@ for program in ruota ruota-script; do
 done
 for page in ruota ruota-script; do
   gzip -t "$root/usr/share/man/man1/$page.1.gz" || fail "$page.1.gz is not a valid gzip file"
+  gzip -dc "$root/usr/share/man/man1/$page.1.gz" | cmp -s - "$source/packaging/$page.1" ||
+    fail "the package's $page.1 is not the one in packaging/"
 done
+
+# The licence, in Debian's machine-readable form, with the project's address.
+copyright=$root/usr/share/doc/ruota/copyright
+head -n 1 "$copyright" | grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+  fail "the copyright file is not in the machine-readable format: $(head -n 1 "$copyright")"
+for line in "Upstream-Name: ruota" "Source: $homepage" "Upstream-Contact: $maintainer" \
+  "Files: *" "License: Expat"; do
+  grep -qxF "$line" "$copyright" || fail "the copyright file lacks '$line'"
+done
+grep -qF "Permission is hereby granted, free of charge" "$copyright" ||
+  fail "the copyright file lacks the licence's text"
+diff <(sed -n '/^ Permission/,$p' "$copyright" | sed 's/^ //; s/^\.$//') \
+  <(sed -n '/^Permission/,$p' "$source/LICENSE") >/dev/null ||
+  fail "the copyright file's licence differs from LICENSE"
 
 # The window program: an argument is refused before any window opens, which still proves that
 # the binary starts with the libraries the package declares.

@@ -5,6 +5,7 @@
 
 #include "platform/display.h"
 #include "platform/sdl/sdl_machine.h"
+#include "platform/sdl/window_icon.h"
 
 namespace ruota {
 
@@ -37,6 +38,7 @@ ScreenWindow::ScreenWindow() {
                              kScreenWidth_px * scale, kScreenHeight_px * scale,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!window_) fail("no window");
+  set_window_icon(window_);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) {
     SDL_DestroyWindow(window_);

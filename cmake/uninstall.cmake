@@ -1,0 +1,32 @@
+# Removes the files a `cmake --install` listed in its manifest, then the folders that held only
+# them (never a folder that something else still uses).
+#   cmake -DMANIFEST=build/install_manifest.txt -P cmake/uninstall.cmake
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "${MANIFEST} not found: nothing was installed from this build")
+endif()
+file(STRINGS "${MANIFEST}" files)
+set(folders)
+foreach(file ${files})
+  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+    message(STATUS "Removing ${file}")
+    file(REMOVE "${file}")
+    if(EXISTS "${file}")
+      message(FATAL_ERROR "could not remove ${file}")
+    endif()
+  endif()
+  get_filename_component(folder "${file}" DIRECTORY)
+  list(APPEND folders "${folder}")
+endforeach()
+# The folders the installation made for itself: the icon sizes, the documentation folder.
+list(REMOVE_DUPLICATES folders)
+foreach(folder ${folders})
+  while(folder MATCHES "/(ruota|apps|[0-9]+x[0-9]+|scalable)$")
+    file(GLOB left "${folder}/*" "${folder}/.*")
+    if(left OR NOT IS_DIRECTORY "${folder}")
+      break()
+    endif()
+    file(REMOVE_RECURSE "${folder}")  # empty, as just seen
+    get_filename_component(folder "${folder}" DIRECTORY)
+  endwhile()
+endforeach()
+file(REMOVE "${MANIFEST}")
