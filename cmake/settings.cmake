@@ -20,4 +20,4 @@ foreach(setting RUOTA_AUTHOR RUOTA_AUTHOR_PAGE RUOTA_HOMEPAGE RUOTA_VERSION_DATE
 endforeach()
 set(RUOTA_CONFIGURED_INCLUDE_DIR ${CMAKE_BINARY_DIR}/generated/include)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/configured_settings.h.in
-  ${RUOTA_CONFIGURED_INCLUDE_DIR}/shell/configured_settings.h @ONLY)
+  ${RUOTA_CONFIGURED_INCLUDE_DIR}/screen_base/configured_settings.h @ONLY)

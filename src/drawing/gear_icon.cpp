@@ -8,7 +8,6 @@
 
 #include "gear/formulas.h"
 #include "platform/palette.h"
-#include "results/derived.h"
 
 namespace ruota {
 namespace {
@@ -29,8 +28,7 @@ struct GearShape {
 };
 
 GearShape gear_shape(double size, bool hinted) {
-  // A wheel of module 1 as the calculation screens complete it: DE and DP from N and M, then
-  // the results table's root diameter.
+  // A wheel of module 1 as the calculation screens complete it: DE and DP from N and M.
   RUOTA wheel;
   wheel.N = size <= 24 ? 8.0f : (size <= 48 ? 10.0f : 12.0f);
   wheel.M = 1.0f;
@@ -38,7 +36,8 @@ GearShape gear_shape(double size, bool hinted) {
   formula::P_from_M(wheel);
   formula::DP_from_N_M(wheel);
   formula::DE_from_N_M_C(wheel);
-  derive_table_quantities(wheel);
+  // The root diameter as the results table derives it (results/derived.cpp).
+  const double root_diameter = wheel.DP - 2.34 * wheel.M;
 
   // The edge lies outside the metal, so it never thins a tooth.
   const double edge_width = hinted ? 1.0 : std::max(1.0, size / 28.0);
@@ -50,7 +49,7 @@ GearShape gear_shape(double size, bool hinted) {
   GearShape shape{};
   shape.teeth = static_cast<int>(wheel.N);
   shape.tip_radius = wheel.DE / 2.0 * scale;
-  shape.root_radius = wheel.DI / 2.0 * scale;
+  shape.root_radius = root_diameter / 2.0 * scale;
   shape.hole_radius = shape.root_radius * (hinted ? 0.5 : 0.42);
   shape.tip_half_angle = pitch_half_angle * (hinted ? 1.1 : 1.0);
   shape.root_half_angle = pitch_half_angle * (hinted ? 1.35 : 1.4);

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/utf8.h"
-#include "shell/configured_settings.h"
+#include "screen_base/configured_settings.h"
 
 namespace ruota::settings {
 

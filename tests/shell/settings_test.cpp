@@ -1,6 +1,6 @@
 // The settings' lines: the parts one after the other, padded with blanks to the columns the
 // exit screen gives them, counted in characters; the defaults are the texts the screens show.
-#include "shell/settings.h"
+#include "screen_base/settings.h"
 
 #include <gtest/gtest.h>
 
