@@ -59,5 +59,18 @@ done < <(printf '%s\n' "$usage" | grep -oE '\{[^} ]*( [A-Z]+)?\}|\{\{' | sort -u
 status_format=$(printf '%s\n' "$usage" | grep -oE 'screen=[^ ]+ beeps=N state=[^ ]+')
 grep -qF -- "$status_format" <<<"$page" || fail "ruota-script.1 lacks the status line $status_format"
 
+# ruota's page: its worked figure is the program's, and it names the environment it reads.
+ruota_page=$(render "$packaging/ruota.1")
+values_row=$("$script" "413{Enter}20{Enter}" | sed -n 24p)
+outside=$(awk '{ print $5 }' <<<"$values_row")
+[ "$outside" = 65.10 ] || fail "ruota-script gives the outside diameter $outside for module 3, 20 teeth"
+grep -qF "module 3 and 20 teeth give $outside mm" <<<"$ruota_page" ||
+  fail "ruota.1 does not give the outside diameter $outside for module 3 and 20 teeth"
+environment=$(sed -n '/^ENVIRONMENT/,/^[A-Z]/p' <<<"$ruota_page")
+for variable in DISPLAY SDL_VIDEODRIVER SDL_AUDIODRIVER; do
+  grep -qE "^ +$variable\b|^ +.*\b$variable\b" <<<"$environment" ||
+    fail "ruota.1 has no ENVIRONMENT entry for $variable"
+done
+
 [ $failures -eq 0 ] || exit 1
 echo "package_documents: desktop entry and manual pages pass"
