@@ -118,21 +118,12 @@ void append_number(std::string& out, float value, int integer_positions, int dec
   }
 }
 
-// Where the character starting at `at` ends, counted as the screen counts it: a malformed
-// sequence is one character per byte.
-std::size_t character_end(std::string_view text, std::size_t at) {
-  const std::size_t n = utf8::sequence_length(static_cast<unsigned char>(text[at]));
-  if (at + n > text.size()) return at + 1;
-  for (std::size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return at + 1;
-  return at + n;
-}
-
 // A text left-aligned in `width` characters (not bytes), cut or padded with blanks.
 void append_text(std::string& out, std::string_view text, int width) {
   std::size_t end = 0;
   int characters = 0;
-  for (; end < text.size() && characters < width; ++characters) end = character_end(text, end);
+  for (; end < text.size() && characters < width; ++characters)
+    end = utf8::character_end(text, end);
   out.append(text.substr(0, end));
   out.append(static_cast<std::size_t>(width - characters), ' ');
 }

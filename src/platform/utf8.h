@@ -17,12 +17,20 @@ constexpr std::size_t sequence_length(unsigned char lead) {
   return 1;
 }
 
-// Number of characters (columns) in a text.
+// Where the character that starts at byte `at` ends: after its last byte when the sequence is
+// whole and well formed, otherwise after its first byte (a stray byte is a character of its own).
+constexpr std::size_t character_end(std::string_view text, std::size_t at) {
+  const std::size_t n = sequence_length(static_cast<unsigned char>(text[at]));
+  if (at + n > text.size()) return at + 1;
+  for (std::size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return at + 1;
+  return at + n;
+}
+
+// Number of characters (columns) in a text, as the screen counts them.
 constexpr std::size_t length(std::string_view text) {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < text.size();
-       i += sequence_length(static_cast<unsigned char>(text[i])))
-    ++n;
+  for (std::size_t i = 0; i < text.size(); i = character_end(text, i)) ++n;
   return n;
 }
 
@@ -30,24 +38,18 @@ constexpr std::size_t length(std::string_view text) {
 // sequence gives one kReplacement per stray byte.
 template <class F>
 constexpr void for_each_character(std::string_view text, F&& f) {
-  std::size_t i = 0;
-  while (i < text.size()) {
+  for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t n = sequence_length(lead);
-    if (n == 1) {
+    const std::size_t end = character_end(text, i);
+    if (end - i == 1) {
       f(lead < 0x80 ? char32_t{lead} : kReplacement);
-      ++i;
-      continue;
+    } else {
+      char32_t ch = lead & (0x7F >> (end - i));
+      for (std::size_t k = i + 1; k < end; ++k)
+        ch = (ch << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
+      f(ch);
     }
-    char32_t ch = lead & (0x7F >> n);
-    bool ok = i + n <= text.size();
-    for (std::size_t k = 1; ok && k < n; ++k) {
-      const auto b = static_cast<unsigned char>(text[i + k]);
-      ok = (b & 0xC0) == 0x80;
-      ch = (ch << 6) | (b & 0x3F);
-    }
-    f(ok ? ch : kReplacement);
-    i += ok ? n : 1;
+    i = end;
   }
 }
 

@@ -69,5 +69,20 @@ TEST(ScreenReading, Utf8RoundTripsAndCountsCharacters) {
   EXPECT_EQ(utf8::decode("\xC3"), std::u32string(1, utf8::kReplacement));
 }
 
+TEST(ScreenReading, Utf8CountsAMalformedSequenceAsOneCharacterPerByte) {
+  struct Case {
+    const char* text;
+    std::size_t characters;
+  };
+  const Case cases[] = {
+      {"\xC3", 1},         {"\xE2\x82X", 3},     {"\xE2\x82\xAC", 1}, {"\x80\x80", 2},
+      {"\xF0\x9F\x98", 3}, {"a\xC3\xA8\xC3", 3}, {"\xFF", 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(utf8::length(c.text), c.characters) << c.text;
+    EXPECT_EQ(utf8::decode(c.text).size(), c.characters) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace ruota

@@ -80,6 +80,14 @@ TEST(ScriptKeys, KeysComeInTheOrderWritten) {
   EXPECT_TRUE(parse_key_script("").empty());
 }
 
+TEST(ScriptKeys, AMalformedSequenceIsOneKeyPerByteAsOnScreen) {
+  EXPECT_EQ(parse_key_script("\xE2\x82X"),
+            (std::deque<ScriptStep>{key("\xE2"), key("\x82"), key("X")}));
+  EXPECT_EQ(parse_key_script("\xC3{Enter}\xC3\n"),
+            (std::deque<ScriptStep>{key("\xC3"), key("\r"), key("\xC3"), key("\r")}));
+  EXPECT_EQ(parse_key_script("\xE2\x82\xAC"), (std::deque<ScriptStep>{key("€")}));
+}
+
 TEST(ScriptKeys, UnknownOrUnterminatedTokenIsNamed) {
   const struct {
     const char* script;

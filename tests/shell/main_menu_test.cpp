@@ -95,14 +95,11 @@ TEST(MainMenu, RefusedKeysBeepOnceEachAndChangeNothingOnScreen) {
     p.keys(key).run();
     EXPECT_EQ(p.beeps(), 1);
     EXPECT_TRUE(p.display().pixels == fresh.display().pixels);
-    RUOTA values = p.ruota();
-    values.A.clear();  // see RefusedKeyLeavesRuotaAsItWas
-    EXPECT_EQ(values, RUOTA{});
+    EXPECT_EQ(p.ruota(), RUOTA{});  // A included: a refused key is not written there
   }
 }
 
-// Off until the key wait stops writing refused keys into A: a refused key changes nothing in
-// RUOTA, and A holds the key accepted last.
+// A refused key changes nothing in RUOTA; A holds the key accepted last.
 TEST(MainMenu, RefusedKeyLeavesRuotaAsItWas) {
   for (const char* key : kRefusedKeys) {
     SCOPED_TRACE(key);
@@ -119,9 +116,7 @@ TEST(MainMenu, EveryPressOfARefusedKeyBeeps) {
 }
 
 TEST(MainMenu, KeysTypedAheadAreTakenOneByOneInOrder) {
-  auto bench = Bench<>::with_keys(
-      "dt{F1}2"
-      "5");
+  auto bench = Bench<>::with_keys("dt{F1}25");
   EXPECT_EQ(show_screen(Screen::MAINPROG, bench->s), Screen::MSG2);
   EXPECT_EQ(bench->machine.beeps(), 3);
   EXPECT_EQ(bench->ruota.A, "2");

@@ -78,15 +78,11 @@ std::deque<ScriptStep> parse_key_script(std::string_view script) {
       ++i;
       continue;
     }
-    // A character: its lead byte and the continuation bytes after it, so that a malformed
-    // sequence never takes in the newline or the brace that follows it.
-    const std::size_t length = utf8::sequence_length(static_cast<unsigned char>(c));
-    std::size_t n = 1;
-    while (n < length && i + n < script.size() &&
-           (static_cast<unsigned char>(script[i + n]) & 0xC0) == 0x80)
-      ++n;
-    steps.push_back({Key(script.substr(i, n)), 0});
-    i += n;
+    // A character as the screen counts it, so that a malformed sequence never takes in the
+    // newline or the brace that follows it.
+    const std::size_t end = utf8::character_end(script, i);
+    steps.push_back({Key(script.substr(i, end - i)), 0});
+    i = end;
   }
   return steps;
 }

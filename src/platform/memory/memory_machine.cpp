@@ -9,7 +9,6 @@ void MemoryMachine::type_text(std::string_view utf8_text) {
 }
 
 void MemoryMachine::present(const Display&, std::optional<CellPosition> typing_cursor) {
-  ++presents_;
   typing_cursor_ = typing_cursor;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The machine without a window: keys from a script, a virtual clock in whole seconds, a beep
+// The machine without a window: keys from a script, a virtual clock in milliseconds, a beep
 // counter. When the keys are used up while the program waits for one, it stops the run.
 #include <cstdint>
 #include <deque>
@@ -9,7 +9,7 @@
 
 namespace ruota {
 
-// One step of a key script: a key typed, or a pause of whole seconds before the next key.
+// One step of a key script: a key typed, or a pause before the next key.
 struct ScriptStep {
   Key key;  // empty for a pause
   std::int64_t pause_ms = 0;
@@ -28,7 +28,6 @@ class MemoryMachine : public Machine {
 
   int beeps() const { return beeps_; }
   std::int64_t clock_s() const { return clock_ms_ / 1000; }
-  int presents() const { return presents_; }
   std::optional<CellPosition> typing_cursor() const { return typing_cursor_; }
   bool keys_left() const { return !steps_.empty(); }
 
@@ -41,7 +40,6 @@ class MemoryMachine : public Machine {
   std::deque<ScriptStep> steps_;
   std::int64_t clock_ms_ = 0;
   int beeps_ = 0;
-  int presents_ = 0;
   std::optional<CellPosition> typing_cursor_;
 };
 
