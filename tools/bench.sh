@@ -25,16 +25,12 @@ echo "== benchmarks (median of $reps repetitions)"
 "$build/bench/ruota_bench" --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
   --benchmark_out="$out/latest.json" --benchmark_out_format=json | tee "$out/benchmarks.txt"
 
-# Median real time of a benchmark, in nanoseconds.
+# Median real time of a benchmark, in nanoseconds; nothing when it is not in the results.
 bm_ns() {
-  awk -v want="\"$1_median\"," '
-    $1 == "\"name\":" { hit = ($2 == want) }
-    hit && $1 == "\"real_time\":" { t = $2; sub(/,$/, "", t) }
-    hit && $1 == "\"time_unit\":" {
-      u = $2; gsub(/[",]/, "", u)
-      f = (u == "ns") ? 1 : (u == "us") ? 1e3 : (u == "ms") ? 1e6 : 1e9
-      printf "%.1f\n", t * f; exit
-    }' "$out/latest.json"
+  jq -r --arg name "$1_median" '
+    .benchmarks[] | select(.name == $name)
+    | .real_time * {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[.time_unit]' "$out/latest.json" \
+    | awk 'NR == 1 { printf "%.1f\n", $1 }'
 }
 probe_value() { awk -v k="$2" '$1 == k { print $2 }' "$1"; }
 
@@ -127,29 +123,28 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo "  idle CPU                           ${idle_pct:-n/a} %  (below 0.5: $(verdict "${idle_pct:-n/a}" 0.5))"
 } | tee "$out/latest.txt"
 
-num() { [ -n "$1" ] && [ "$1" != "n/a" ] && echo "$1" || echo null; }
-cat >"$out/latest-summary.json" <<JSON
-{
-  "cpu_model": "$cpu_model",
-  "cores": $cores,
-  "clear_screen_ns": $(num "$clear_ns"),
-  "whole_calculation_ns": $(num "$calc_ns"),
-  "start_up_ns": $(num "$(bm_ns BM_StartUp)"),
-  "results_table_ns": $(num "$(bm_ns BM_ResultsTable)"),
-  "tooth_drawing_ns": $(num "$(bm_ns BM_ToothDrawing)"),
-  "format_values_row_ns": $(num "$(bm_ns BM_FormatValuesRow)"),
-  "parse_number_ns": $(num "$(bm_ns BM_ParseNumber/decimals)"),
-  "script_calculation_ms": $(num "$(probe_value "$out/probe-script.txt" wall_ms_median)"),
-  "ruota_first_frame_ms": $(num "$ruota_ff"),
-  "minimal_first_frame_ms": $(num "$min_ff"),
-  "ruota_max_rss_kib": $(num "$ruota_rss"),
-  "minimal_max_rss_kib": $(num "$min_rss"),
-  "minimal_renderer_first_frame_ms": $(num "$(probe_value "$out/probe-minimal-renderer.txt" first_frame_ms_median)"),
-  "minimal_renderer_max_rss_kib": $(num "$(probe_value "$out/probe-minimal-renderer.txt" max_rss_kib)"),
-  "ruota_idle_cpu_percent": $(num "$idle_pct"),
-  "calculation_in_clears": $(num "$calc_clears"),
-  "first_frame_ratio": $(num "$ff_ratio"),
-  "peak_memory_extra_mib": $(num "$rss_extra_mib")
-}
-JSON
+# Every figure and ratio; a figure not measured is null.
+jq -n --arg cpu_model "$cpu_model" --argjson cores "$cores" '
+  {cpu_model: $cpu_model, cores: $cores}
+  + ($ARGS.positional | . as $p | [range(0; length; 2) | {key: $p[.], value: ($p[. + 1] | tonumber? // null)}]
+     | from_entries)' --args \
+  clear_screen_ns "$clear_ns" \
+  whole_calculation_ns "$calc_ns" \
+  start_up_ns "$(bm_ns BM_StartUp)" \
+  results_table_ns "$(bm_ns BM_ResultsTable)" \
+  tooth_drawing_ns "$(bm_ns BM_ToothDrawing)" \
+  format_values_row_ns "$(bm_ns BM_FormatValuesRow)" \
+  parse_number_ns "$(bm_ns BM_ParseNumber/decimals)" \
+  script_calculation_ms "$(probe_value "$out/probe-script.txt" wall_ms_median)" \
+  ruota_first_frame_ms "$ruota_ff" \
+  minimal_first_frame_ms "$min_ff" \
+  ruota_max_rss_kib "$ruota_rss" \
+  minimal_max_rss_kib "$min_rss" \
+  minimal_renderer_first_frame_ms "$(probe_value "$out/probe-minimal-renderer.txt" first_frame_ms_median)" \
+  minimal_renderer_max_rss_kib "$(probe_value "$out/probe-minimal-renderer.txt" max_rss_kib)" \
+  ruota_idle_cpu_percent "$idle_pct" \
+  calculation_in_clears "$calc_clears" \
+  first_frame_ratio "$ff_ratio" \
+  peak_memory_extra_mib "$rss_extra_mib" \
+  >"$out/latest-summary.json"
 exit $failed

@@ -19,6 +19,7 @@ test_packages=(
   clang                # make test: libFuzzer with ASan and UBSan
   clang-format         # make test: the layout of every source
   libbenchmark-dev     # make bench: Google Benchmark
+  jq                   # make bench: reads the benchmark results
   dpkg-dev             # dpkg-shlibdeps: the Debian package's library dependencies
   groff-base desktop-file-utils  # checks of the manual pages and the desktop entry
   x11-utils            # xprop: the window's icon
