@@ -17,7 +17,7 @@ void derive_table_quantities(RUOTA& r) {
 }
 
 void derive_revolutions(RUOTA& r, double mm_per_minute) {
-  store(r.T, ext(mm_per_minute) / (ext(r.DP) * kPi));
+  store(r.T, ext(mm_per_minute) / (ext(r.DP) * kProgramPi));
 }
 
 }  // namespace ruota

@@ -10,7 +10,7 @@
 // Besides those cases each pair of entered values gets inputs on which a faulty evaluation gives
 // other floats; the comment on each row names the faults it catches, as the script computes
 // them:
-// - double intermediates: an expression left in double, e.g. by a missing ext() next to kPi;
+// - double intermediates: an expression left in double, e.g. by a missing ext() next to kProgramPi;
 // - float intermediates;
 // - full pi instead of 3.141592653589; 0.3 as a double instead of a float;
 // - fields kept unrounded from one formula to the next;

@@ -24,10 +24,10 @@ void DP_from_N(RUOTA& r) {
   store(r.DP, ext(r.N) * r.M);
 }
 void P_from_M(RUOTA& r) {
-  store(r.P, ext(r.M) * kPi);
+  store(r.P, ext(r.M) * kProgramPi);
 }
 void M_from_P(RUOTA& r) {
-  store(r.M, ext(r.P) / kPi);
+  store(r.M, ext(r.P) / kProgramPi);
 }
 
 bool is(Method m, Field a, Field b) {
@@ -72,7 +72,7 @@ RUOTA base_quantities(Method method, float first, float second) {
   field(r, method.second) = second;
   using F = Field;
   if (is(method, F::DP, F::P)) {
-    store(r.N, ext(r.DP) * kPi / r.P);
+    store(r.N, ext(r.DP) * kProgramPi / r.P);
     M_from_P(r);
     C(r);
     DE(r);
@@ -119,7 +119,7 @@ RUOTA with_derived_quantities(RUOTA r) {
   store(r.S2, ext(r.P) * 0.4f);
   store(r.H, ext(r.M) * 2.0f);
   store(r.DI, ext(r.DP) - ext(r.M) * 2.34f);
-  store(r.T, ext(780000.0) / (ext(r.DP) * kPi));
+  store(r.T, ext(780000.0) / (ext(r.DP) * kProgramPi));
   return r;
 }
 
