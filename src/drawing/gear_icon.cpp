@@ -15,8 +15,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr Rgb kBody = kPalette[14];  // yellow
 constexpr Rgb kEdge = kPalette[6];   // brown
-// At and below this size every pixel is one colour: no blur where a pixel is all there is.
-constexpr int kLargestHintedSize = 24;
+// At and below this size every pixel is one colour: no blur where a pixel counts.
+constexpr int kLargestHintedSize = 32;
 
 // One gear, in pixels of an icon `size` wide, the centre at (size / 2, size / 2).
 struct GearShape {

@@ -92,7 +92,7 @@ TEST(GearIcon, IsMirroredAboutTheUpright) {
 }
 
 TEST(GearIcon, SmallSizesUseWholePixelsOfThreeColours) {
-  for (int size : {16, 24}) {
+  for (int size : {16, 24, 32}) {
     SCOPED_TRACE(size);
     const RgbaImage icon = gear_icon(size);
     for (int y = 0; y < size; ++y)
