@@ -72,7 +72,8 @@ if(BUILD_TESTING)
       ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND} $<TARGET_FILE:ruota-script>
       ${CMAKE_SOURCE_DIR} ${RUOTA_HOMEPAGE} ${RUOTA_MAINTAINER})
   add_test(NAME package_icons
-    COMMAND ${CMAKE_SOURCE_DIR}/tests/package/icons.test.sh ${RUOTA_ICON_DIR})
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/package/icons.test.sh ${RUOTA_ICON_DIR}
+      ${CMAKE_SOURCE_DIR}/packaging)
   add_test(NAME package_install
     COMMAND ${CMAKE_SOURCE_DIR}/tests/package/install.test.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   add_test(NAME package_documents

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Checks the icons the build drew: a PNG of each size with those dimensions and an alpha
 # channel, and a scalable SVG that is well-formed XML and, drawn at 256 x 256, looks like the
-# 256 x 256 PNG.
-#   icons.test.sh ICON_DIR (build/icons/hicolor)
+# 256 x 256 PNG; the copies kept in packaging/icons/ are the same files.
+#   icons.test.sh ICON_DIR (build/icons/hicolor) PACKAGING_DIR
 set -euo pipefail
 icons=$1
+packaging=$2
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/ruota-icons.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -33,8 +36,6 @@ else
     echo "note: xmllint is not installed (package libxml2-utils); the SVG's XML is not checked"
   fi
   if command -v rsvg-convert >/dev/null && command -v compare >/dev/null; then
-    scratch=$(mktemp -d "${TMPDIR:-/tmp}/ruota-icons.XXXXXX")
-    trap 'rm -rf "$scratch"' EXIT
     rsvg-convert -w 256 -h 256 -b black "$svg" -o "$scratch/svg.png"
     convert "$icons/256x256/apps/ruota.png" -background black -flatten "$scratch/png.png"
     # RMSE as a fraction of full scale; the two differ only in anti-aliasing at the edges.
@@ -47,6 +48,29 @@ else
     echo "note: rsvg-convert (librsvg2-bin) or ImageMagick missing; the SVG is not drawn"
   fi
 fi
+
+# The same bytes, or (another machine's maths library may round an edge pixel otherwise) the
+# same picture within a trace.
+same_picture() {
+  cmp -s "$1" "$2" && return 0
+  command -v compare >/dev/null || return 1
+  local a=$1 b=$2 difference
+  if [[ "$a" == *.svg ]]; then
+    command -v rsvg-convert >/dev/null || return 1
+    rsvg-convert -w 256 -h 256 -b black "$a" -o "$scratch/a.png"
+    rsvg-convert -w 256 -h 256 -b black "$b" -o "$scratch/b.png"
+    a=$scratch/a.png b=$scratch/b.png
+  fi
+  difference=$(compare -metric RMSE "$a" "$b" null: 2>&1 || true)
+  difference=$(sed -n 's/.*(\(.*\)).*/\1/p' <<<"$difference")
+  awk -v d="$difference" 'BEGIN { exit !(d != "" && d < 0.002) }'
+}
+for copy in "ruota-32.png 32x32/apps/ruota.png" "ruota-256.png 256x256/apps/ruota.png" \
+  "ruota.svg scalable/apps/ruota.svg"; do
+  read -r kept drawn <<<"$copy"
+  same_picture "$packaging/icons/$kept" "$icons/$drawn" ||
+    fail "packaging/icons/$kept differs from the drawn $drawn: copy it again (packaging/icons/README.md)"
+done
 
 [ $failures -eq 0 ] || exit 1
 echo "package_icons: every size and the SVG pass"
