@@ -24,6 +24,7 @@ test_packages=(
   groff-base desktop-file-utils  # checks of the manual pages and the desktop entry
   x11-utils            # xprop: the window's icon
   libxml2-utils librsvg2-bin  # the scalable icon: well-formed, and drawn like the PNGs
+  python3              # the README's ruota-script --batch --json examples, run as a test (and jq)
 )
 
 case "$group" in

@@ -1,11 +1,15 @@
 // ruota-script: the program on the in-memory machine, driven by a string of keys; prints the
-// screen it stops on. The usage is in script/script_options.cpp.
+// screen it stops on, or a JSON report of it; --batch runs one line of keys after another. The
+// usage is in script/script_options.cpp.
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "platform/render.h"
+#include "script/batch.h"
+#include "script/json_report.h"
 #include "script/key_script.h"
 #include "script/png_writer.h"
 #include "script/script_options.h"
@@ -40,14 +44,23 @@ int run(const ruota::ScriptOptions& options) {
       return fail(kFailed, e.what());
     }
   }
-  const std::string listing = ruota::screen_listing(display, options.colours);
-  std::fwrite(listing.data(), 1, listing.size(), stdout);
+  const std::string output = options.json ? ruota::json_report(run) + '\n'
+                                          : ruota::screen_listing(display, options.colours);
+  std::fwrite(output.data(), 1, output.size(), stdout);
   if (std::fflush(stdout) != 0) return fail(kFailed, "cannot write the screen to standard output");
   if (options.status) {
     const std::string status = ruota::status_line(display, run.machine.beeps(), run.activity());
     std::fprintf(stderr, "%s\n", status.c_str());
   }
   return kStopped;
+}
+
+int batch(const ruota::ScriptOptions& options) {
+  std::ios::sync_with_stdio(false);
+  const ruota::BatchOutcome outcome =
+      ruota::run_batch(std::cin, stdout, stderr, options.json, options.colours);
+  if (!outcome.written) return fail(kFailed, "cannot write the results to standard output");
+  return outcome.bad_lines > 0 ? kBadArguments : kStopped;
 }
 
 }  // namespace
@@ -65,7 +78,7 @@ int main(int argc, char** argv) {
       break;
   }
   try {
-    return run(parsed.options);
+    return parsed.options.batch ? batch(parsed.options) : run(parsed.options);
   } catch (const std::exception& e) {
     return fail(kFailed, e.what());
   }

@@ -25,6 +25,16 @@ Console::Console(Machine& machine) : machine_(machine) {
   reset_screen(ScreenMode::text);
 }
 
+void Console::restart() {
+  display_.mode = ScreenMode::graphics;
+  blank_rows(display_, 1, kGraphicsRows);
+  fg_ = 7;
+  bg_ = 0;
+  typing_cursor_.reset();
+  scrolls_ = 0;
+  reset_screen(ScreenMode::text);
+}
+
 void Console::reset_screen(ScreenMode mode) {
   display_.mode = mode;
   blank_rows(display_, 1, display_.rows());
@@ -86,10 +96,7 @@ void Console::PULISCI_GRAFICO() {
   if (display_.mode != ScreenMode::graphics) return;
   const PixelRect all{0, 0, kScreenWidth_px - 1, kScreenHeight_px - 1};
   const PixelRect r = graphics_viewport_.value_or(all);
-  const int x1 = std::max(r.x1, 0), x2 = std::min(r.x2, all.x2);
-  const int y1 = std::max(r.y1, 0), y2 = std::min(r.y2, all.y2);
-  for (int y = y1; y <= y2 && x1 <= x2; ++y)
-    std::fill(&display_.pixel(x1, y), &display_.pixel(x2, y) + 1, std::uint8_t{0});
+  clear_pixels(display_, r.x1, r.y1, r.x2, r.y2);
 }
 
 void Console::COLORE(int foreground) {

@@ -17,6 +17,9 @@ namespace ruota {
 class Console {
  public:
   explicit Console(Machine& machine);
+  // The console as just constructed on the same machine, quicker than a new one: only the rows
+  // that hold something are cleared. Sets every member below as the constructor does.
+  void restart();
 
   void SCHERMO_TESTO();    // text screen, blank; nothing happens if it is already on
   void SCHERMO_GRAFICO();  // graphics screen with its 80 x 60 text layer, blank

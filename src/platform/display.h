@@ -24,19 +24,39 @@ struct TextCell {
   bool operator==(const TextCell&) const = default;
 };
 
+// What the pixels of one cell of the graphics screen are known to be. Every write keeps it
+// true, so the text can be read back, and blank rows cleared, without looking at the pixels.
+struct CellInk {
+  enum Kind : std::uint8_t { blank, glyph, unknown };
+  Kind kind = blank;  // blank: all 64 pixels 0; glyph: the 8 x 8 glyph of `ch` in `colour`
+  std::uint8_t colour = 0;
+  char32_t ch = U' ';
+};
+
 struct Display {
   ScreenMode mode = ScreenMode::text;
   // Graphics screen: one palette index per pixel, row by row.
   std::array<std::uint8_t, kScreenWidth_px * kScreenHeight_px> pixels{};
   // Text screen: 80 x 25 cells, row by row.
   std::array<TextCell, kColumns * kTextRows> cells{};
+  // The graphics screen's cells, row by row. Pixels are written through pixel() or the text
+  // layer (platform/text_layer.h) only: both keep this true.
+  std::array<CellInk, kColumns * kGraphicsRows> ink{};
 
-  std::uint8_t& pixel(int x, int y) { return pixels[y * kScreenWidth_px + x]; }
+  // A pixel to write: its cell's ink becomes unknown.
+  std::uint8_t& pixel(int x, int y) {
+    ink[(y / kCell_px) * kColumns + x / kCell_px].kind = CellInk::unknown;
+    return pixels[y * kScreenWidth_px + x];
+  }
   std::uint8_t pixel(int x, int y) const { return pixels[y * kScreenWidth_px + x]; }
   // row and column from 1
   TextCell& cell(int row, int column) { return cells[(row - 1) * kColumns + (column - 1)]; }
   const TextCell& cell(int row, int column) const {
     return cells[(row - 1) * kColumns + (column - 1)];
+  }
+  CellInk& ink_of(int row, int column) { return ink[(row - 1) * kColumns + (column - 1)]; }
+  const CellInk& ink_of(int row, int column) const {
+    return ink[(row - 1) * kColumns + (column - 1)];
   }
   int rows() const { return mode == ScreenMode::text ? kTextRows : kGraphicsRows; }
 };

@@ -23,6 +23,11 @@ std::uint64_t pack_rows(std::span<const std::uint8_t> rows) {
   return bits;
 }
 
+// The first slot to try for a packed glyph in a table of `size` slots (a power of two).
+std::size_t home_slot(std::uint64_t bits, std::size_t size) {
+  return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 40) & (size - 1);
+}
+
 }  // namespace
 
 Font Font::parse_psf(std::span<const std::uint8_t> bytes) {
@@ -57,11 +62,16 @@ Font Font::parse_psf(std::span<const std::uint8_t> bytes) {
 
   if (font.height_px_ == 8) {
     // Several characters may share a glyph; reading back prefers the lowest code point.
+    std::size_t size = 1;
+    while (size < 2 * font.glyph_of_.size()) size *= 2;  // at most half full
+    auto& table = font.character_of_bitmap_;
+    table.assign(size, {0, 0});
     for (const auto& [ch, glyph] : font.glyph_of_) {
       const std::uint64_t bits = pack_rows(font.glyph(ch));
       if (bits == 0) continue;
-      auto [it, inserted] = font.character_of_bitmap_.try_emplace(bits, ch);
-      if (!inserted && ch < it->second) it->second = ch;
+      std::size_t slot = home_slot(bits, size);
+      while (table[slot].first != 0 && table[slot].first != bits) slot = (slot + 1) & (size - 1);
+      if (table[slot].first == 0 || ch < table[slot].second) table[slot] = {bits, ch};
     }
   }
   return font;
@@ -73,10 +83,15 @@ std::size_t Font::other_glyph(char32_t ch) const {
 }
 
 std::optional<char32_t> Font::character_of(std::span<const std::uint8_t> rows) const {
-  if (rows.size() != 8) return std::nullopt;
-  auto it = character_of_bitmap_.find(pack_rows(rows));
-  if (it == character_of_bitmap_.end()) return std::nullopt;
-  return it->second;
+  if (rows.size() != 8 || character_of_bitmap_.empty()) return std::nullopt;
+  const std::uint64_t bits = pack_rows(rows);
+  if (bits == 0) return std::nullopt;
+  const std::size_t size = character_of_bitmap_.size();
+  for (std::size_t at = home_slot(bits, size);; at = (at + 1) & (size - 1)) {
+    const auto& [stored, ch] = character_of_bitmap_[at];
+    if (stored == bits) return ch;
+    if (stored == 0) return std::nullopt;
+  }
 }
 
 const Font& Font::cells_8x8() {

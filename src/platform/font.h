@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace ruota {
@@ -35,7 +36,8 @@ class Font {
   std::vector<std::uint8_t> bitmaps_;                   // glyph after glyph
   std::unordered_map<char32_t, std::size_t> glyph_of_;  // character -> glyph index
   std::array<std::size_t, 256> latin1_glyph_{};         // the same for U+0000..U+00FF, at once
-  std::unordered_map<std::uint64_t, char32_t> character_of_bitmap_;  // 8-row fonts only
+  // 8-row fonts only: packed glyph -> character, open addressing (a glyph of 0 marks a free slot).
+  std::vector<std::pair<std::uint64_t, char32_t>> character_of_bitmap_;
   std::size_t fallback_ = 0;
 };
 

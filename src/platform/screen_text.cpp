@@ -1,5 +1,7 @@
 #include "platform/screen_text.h"
 
+#include <array>
+
 #include "platform/text_layer.h"
 #include "platform/utf8.h"
 
@@ -16,19 +18,28 @@ void trim_right(std::u32string& s, char32_t blank) {
 }  // namespace
 
 std::string screen_row(const Display& display, int row) {
-  std::u32string line;
-  for (int column = 1; column <= kColumns; ++column) {
-    const CellReading cell = read_cell(display, row, column);
-    line += cell.kind == CellReading::Kind::not_text ? kNotText : cell.ch;
+  std::array<CellReading, kColumns> cells;
+  read_row(display, row, cells);
+  std::size_t length = kColumns;  // trailing blanks trimmed
+  while (length > 0 && cells[length - 1].kind != CellReading::Kind::not_text &&
+         cells[length - 1].ch == U' ')
+    --length;
+  std::string line;
+  for (std::size_t i = 0; i < length; ++i) {
+    const char32_t ch = cells[i].kind == CellReading::Kind::not_text ? kNotText : cells[i].ch;
+    if (ch < 0x80)
+      line += static_cast<char>(ch);
+    else
+      line += utf8::encode(ch);
   }
-  trim_right(line, U' ');
-  return utf8::encode(line);
+  return line;
 }
 
 std::string colour_row(const Display& display, int row) {
+  std::array<CellReading, kColumns> cells;
+  read_row(display, row, cells);
   std::u32string line;
-  for (int column = 1; column <= kColumns; ++column) {
-    const CellReading cell = read_cell(display, row, column);
+  for (const CellReading& cell : cells) {
     const bool lit = cell.kind == CellReading::Kind::text && cell.ch != U' ';
     line += lit ? static_cast<char32_t>("0123456789abcdef"[cell.colour]) : U'.';
   }

@@ -26,6 +26,23 @@ constexpr std::array<std::uint64_t, 256> kSpread = [] {
 }();
 static_assert(std::endian::native == std::endian::little, "kSpread lays pixels out little-endian");
 
+std::uint8_t* first_pixel_of(Display& display, int row, int column) {
+  return display.pixels.data() + first_pixel_row(row) * kScreenWidth_px + (column - 1) * kCell_px;
+}
+const std::uint8_t* first_pixel_of(const Display& display, int row, int column) {
+  return display.pixels.data() + first_pixel_row(row) * kScreenWidth_px + (column - 1) * kCell_px;
+}
+
+bool row_is_blank(const Display& display, int row) {
+  const CellInk* ink = &display.ink_of(row, 1);
+  return std::all_of(ink, ink + kColumns,
+                     [](const CellInk& c) { return c.kind == CellInk::blank; });
+}
+
+void set_row_blank(Display& display, int row) {
+  std::fill(&display.ink_of(row, 1), &display.ink_of(row, 1) + kColumns, CellInk{});
+}
+
 }  // namespace
 
 void put_character(Display& display, int row, int column, char32_t ch, int fg, int bg) {
@@ -36,12 +53,14 @@ void put_character(Display& display, int row, int column, char32_t ch, int fg, i
   }
   static const Font& font = Font::cells_8x8();
   const auto glyph = font.glyph(ch);
-  const std::uint64_t colour = 0x0101010101010101ull * static_cast<std::uint8_t>(fg);
-  std::uint8_t* line = &display.pixel((column - 1) * kCell_px, first_pixel_row(row));
+  const auto colour_byte = static_cast<std::uint8_t>(fg);
+  const std::uint64_t colour = 0x0101010101010101ull * colour_byte;
+  std::uint8_t* line = first_pixel_of(display, row, column);
   for (int y = 0; y < kCell_px; ++y, line += kScreenWidth_px) {
     const std::uint64_t pixels = kSpread[glyph[y]] & colour;
     std::memcpy(line, &pixels, sizeof pixels);
   }
+  display.ink_of(row, column) = CellInk{CellInk::glyph, colour_byte, ch};
 }
 
 void blank_rows(Display& display, int first_row, int last_row) {
@@ -50,8 +69,12 @@ void blank_rows(Display& display, int first_row, int last_row) {
     std::fill(&display.cell(first_row, 1), &display.cell(last_row, kColumns) + 1, TextCell{});
     return;
   }
-  std::memset(&display.pixel(0, first_pixel_row(first_row)), 0,
-              std::size_t(last_row - first_row + 1) * kCell_px * kScreenWidth_px);
+  // Rows already blank are left alone: after the start-up most of the screen is.
+  for (int row = first_row; row <= last_row; ++row) {
+    if (row_is_blank(display, row)) continue;
+    std::memset(first_pixel_of(display, row, 1), 0, std::size_t{kCell_px} * kScreenWidth_px);
+    set_row_blank(display, row);
+  }
 }
 
 void scroll_rows_up(Display& display, int first_row, int last_row) {
@@ -63,36 +86,127 @@ void scroll_rows_up(Display& display, int first_row, int last_row) {
     std::copy(&display.cell(first_row + 1, 1), &display.cell(last_row, kColumns) + 1,
               &display.cell(first_row, 1));
   } else {
-    std::memmove(&display.pixel(0, first_pixel_row(first_row)),
-                 &display.pixel(0, first_pixel_row(first_row + 1)),
+    std::memmove(first_pixel_of(display, first_row, 1), first_pixel_of(display, first_row + 1, 1),
                  std::size_t(last_row - first_row) * kCell_px * kScreenWidth_px);
+    std::copy(&display.ink_of(first_row + 1, 1), &display.ink_of(last_row, kColumns) + 1,
+              &display.ink_of(first_row, 1));
   }
   blank_rows(display, last_row, last_row);
 }
 
-CellReading read_cell(const Display& display, int row, int column) {
-  if (display.mode == ScreenMode::text) {
-    const TextCell& cell = display.cell(row, column);
-    if (cell.ch == U' ' && cell.bg == 0) return {};
-    return {CellReading::Kind::text, cell.ch, cell.fg & 0x0F};
-  }
-  const int x0 = (column - 1) * kCell_px;
-  const int y0 = first_pixel_row(row);
-  std::array<std::uint8_t, kCell_px> rows{};
-  int colour = 0;
-  for (int y = 0; y < kCell_px; ++y) {
-    for (int x = 0; x < kCell_px; ++x) {
-      const int c = display.pixel(x0 + x, y0 + y);
-      if (c == 0) continue;
-      if (colour != 0 && c != colour) return {CellReading::Kind::not_text, U' ', -1};
-      colour = c;
-      rows[y] |= static_cast<std::uint8_t>(0x80 >> x);
+void clear_pixels(Display& display, int x1, int y1, int x2, int y2) {
+  x1 = std::max(x1, 0), y1 = std::max(y1, 0);
+  x2 = std::min(x2, kScreenWidth_px - 1), y2 = std::min(y2, kScreenHeight_px - 1);
+  if (x1 > x2 || y1 > y2) return;
+  for (int y = y1; y <= y2; ++y)
+    std::fill(display.pixels.data() + y * kScreenWidth_px + x1,
+              display.pixels.data() + y * kScreenWidth_px + x2 + 1, std::uint8_t{0});
+  // A cell wholly inside is blank now; one the edge cuts keeps pixels of its own.
+  for (int row = y1 / kCell_px + 1; row <= y2 / kCell_px + 1; ++row)
+    for (int column = x1 / kCell_px + 1; column <= x2 / kCell_px + 1; ++column) {
+      CellInk& ink = display.ink_of(row, column);
+      const int left = (column - 1) * kCell_px, top = first_pixel_row(row);
+      const bool inside =
+          left >= x1 && left + kCell_px - 1 <= x2 && top >= y1 && top + kCell_px - 1 <= y2;
+      if (inside)
+        ink = CellInk{};
+      else if (ink.kind != CellInk::blank)
+        ink.kind = CellInk::unknown;
     }
-  }
-  if (colour == 0) return {};
+}
+
+namespace {
+
+// Bit 0x80 >> x set where byte x of `pixels` is not zero: the glyph row those pixels could be.
+std::uint8_t lit_bits(std::uint64_t pixels) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const std::uint64_t high = (((pixels & kLow7) + kLow7) | pixels) & ~kLow7;  // 0x80 per lit byte
+  // Gathers the eight high bits, byte x to bit 7 - x, into the top byte.
+  return static_cast<std::uint8_t>(((high >> 7) * 0x8040201008040201ull) >> 56);
+}
+
+CellReading reading_of_rows(const std::array<std::uint8_t, kCell_px>& rows, int colour) {
   const auto ch = Font::cells_8x8().character_of(rows);
   if (!ch) return {CellReading::Kind::not_text, U' ', -1};
   return {CellReading::Kind::text, *ch, colour};
+}
+
+// A graphics-screen cell from its eight pixel rows, eight pixels a word.
+CellReading read_pixel_cell(const std::array<std::uint64_t, kCell_px>& words) {
+  std::uint64_t lit = 0;
+  for (std::uint64_t w : words) lit |= w;
+  if (lit == 0) return {};
+  // Every lit pixel must have one colour; with two, the OR of them matches no row below.
+  const auto colour = static_cast<std::uint8_t>(lit >> (std::countr_zero(lit) / 8 * 8));
+  const std::uint64_t in_colour = 0x0101010101010101ull * colour;
+  std::array<std::uint8_t, kCell_px> rows{};
+  for (int y = 0; y < kCell_px; ++y) {
+    rows[y] = lit_bits(words[y]);
+    if (words[y] != (kSpread[rows[y]] & in_colour)) return {CellReading::Kind::not_text, U' ', -1};
+  }
+  return reading_of_rows(rows, colour);
+}
+
+// What the glyph of `ch` reads back as in any colour but black.
+CellReading read_glyph_rows(char32_t ch) {
+  const auto glyph = Font::cells_8x8().glyph(ch);
+  std::array<std::uint8_t, kCell_px> rows{};
+  std::copy(glyph.begin(), glyph.end(), rows.begin());
+  if (std::all_of(rows.begin(), rows.end(), [](std::uint8_t r) { return r == 0; })) return {};
+  return reading_of_rows(rows, 0);
+}
+
+// What a cell holding the glyph of `ch` in `colour` reads back as, without its pixels: the
+// character whose glyph it is (the lowest of those sharing it), or blank.
+CellReading read_glyph(char32_t ch, std::uint8_t colour) {
+  if (colour == 0) return {};
+  // Characters of one byte, the program's own, are looked up once.
+  static const std::array<CellReading, 256> kLatin1 = [] {
+    std::array<CellReading, 256> readings{};
+    for (char32_t c = 0; c < 256; ++c) readings[c] = read_glyph_rows(c);
+    return readings;
+  }();
+  CellReading reading = ch < kLatin1.size() ? kLatin1[ch] : read_glyph_rows(ch);
+  if (reading.kind == CellReading::Kind::text) reading.colour = colour;
+  return reading;
+}
+
+CellReading read_text_cell(const TextCell& cell) {
+  if (cell.ch == U' ' && cell.bg == 0) return {};
+  return {CellReading::Kind::text, cell.ch, cell.fg & 0x0F};
+}
+
+std::array<std::uint64_t, kCell_px> pixel_words(const Display& display, int row, int column) {
+  std::array<std::uint64_t, kCell_px> words;
+  const std::uint8_t* line = first_pixel_of(display, row, column);
+  for (int y = 0; y < kCell_px; ++y, line += kScreenWidth_px)
+    std::memcpy(&words[y], line, sizeof words[y]);
+  return words;
+}
+
+CellReading read_graphics_cell(const Display& display, int row, int column) {
+  const CellInk& ink = display.ink_of(row, column);
+  switch (ink.kind) {
+    case CellInk::blank:
+      return {};
+    case CellInk::glyph:
+      return read_glyph(ink.ch, ink.colour);
+    case CellInk::unknown:
+      break;
+  }
+  return read_pixel_cell(pixel_words(display, row, column));
+}
+
+}  // namespace
+
+CellReading read_cell(const Display& display, int row, int column) {
+  if (display.mode == ScreenMode::text) return read_text_cell(display.cell(row, column));
+  return read_graphics_cell(display, row, column);
+}
+
+void read_row(const Display& display, int row, std::span<CellReading, kColumns> cells) {
+  for (int column = 1; column <= kColumns; ++column)
+    cells[column - 1] = read_cell(display, row, column);
 }
 
 }  // namespace ruota

@@ -1,6 +1,7 @@
 #pragma once
 // The text cells of both screens: writing a character into a cell, and reading a cell back.
 #include <optional>
+#include <span>
 
 #include "platform/display.h"
 
@@ -12,6 +13,9 @@ void put_character(Display& display, int row, int column, char32_t ch, int fg, i
 
 // Blanks whole rows of the current screen, first to last inclusive.
 void blank_rows(Display& display, int first_row, int last_row);
+
+// Sets the pixels of a rectangle (corners inclusive, clipped to the screen) to 0.
+void clear_pixels(Display& display, int x1, int y1, int x2, int y2);
 
 // Moves rows first+1..last up one row and blanks the last; rows outside never move.
 void scroll_rows_up(Display& display, int first_row, int last_row);
@@ -26,5 +30,7 @@ struct CellReading {
 // On the graphics screen a cell is text when its lit pixels are exactly one glyph in one
 // colour, blank when all black, else not text. The text screen is read from its cells.
 CellReading read_cell(const Display& display, int row, int column);
+// The 80 cells of a row (from 1), as read_cell reads them; quicker than one cell at a time.
+void read_row(const Display& display, int row, std::span<CellReading, kColumns> cells);
 
 }  // namespace ruota

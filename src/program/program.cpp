@@ -38,8 +38,10 @@ Screen show_screen(Screen screen, Session& s) {
 
 RunEnd Program::run() {
   try {
-    for (Screen screen = Screen::DALLINIZIO; screen != Screen::END;)
+    for (Screen screen = Screen::DALLINIZIO; screen != Screen::END;) {
+      session_.showing.screen = screen;
       screen = show_screen(screen, session_);
+    }
   } catch (const MachineStopped& stop) {
     // The window was closed, the scripted keys ran out, or Ctrl+Break ended the program.
     return stop.why;

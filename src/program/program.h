@@ -32,12 +32,20 @@ class Program {
 
   // Runs from DALLINIZIO until the program ends or its machine stops.
   RunEnd run();
+  // As just made, for another run on the same machine, without making the screen anew.
+  void restart() {
+    console_.restart();
+    ruota_.reset();
+    session_.showing = {};
+  }
 
   Console& console() { return console_; }
   const Console& console() const { return console_; }
   RUOTA& ruota() { return ruota_; }
   const RUOTA& ruota() const { return ruota_; }
   Session& session() { return session_; }
+  // The screen shown, or the help screen open over it; when a run has stopped, where it stopped.
+  const Showing& showing() const { return session_.showing; }
 
  private:
   Console console_;

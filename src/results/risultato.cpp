@@ -18,10 +18,13 @@ void write_lines(Console& c, std::span<const std::string_view> lines) {
   for (std::string_view line : lines) c.SCRIVI_RIGA(line);
 }
 
-// T is set anew for each pairing, just before the row that prints it.
-void speed_row(Session& s, const char* pairing, int metres_per_second, double mm_per_minute) {
-  derive_revolutions(s.ruota, mm_per_minute);
-  s.con.SCRIVI_FORMATO(s.ruota.FORMAT3, {pairing, metres_per_second, s.ruota.T});
+// T is set anew for each pairing, just before the row that prints it; an empty line between.
+void speed_rows(Session& s) {
+  for (const SpeedRow& row : kSpeedRows) {
+    if (&row != &kSpeedRows.front()) s.con.SCRIVI_RIGA("");
+    derive_revolutions(s.ruota, row.mm_per_minute);
+    s.con.SCRIVI_FORMATO(s.ruota.FORMAT3, {row.pairing, row.metres_per_second, s.ruota.T});
+  }
 }
 
 void draw_table(Session& s) {
@@ -49,11 +52,7 @@ void draw_table(Session& s) {
   c.COLORE(kHeadingColour);
   write_lines(c, kSpeedsHeading);
   c.COLORE(kFigureColour);
-  speed_row(s, "le due ruote in ghisa", 5, 300000.0);
-  c.SCRIVI_RIGA("");
-  speed_row(s, "bronzo su ghisa o acciaio", 9, 540000.0);
-  c.SCRIVI_RIGA("");
-  speed_row(s, "fibra su bronzo o acciaio", 13, 780000.0);
+  speed_rows(s);
   c.COLORE(kHeadingColour);
   write_lines(c, kTableEnd);
 }

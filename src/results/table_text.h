@@ -21,6 +21,19 @@ inline constexpr std::string_view kFormat1 =
 inline constexpr std::string_view kFormat3 =
     "  \\                         \\            ##                      ###### ";
 
+// The speed rows: the pairing of materials, its highest peripheral speed in metres a second,
+// and the same speed in millimetres a minute, from which the row's revolutions come.
+struct SpeedRow {
+  const char* pairing;
+  int metres_per_second;
+  double mm_per_minute;
+};
+inline constexpr std::array<SpeedRow, 3> kSpeedRows = {{
+    {"le due ruote in ghisa", 5, 300000.0},
+    {"bronzo su ghisa o acciaio", 9, 540000.0},
+    {"fibra su bronzo o acciaio", 13, 780000.0},
+}};
+
 inline constexpr std::string_view kRule =  // rows 14 and 18
     "--------------------------------------------------------------------------------";
 inline constexpr std::string_view kTitle =  // row 16

@@ -20,9 +20,20 @@ enum class Screen {
   END,        // the program has ended
 };
 
+// The help screens, each called over the screen it explains.
+enum class Help { none, HELP, HELP1, HELP2, HELP3 };
+
+// Where the program is: the screen shown and the help screen open over it, if any.
+struct Showing {
+  Screen screen = Screen::DALLINIZIO;
+  Help help = Help::none;
+  bool operator==(const Showing&) const = default;
+};
+
 struct Session {
   Console& con;
   RUOTA& ruota;
+  Showing showing{};  // kept up to date by the loop and the help screens
 };
 
 }  // namespace ruota

@@ -9,12 +9,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/json_reader.h"
+
 extern char** environ;
 
 namespace ruota {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::JsonReader;
+using testing::JsonValue;
 
 struct Outcome {
   int status = -1;
@@ -50,12 +54,16 @@ class ScriptProcess : public ::testing::Test {
     if (!dir_.empty()) fs::remove_all(dir_);
   }
 
-  // Standard output and error go to files, so neither can fill up and block the child.
-  Outcome run(const std::vector<std::string>& args) {
+  // Standard output and error go to files, so neither can fill up and block the child;
+  // standard input comes from a file holding `input`.
+  Outcome run(const std::vector<std::string>& args, const std::string& input = "") {
+    const fs::path in_path = dir_ / "stdin";
     const fs::path out_path = dir_ / "stdout";
     const fs::path err_path = dir_ / "stderr";
+    std::ofstream(in_path, std::ios::binary) << input;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -207,7 +215,124 @@ TEST_F(ScriptProcess, HelpPrintsTheUsage) {
   const Outcome r = run({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_TRUE(r.out.starts_with("Usage: ruota-script [--png FILE] [--colours] [--status] KEYS\n"));
+  EXPECT_TRUE(
+      r.out.starts_with("Usage: ruota-script [--png FILE] [--colours] [--status] [--json] KEYS\n"));
+}
+
+TEST_F(ScriptProcess, JsonIsOneLineWithTheRowsOfTheListing) {
+  for (const char* keys : {"413{Enter}20{Enter}", "q", "x", "138.5{Enter}5{Enter}"}) {
+    SCOPED_TRACE(keys);
+    const Outcome r = run({"--json", keys});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    ASSERT_EQ(lines_of(r.out).size(), 1u);
+    const JsonValue j = JsonReader::parse(r.out);
+    std::vector<std::string> rows;
+    for (const JsonValue& row : j["rows"].items) rows.push_back(row.text);
+    EXPECT_EQ(rows, lines_of(run({keys}).out));
+  }
+  const JsonValue j = JsonReader::parse(run({"--json", "413{Enter}20{Enter}"}).out);
+  EXPECT_EQ(j["screen"].text, "RISULTATO");
+  EXPECT_EQ(j["ruota"]["DE"].text, "65.1");
+  EXPECT_EQ(j["ruota"]["C"].text, "0.90000004");
+  EXPECT_EQ(j["speeds"][2]["rpm"].text, "4138.0283");
+  const Outcome bad = run({"--json", "1{Foo}2"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, "");
+}
+
+// Lines of a batch, each run from the start: what the program did before never shows.
+const std::vector<std::string> kBatchLines = {
+    "413{Enter}20{Enter}",
+    "q",
+    "{Foo}",
+    "",
+    "41",
+    "413{Enter}20{Enter}h",
+    "{Ctrl+Break}x",
+    "x",
+    "5112345{Enter}0.001{Enter}d",
+    "{Enter",
+};
+constexpr long kBadLines[] = {3, 10};
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST_F(ScriptProcess, JsonBatchGivesEachLineWhatItsOwnRunGives) {
+  const Outcome r = run({"--batch", "--json"}, joined(kBatchLines));
+  EXPECT_EQ(r.status, 2) << "a line was bad";
+  EXPECT_EQ(r.err, "");
+  const std::vector<std::string> out = lines_of(r.out);
+  ASSERT_EQ(out.size(), kBatchLines.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    SCOPED_TRACE(kBatchLines[i]);
+    const JsonValue j = JsonReader::parse(out[i]);
+    const long line = long(i) + 1;
+    if (std::find(std::begin(kBadLines), std::end(kBadLines), line) != std::end(kBadLines)) {
+      EXPECT_EQ(j.keys(), (std::vector<std::string>{"line", "error"}));
+      EXPECT_EQ(j["line"].text, std::to_string(line));
+      EXPECT_NE(j["error"].text.find("key token"), std::string::npos) << j["error"].text;
+    } else {
+      EXPECT_EQ(out[i] + "\n", run({"--json", kBatchLines[i]}).out);
+    }
+  }
+}
+
+TEST_F(ScriptProcess, PlainBatchGivesPagesAndAnEmptyPageForABadLine) {
+  const Outcome r = run({"--batch"}, joined(kBatchLines));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(lines_of(r.err),
+            (std::vector<std::string>{"ruota-script: line 3: unknown key token: {Foo}",
+                                      "ruota-script: line 10: unterminated key token: {Enter"}));
+  std::vector<std::string> pages;
+  for (std::size_t start = 0, end; (end = r.out.find("\f\n", start)) != std::string::npos;
+       start = end + 2)
+    pages.push_back(r.out.substr(start, end - start));
+  ASSERT_EQ(pages.size(), kBatchLines.size());
+  EXPECT_TRUE(r.out.ends_with("\f\n"));
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE(kBatchLines[i]);
+    const bool bad = i == 2 || i == 9;
+    EXPECT_EQ(pages[i], bad ? "" : run({kBatchLines[i]}).out);
+  }
+  const Outcome coloured = run({"--batch", "--colours"}, "x\nq");
+  EXPECT_EQ(coloured.status, 0);
+  EXPECT_EQ(coloured.out,
+            run({"--colours", "x"}).out + "\f\n" + run({"--colours", "q"}).out + "\f\n");
+}
+
+TEST_F(ScriptProcess, BatchLinesEndAtNewlinesOnly) {
+  const struct {
+    std::string input;
+    std::size_t lines;
+  } cases[] = {{"", 0}, {"\n", 1}, {"x", 1}, {"x\n", 1}, {"x\ny", 2}, {"\n\n\n", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.input));
+    const Outcome r = run({"--batch", "--json"}, c.input);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(lines_of(r.out).size(), c.lines);
+  }
+  // A carriage return is a key like any other: Enter, which beeps on the main menu.
+  const JsonValue j = JsonReader::parse(run({"--batch", "--json"}, "x\r\n").out);
+  EXPECT_EQ(j["beeps"].text, "2");
+}
+
+TEST_F(ScriptProcess, BatchRefusesWhatMakesNoSenseForManyRuns) {
+  const std::vector<std::string> cases[] = {
+      {"--batch", "--png", "a.png"},      {"--batch", "--status"},     {"--batch", "x"},
+      {"--batch", "--json", "--colours"}, {"--json", "--status", "x"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const Outcome r = run(args, "x\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+  }
 }
 
 }  // namespace

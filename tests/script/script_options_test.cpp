@@ -26,6 +26,11 @@ TEST(ScriptOptions, RunsWithTheOptionsGiven) {
       {{"--png", "--colours", "x"}, {"--colours", false, false, "x"}},
       {{"--status", "--", "--colours"}, {std::nullopt, false, true, "--colours"}},
       {{"-3{Enter}"}, {std::nullopt, false, false, "-3{Enter}"}},
+      {{"--json", "x"}, {std::nullopt, false, false, "x", true, false}},
+      {{"--png", "j.png", "x", "--json"}, {"j.png", false, false, "x", true, false}},
+      {{"--batch"}, {std::nullopt, false, false, "", false, true}},
+      {{"--json", "--batch"}, {std::nullopt, false, false, "", true, true}},
+      {{"--batch", "--colours"}, {std::nullopt, true, false, "", false, true}},
   };
   for (const RunCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -59,6 +64,15 @@ TEST(ScriptOptions, BadArgumentsAreOneLineErrors) {
       {{"--STATUS", "x"}, "unknown option --STATUS"},
       {{"x", "y"}, "extra argument y"},
       {{"--", "x", "y"}, "extra argument y"},
+      // What --json and --batch refuse: a listing's extras, a file or a status for many runs.
+      {{"--json", "--colours", "x"}, "--colours does not go with --json"},
+      {{"--json", "--status", "x"},
+       "--status does not go with --json, which has the state and the beeps"},
+      {{"--batch", "--png", "a.png"}, "--png does not go with --batch"},
+      {{"--batch", "--status"}, "--status does not go with --batch; --json has the state"},
+      {{"--batch", "--json", "--colours"}, "--colours does not go with --json"},
+      {{"--batch", "x"}, "extra argument x: --batch reads KEYS from standard input"},
+      {{"--json"}, "missing KEYS"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -70,10 +84,13 @@ TEST(ScriptOptions, BadArgumentsAreOneLineErrors) {
 
 TEST(ScriptOptions, UsageNamesEveryOptionAndToken) {
   const std::string usage = usage_text();
-  EXPECT_TRUE(usage.starts_with("Usage: ruota-script [--png FILE] [--colours] [--status] KEYS\n"));
-  for (const char* word : {"--png FILE", "--colours", "--status", "--help", "{Enter}", "{Esc}",
-                           "{Bksp}", "{F1}", "{Up}", "{Alt+A}", "{Ctrl+C}", "{Ctrl+Break}",
-                           "{Wait N}", "{{", "screen=graphics|text beeps=N state=key|number|ended"})
+  EXPECT_TRUE(
+      usage.starts_with("Usage: ruota-script [--png FILE] [--colours] [--status] [--json] KEYS\n"
+                        "       ruota-script --batch [--json | --colours] < LINES\n"));
+  for (const char* word : {"--png FILE", "--colours", "--status", "--json", "--batch", "--help",
+                           "{\"line\":N,\"error\":\"...\"}", "{Enter}", "{Esc}", "{Bksp}", "{F1}",
+                           "{Up}", "{Alt+A}", "{Ctrl+C}", "{Ctrl+Break}", "{Wait N}", "{{",
+                           "screen=graphics|text beeps=N state=key|number|ended"})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

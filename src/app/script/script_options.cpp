@@ -28,6 +28,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
       options.colours = true;
     } else if (arg == "--status") {
       options.status = true;
+    } else if (arg == "--json") {
+      options.json = true;
+    } else if (arg == "--batch") {
+      options.batch = true;
     } else if (arg == "--png" || arg.starts_with("--png=")) {
       if (options.png_path) return error("--png given more than once");
       std::string path;
@@ -43,6 +47,16 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
       return error("unknown option " + arg);
     }
   }
+  if (options.json && options.colours) return error("--colours does not go with --json");
+  if (options.json && options.status)
+    return error("--status does not go with --json, which has the state and the beeps");
+  if (options.batch) {
+    if (options.png_path) return error("--png does not go with --batch");
+    if (options.status) return error("--status does not go with --batch; --json has the state");
+    if (!positional.empty())
+      return error("extra argument " + positional[0] + ": --batch reads KEYS from standard input");
+    return {ParsedCommandLine::Kind::run, options, {}};
+  }
   if (positional.empty()) return error("missing KEYS");
   if (positional.size() > 1) return error("extra argument " + positional[1]);
   options.keys = positional.front();
@@ -50,7 +64,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
 }
 
 const char* usage_text() {
-  return R"(Usage: ruota-script [--png FILE] [--colours] [--status] KEYS
+  return R"(Usage: ruota-script [--png FILE] [--colours] [--status] [--json] KEYS
+       ruota-script --batch [--json | --colours] < LINES
        ruota-script --help
 
 Runs ruota from its start on a screen in memory, with KEYS typed one after another. The run
@@ -80,16 +95,27 @@ Options:
   --status     as the last line on standard error:
                screen=graphics|text beeps=N state=key|number|ended
                (state: waiting for a key, typing a number, or the program has ended)
+  --json       instead of the rows, one JSON object on one line: the screen the run stopped
+               on, state, beeps, every number of RUOTA exactly, the speed rows of the
+               results table with the revolutions of each, and the rows as text
+               (man ruota-script lists the fields); not with --colours or --status
+  --batch      KEYS from standard input, one run per line, each from the start; a run's
+               output is its rows and a line with a form feed, or with --json one JSON
+               line. A line that is not a key script gives {"line":N,"error":"..."} with
+               --json, else its error on standard error and an empty page; the other
+               lines still run. Not with --png, --status or a KEYS argument
   --help       print this text and exit
   --           every argument after it is KEYS, even if it begins with "--"
 
-Exit status: 0 when the run stopped as above, 1 when the PNG could not be written,
-2 for bad arguments or an unknown key token.
+Exit status: 0 when the run stopped as above, 1 when the PNG or the output could not be
+written, 2 for bad arguments or an unknown key token (with --batch: on any line).
 
 Examples:
   ruota-script "413{Enter}20{Enter}"      outside diameter from module 3 and 20 teeth
   ruota-script --status "x"               one beep: x is not on the main menu
   ruota-script --png menu.png ""          a screenshot of the main menu
+  ruota-script --json "413{Enter}20{Enter}" | jq .ruota.DE            65.1
+  printf '413{Enter}%s{Enter}\n' 20 40 | ruota-script --batch --json   two wheels
 )";
 }
 

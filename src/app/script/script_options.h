@@ -1,5 +1,6 @@
 #pragma once
-// The command line of ruota-script: [--png FILE] [--colours] [--status] KEYS, or --help.
+// The command line of ruota-script: [--png FILE] [--colours] [--status] [--json] KEYS,
+// --batch [--json | --colours] with the keys on standard input, or --help.
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@ struct ScriptOptions {
   std::optional<std::string> png_path;
   bool colours = false;
   bool status = false;
-  std::string keys;  // in the key syntax; may be empty
+  std::string keys;    // in the key syntax; may be empty; none with batch
+  bool json = false;   // a JSON object instead of the rows
+  bool batch = false;  // KEYS from standard input, one run per line
   bool operator==(const ScriptOptions&) const = default;
 };
 

@@ -13,6 +13,8 @@ void append_lines(std::string& out, const std::vector<std::string>& lines) {
   }
 }
 
+}  // namespace
+
 const char* state_name(Activity activity) {
   switch (activity) {
     case Activity::typing_number:
@@ -24,8 +26,6 @@ const char* state_name(Activity activity) {
   }
   return "key";
 }
-
-}  // namespace
 
 std::string screen_listing(const Display& display, bool colours) {
   std::string out;
