@@ -3,7 +3,7 @@
 #   tools/bench.sh BUILD_DIR
 # Writes bench/results/latest.txt (summary, paste-ready), latest.json (Google Benchmark),
 # latest-summary.json (every figure and ratio) and the raw probe outputs beside them.
-# Environment: BENCH_REPETITIONS (5), BENCH_EXEC_RUNS (50), BENCH_WINDOW_RUNS (10),
+# Environment: BENCH_REPETITIONS (5), BENCH_EXEC_RUNS (50), BENCH_WINDOW_RUNS (10), BENCH_BATCH_PAIRS (3),
 # BENCH_IDLE_SECONDS (10).
 set -euo pipefail
 build=${1:?usage: tools/bench.sh BUILD_DIR}
@@ -37,6 +37,9 @@ probe_value() { awk -v k="$2" '$1 == k { print $2 }' "$1"; }
 echo "== ruota-script, one calculation, exec to exit ($exec_runs runs)"
 "$build/bench/ruota_probe" exec "$exec_runs" -- "$build/ruota-script" '413{Enter}20{Enter}' \
   | tee "$out/probe-script.txt"
+
+echo "== ruota-script --batch --json against one process a calculation"
+"$root/tools/bench-batch.sh" "$build/ruota-script" "$out/batch.txt" || failed=1
 
 # The window figures on a virtual X server of their own, with a black root window.
 echo "== window under Xvfb ($window_runs runs, ${idle_s} s idle)"
@@ -111,6 +114,7 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo
   echo "Processes:"
   echo "  ruota-script, one calculation, exec to exit          $(probe_value "$out/probe-script.txt" wall_ms_median) ms (peak $(mib "$(probe_value "$out/probe-script.txt" max_rss_kib)"))"
+  [ -s "$out/batch.txt" ] && sed 's/^/  /' "$out/batch.txt"
   echo "  ruota under Xvfb, exec to first frame               ${ruota_ff:-n/a} ms (window ${w%.*}x${h%.*}, peak $(mib "$ruota_rss"))"
   echo "  minimal SDL2 program, exec to first frame           ${min_ff:-n/a} ms (peak $(mib "$min_rss"))"
   echo "    the same through SDL's default renderer           $(probe_value "$out/probe-minimal-renderer.txt" first_frame_ms_median) ms (peak $(mib "$(probe_value "$out/probe-minimal-renderer.txt" max_rss_kib)"))"

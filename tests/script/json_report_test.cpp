@@ -145,8 +145,8 @@ TEST(JsonReport, SpeedsAreTheTablesOwnFigures) {
       EXPECT_EQ(speed["pairing"].text, pairings[i].pairing);
       EXPECT_EQ(speed["m_per_s"].text, std::to_string(pairings[i].m_per_s));
       const float rpm = float_of(speed["rpm"]);
-      const std::string printed =
-          format_line(run->program.ruota().FORMAT3, {pairings[i].pairing, pairings[i].m_per_s, rpm});
+      const std::string printed = format_line(run->program.ruota().FORMAT3,
+                                              {pairings[i].pairing, pairings[i].m_per_s, rpm});
       // The row that prints this pairing; it may wrap, as the values row may above it.
       const auto row = std::find_if(rows.begin(), rows.end(), [&](const std::string& r) {
         return r.starts_with(std::string("  ") + pairings[i].pairing);
