@@ -4,6 +4,7 @@
 
 #include "gear/methods.h"
 #include "help/help_screens.h"
+#include "platform/palette.h"
 #include "platform/utf8.h"
 #include "screen_base/scegli.h"
 
@@ -57,7 +58,7 @@ constexpr CalculationTexts kMSG5 = {
     "Scegli  1 - 3"};
 
 void draw_frame(Console& con, const CalculationTexts& t) {
-  con.COLORE(14);
+  con.COLORE(colour::yellow);
   write_at(con, 9, 15, t.title);
   write_at(con, 10, 15, std::string(utf8::length(t.title), '-'));
   write_at(con, 12, 18, t.methods[0]);

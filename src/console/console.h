@@ -84,4 +84,11 @@ inline void write_at(Console& con, int row, int column, std::string_view text) {
   con.SCRIVI_RIGA(text);
 }
 
+// POSIZIONA, then SCRIVI_FORMATO: how the screens place each formatted value.
+inline void format_at(Console& con, int row, int column, std::string_view template_text,
+                      std::initializer_list<FormatItem> items) {
+  con.POSIZIONA(row, column);
+  con.SCRIVI_FORMATO(template_text, items);
+}
+
 }  // namespace ruota

@@ -4,23 +4,18 @@
 
 #include "drawing/tooth_picture.h"
 #include "help/help_screens.h"
+#include "screen_base/layout.h"
 #include "screen_base/scegli.h"
 
 namespace ruota {
 
 namespace {
 
-void format_at(Console& con, int row, int column, std::string_view template_text,
-               std::initializer_list<FormatItem> items) {
-  con.POSIZIONA(row, column);
-  con.SCRIVI_FORMATO(template_text, items);
-}
-
 // Each value two rows below its label, over the line or arc it labels.
 void write_labels_and_values(Console& con, const RUOTA& r) {
-  con.COLORE(11);
+  con.COLORE(colour::light_cyan);
   write_at(con, 9, 20, "TUTTE LE MISURE SONO ESPRESSE IN MILLIMETRI");
-  con.COLORE(14);
+  con.COLORE(colour::yellow);
   write_at(con, 30, 23, "Circonf. Primitiva");
   format_at(con, 32, 29, "###.##", {r.DP});
   write_at(con, 13, 15, "Circonf. Esterna");
@@ -40,7 +35,7 @@ void write_labels_and_values(Console& con, const RUOTA& r) {
 Screen DISEGNO(Session& s) {
   Console& con = s.con;
   con.PULISCI_TESTO();
-  con.VISTA_GRAFICA(50, 50, 600, 425, 14);
+  set_graphics_viewport(con, colour::yellow);
   set_picture_references(s.ruota);
   draw_tooth_picture(con, s.ruota);
   write_labels_and_values(con, s.ruota);

@@ -3,13 +3,14 @@
 #include <span>
 #include <string_view>
 
+#include "platform/palette.h"
 #include "platform/utf8.h"
 
 namespace ruota {
 
-inline constexpr int kHelpColour = 14;           // yellow: every help text but one
-inline constexpr int kLinkColour = 11;           // light cyan: the web address on the results' help
-inline constexpr std::size_t kHelpLineMax = 77;  // no line may wrap
+inline constexpr int kHelpColour = colour::yellow;      // every help text but one
+inline constexpr int kLinkColour = colour::light_cyan;  // the web address on the results' help
+inline constexpr std::size_t kHelpLineMax = 77;         // no line may wrap
 
 struct HelpLine {
   std::string_view text;

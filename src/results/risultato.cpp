@@ -6,6 +6,7 @@
 #include "help/help_screens.h"
 #include "results/derived.h"
 #include "results/table_text.h"
+#include "screen_base/layout.h"
 #include "screen_base/scegli.h"
 
 namespace ruota {
@@ -61,7 +62,7 @@ void draw_table(Session& s) {
 
 Screen RISULTATO(Session& s) {
   Console& c = s.con;
-  c.VISTA_GRAFICA(50, 50, 600, 425, 0);
+  set_graphics_viewport(c, colour::black);  // the drawing's frame, if any, goes
   derive_table_quantities(s.ruota);
   s.ruota.FORMAT = kFormat;
   s.ruota.FORMAT1 = kFormat1;

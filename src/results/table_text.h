@@ -5,10 +5,12 @@
 #include <array>
 #include <string_view>
 
+#include "platform/palette.h"
+
 namespace ruota::table {
 
-inline constexpr int kHeadingColour = 11;  // light cyan
-inline constexpr int kFigureColour = 14;   // yellow
+inline constexpr int kHeadingColour = colour::light_cyan;
+inline constexpr int kFigureColour = colour::yellow;
 
 // The row templates, kept in RUOTA as FORMAT, FORMAT1 and FORMAT3.
 // N, M, P, H, DE, DP, DI:

@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include "help/help_screens.h"
+#include "screen_base/layout.h"
 #include "screen_base/scegli.h"
 
 namespace ruota {
@@ -23,14 +24,14 @@ Screen MAINPROG(Session& s) {
   con.SCHERMO_GRAFICO();
   con.PULISCI_SCHERMO();
 
-  con.COLORE(12);
+  con.COLORE(colour::light_red);
   write_at(con, 1, 16, kStars);
   write_at(con, 3, 16, "*  PROCEDURA PER IL CALCOLO DELLA RUOTA DENTATA  *");
   write_at(con, 5, 16, kStars);
   write_at(con, 58, 2,
            "<D=Disegno>  <T=Tabella calcoli>  <R=Ripete il calcolo>     <H=Help> <Q=Quit>");
 
-  con.COLORE(14);
+  con.COLORE(colour::yellow);
   write_at(con, 9, 18, "Vuoi calcolare :");
   write_at(con, 10, 18, "----------------");
   write_at(con, 12, 18, "1 - Il N° DEI DENTI  ");
@@ -41,7 +42,7 @@ Screen MAINPROG(Session& s) {
   write_at(con, 24, 18, "Scegli  1 - 5");
   write_at(con, 25, 18, "-------------");
 
-  con.VISTA_TESTO(7, 55);
+  set_text_viewport(con);
 
   const std::string key = SCEGLI(s, {"1", "2", "3", "4", "5", "R", "Q", "H"});
   if (key >= "1" && key <= "5") {

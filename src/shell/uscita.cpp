@@ -1,5 +1,6 @@
 #include "shell/uscita.h"
 
+#include "platform/palette.h"
 #include "screen_base/settings.h"
 
 namespace ruota {
@@ -8,7 +9,7 @@ Screen USCITA(Session& s) {
   Console& con = s.con;
   con.SCHERMO_TESTO();
 
-  con.COLORE(0, 7);
+  con.COLORE(colour::black, colour::light_grey);
   constexpr std::string_view kTitle[] = {
       "                                      ", "              CALCOLO DEI             ",
       "                                      ", "               PARAMETRI              ",
@@ -21,7 +22,7 @@ Screen USCITA(Session& s) {
     con.SCRIVI_RIGA(line);
   }
 
-  con.COLORE(30, 0);
+  con.COLORE(colour::yellow + colour::blinking, colour::black);
   con.POSIZIONA(16, 17);
   con.SCRIVI_RIGA(settings::kCreditLine);
   con.POSIZIONA(17, 17);
