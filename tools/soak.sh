@@ -10,7 +10,7 @@ build=${1:?usage: tools/soak.sh BUILD_DIR [KEYS] [SEED]}
 export RUOTA_SOAK_KEYS=${2:-${RUOTA_SOAK_KEYS:-10000000}}
 [ -z "${3:-}" ] || export RUOTA_SOAK_SEED=$3
 echo "key monkey: $RUOTA_SOAK_KEYS keys, seed ${RUOTA_SOAK_SEED:-the default}"
-"$build/ruota_tests" --gtest_filter='SoakKeyMonkey.*'
+"$build/tests/ruota_tests" --gtest_filter='SoakKeyMonkey.*'
 
 cases=${RUOTA_SOAK_EXACT_CASES:-20000000}
 shards=4
@@ -23,7 +23,7 @@ started=$(date +%s)
 pids=()
 for ((i = 0; i < shards; i++)); do
   RUOTA_EXACT_SEED=$((first_seed + i)) RUOTA_EXACT_CASES=$per_shard \
-    "$build/ruota_tests" --gtest_filter='ExtendedDifferential.*' >"$logs/$i.txt" 2>&1 &
+    "$build/tests/ruota_tests" --gtest_filter='ExtendedDifferential.*' >"$logs/$i.txt" 2>&1 &
   pids+=($!)
 done
 failed=0

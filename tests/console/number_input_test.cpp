@@ -83,6 +83,35 @@ TEST_F(ConsoleNumberInput, TypedLineWrapsAndBackspaceFollowsIt) {
   EXPECT_EQ(row(21), "");
 }
 
+TEST_F(ConsoleNumberInput, BackspaceGoesBackAcrossTheWrapToTheRowAbove) {
+  // The 9 filling row 20 to column 80, the 0 on row 21; two Backspaces erase both.
+  const float v = ask_at(20, 61, "1234567890{Bksp}{Bksp}5{Enter}", "Diametro ");
+  EXPECT_EQ(v, 123456785.0f);
+  EXPECT_EQ(row(20), std::string(60, ' ') + "Diametro ? 123456785");
+  EXPECT_EQ(row(21), "");
+  EXPECT_EQ(con.cursor(), (CellPosition{21, 1}));
+}
+
+TEST_F(ConsoleNumberInput, BackspaceFollowsTheLineUpWhenItScrolledAtTheLastRow) {
+  // Row 55 is the viewport's last: the wrap scrolls the prompt up to row 54.
+  const float v = ask_at(55, 61, "123456789012{Bksp}{Bksp}{Bksp}{Bksp}5{Enter}", "Diametro ");
+  EXPECT_EQ(v, 123456785.0f);
+  EXPECT_EQ(row(54), std::string(60, ' ') + "Diametro ? 123456785");
+  EXPECT_EQ(row(55), "");
+  EXPECT_EQ(con.cursor(), (CellPosition{55, 1}));
+}
+
+TEST_F(ConsoleNumberInput, ErasingStopsAtTheViewportWhenTheLineScrolledOutOfIt) {
+  graphics_with_viewport(54, 55);
+  // "? " and 250 ones take four rows: the first two scroll out of the two-row viewport.
+  machine.queue(parse_key_script(std::string(250, '1') + "{Esc}7{Enter}"));
+  con.POSIZIONA(55, 1);
+  EXPECT_EQ(con.CHIEDI_NUMERO(""), 7.0f);
+  EXPECT_EQ(row(53), "");  // above the viewport: never written
+  EXPECT_EQ(row(54), "7");
+  EXPECT_EQ(row(55), "");
+}
+
 TEST_F(ConsoleNumberInput, TypingCursorFollowsTheEchoAndIsNeverDrawn) {
   graphics_with_viewport();
   machine.queue(parse_key_script("12"));
