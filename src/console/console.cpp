@@ -118,7 +118,6 @@ void Console::line_end() {
   cursor_.column = 1;
   if (cursor_.row == view_last_) {
     scroll_rows_up(display_, view_first_, view_last_);
-    ++scrolls_;
   } else if (cursor_.row < display_.rows()) {
     ++cursor_.row;
   }
@@ -208,27 +207,25 @@ float Console::CHIEDI_NUMERO(std::string_view prompt) {
   }
 }
 
+void Console::erase_before_cursor() {
+  if (wrap_pending_) {  // the last character filled column 80 and the cursor stayed on it
+    wrap_pending_ = false;
+  } else if (cursor_.column > 1) {
+    --cursor_.column;
+  } else if (cursor_.row > view_first_) {  // back across the wrap to the row above
+    cursor_ = {cursor_.row - 1, kColumns};
+  } else {
+    return;  // the character scrolled out of the viewport and is gone
+  }
+  put_character(display_, cursor_.row, cursor_.column, U' ', 0, 0);
+}
+
 std::u32string Console::read_line() {
   std::u32string line;
-  std::vector<CellPosition> echoed;  // where each typed character stands
-  std::vector<long> echoed_at;       // the scroll count when it was written
-  auto position_of = [&](std::size_t i) {
-    CellPosition p = echoed[i];
-    p.row -= static_cast<int>(scrolls_ - echoed_at[i]);
-    return p;
-  };
   auto erase_last = [&] {
-    const CellPosition p = position_of(line.size() - 1);
-    if (p.row >= view_first_) {  // characters scrolled out of the viewport are gone
-      put_character(display_, p.row, p.column, U' ', 0, 0);
-      cursor_ = p;
-      wrap_pending_ = false;
-    }
+    erase_before_cursor();
     line.pop_back();
-    echoed.pop_back();
-    echoed_at.pop_back();
   };
-
   for (;;) {
     typing_cursor_ =
         wrap_pending_ && cursor_.row < view_last_ ? CellPosition{cursor_.row + 1, 1} : cursor_;
@@ -246,8 +243,6 @@ std::u32string Console::read_line() {
       }
       const char32_t ch = utf8::decode(key).front();
       put(ch);
-      echoed.push_back(wrap_pending_ ? cursor_ : CellPosition{cursor_.row, cursor_.column - 1});
-      echoed_at.push_back(scrolls_);
       line.push_back(ch);
     }
     // Other control characters and extended keys do nothing while a number is typed.

@@ -63,6 +63,9 @@ class Console {
   void wait(std::optional<std::chrono::milliseconds> timeout);
   std::optional<float> read_number_once(std::string_view prompt);
   std::u32string read_line();
+  // Blanks the cell of the character before the cursor and puts the cursor there: the last
+  // character typed, wherever wrapping and scrolling have taken it.
+  void erase_before_cursor();
   [[noreturn]] void stop_on_break();
 
   Machine& machine_;
@@ -75,7 +78,6 @@ class Console {
   int bg_ = 0;
   std::optional<PixelRect> graphics_viewport_;
   std::optional<CellPosition> typing_cursor_;
-  long scrolls_ = 0;  // scrolls of the text viewport so far, to follow typed characters
 };
 
 // POSIZIONA, then SCRIVI_RIGA: how the screens place each fixed text.
