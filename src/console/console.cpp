@@ -31,7 +31,6 @@ void Console::restart() {
   fg_ = 7;
   bg_ = 0;
   typing_cursor_.reset();
-  scrolls_ = 0;
   reset_screen(ScreenMode::text);
 }
 
