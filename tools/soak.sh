@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # make soak: the key monkey with ten million keys (make test types 100 000), then Extended against
-# x87 on twenty million formula cases in four shards at once (make test runs 300 000).
+# x87 on a hundred million formula cases in four shards at once (make test runs a million).
 #   tools/soak.sh BUILD_DIR [KEYS] [SEED]
 # A failure prints the seed: RUOTA_SOAK_SEED=<seed> (or the third argument) replays the keys,
 # RUOTA_EXACT_SEED=<seed> with RUOTA_EXACT_CASES=<cases> a shard of formula cases.
@@ -12,7 +12,7 @@ export RUOTA_SOAK_KEYS=${2:-${RUOTA_SOAK_KEYS:-10000000}}
 echo "key monkey: $RUOTA_SOAK_KEYS keys, seed ${RUOTA_SOAK_SEED:-the default}"
 "$build/tests/ruota_tests" --gtest_filter='SoakKeyMonkey.*'
 
-cases=${RUOTA_SOAK_EXACT_CASES:-20000000}
+cases=${RUOTA_SOAK_EXACT_CASES:-100000000}
 shards=4
 per_shard=$(((cases + shards - 1) / shards))
 first_seed=${RUOTA_EXACT_SEED:-1}

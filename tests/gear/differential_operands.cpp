@@ -159,6 +159,19 @@ std::uint64_t odd_with_bits(Draw& draw, int bits) {
   return top | (draw.bits() & (top - 1)) | 1;
 }
 
+// The double that solves for the tie is off by up to half its last bit, some 2^9 units of the
+// last of 64 bits: one float in a few hundred brings the result close enough.
+template <typename Try>
+void for_each_float_from(float& f, Try try_it) {
+  for (int n = 0; n < 4096 && !try_it(); ++n) {
+    f = std::nextafter(f, std::numeric_limits<float>::infinity());
+  }
+}
+
+bool lands_near(const Draw::Tie& t, long double result) {
+  return std::fabs(result - t.at) <= 2 * t.ulp64;
+}
+
 Operands with_double(float f0, double d0) {
   Operands o;
   o.f[0] = f0;
@@ -219,8 +232,13 @@ Operands aim_float_product(Draw& draw) {
 
 Operands aim_product_by_double(Draw& draw) {
   const Draw::Tie t = draw.tie();
-  const float a = draw.float_with_exponent(draw.between(-126, 127), draw.chance(0.5));
-  return with_double(a, static_cast<double>(t.at / a));
+  float a = draw.float_with_exponent(draw.between(-126, 127), draw.chance(0.5));
+  double b = 0;
+  for_each_float_from(a, [&] {
+    b = static_cast<double>(t.at / a);
+    return lands_near(t, static_cast<long double>(a) * b);
+  });
+  return with_double(a, b);
 }
 
 Operands aim_float_quotient(Draw& draw) {
@@ -237,8 +255,13 @@ Operands aim_float_quotient(Draw& draw) {
 
 Operands aim_quotient_by_double(Draw& draw) {
   const Draw::Tie t = draw.tie();
-  const float a = draw.float_with_exponent(draw.between(-126, 127), draw.chance(0.5));
-  return with_double(a, static_cast<double>(a / t.at));
+  float a = draw.float_with_exponent(draw.between(-126, 127), draw.chance(0.5));
+  double b = 0;
+  for_each_float_from(a, [&] {
+    b = static_cast<double>(a / t.at);
+    return lands_near(t, static_cast<long double>(a) / b);
+  });
+  return with_double(a, b);
 }
 
 Operands aim_product_quotient(Draw& draw) {
@@ -246,7 +269,10 @@ Operands aim_product_quotient(Draw& draw) {
   Operands o;
   o.f[0] = draw.float_with_exponent(draw.between(-126, 127), draw.chance(0.5));
   o.f[1] = draw.float_with_exponent(draw.between(-126, 127), draw.chance(0.5));
-  o.d[0] = static_cast<double>(t.at * o.f[1] / o.f[0]);
+  for_each_float_from(o.f[1], [&] {
+    o.d[0] = static_cast<double>(t.at * o.f[1] / o.f[0]);
+    return lands_near(t, static_cast<long double>(o.f[0]) * o.d[0] / o.f[1]);
+  });
   return o;
 }
 
@@ -307,8 +333,11 @@ Operands aim_speed_quotient(Draw& draw) {
   Operands o;
   o.f[0] = draw.float_with_exponent(draw.between(-126, 127), draw.chance(0.2));
   o.d[1] = kProgramPi;  // the speed is the free operand
-  const long double length = static_cast<long double>(o.f[0]) * o.d[1];
-  o.d[0] = static_cast<double>(t.at * length);
+  for_each_float_from(o.f[0], [&] {
+    const long double length = static_cast<long double>(o.f[0]) * o.d[1];
+    o.d[0] = static_cast<double>(t.at * length);
+    return lands_near(t, o.d[0] / length);
+  });
   return o;
 }
 

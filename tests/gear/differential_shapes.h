@@ -1,7 +1,8 @@
 #pragma once
 // Every expression shape the formulas evaluate, each written twice: with Extended, as the
-// formulas write it, and with x87's long double as the reference. The differential test runs
-// both on the same operands and wants the same float to the bit.
+// formulas write it, and once for any number type as the reference, x87's long double. The
+// differential test runs both on the same operands and wants the same float to the bit. The
+// reference in 113 bits only tells which cases a wider intermediate would store otherwise.
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -34,12 +35,14 @@ struct Shape {
   std::vector<Kind> kinds;
   std::vector<std::vector<double>> constants;  // what the program puts in each double operand
   Extended (*extended)(const Operands&);
-  long double (*x87)(const Operands&);
+  long double (*x87)(const Operands&);  // every operand lifted onto the x87 stack first
   // One try at operands whose result lies on a float tie or near one (differential_operands).
   Operands (*aim)(Draw&);
   // The float operand that is added (+1) or subtracted (-1) last, which can cancel the rest.
   int last_term = -1;
   int last_term_sign = 0;
+  // The same rounded once to float from 113 bits, where the compiler has them (x86-64).
+  float (*quad)(const Operands&) = nullptr;
 };
 
 const std::vector<Shape>& shapes();

@@ -2,7 +2,7 @@
 """Reference values for the gear formula tests, computed apart from the C++ code.
 
 Every value is an exact rational (fractions.Fraction). Each operation of a formula is done
-exactly and then rounded, ties to even, to a 64-bit significand (the long double the formulas use);
+exactly and then rounded, ties to even, to a 64-bit significand (the Extended the formulas use);
 the result stored in a field is rounded once more, to float. Entered values are the floats
 nearest to the decimals typed. pi is the double nearest to 3.141592653589, 0.3 the float nearest
 to 0.3. Infinities and NaN follow IEEE 754.

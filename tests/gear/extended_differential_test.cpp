@@ -1,7 +1,7 @@
 // Extended against x87's long double on every expression shape of the formulas, on operands from
 // the whole float range, the special values and constructed near-ties: the same float to the
-// bit, NaN payloads included. RUOTA_EXACT_CASES sets the number of cases (make soak runs ten
-// million), RUOTA_EXACT_SEED the seed that a failure names.
+// bit, NaN payloads included. RUOTA_EXACT_CASES sets the number of cases (make soak runs a
+// hundred million in four shards), RUOTA_EXACT_SEED the seed that a failure names.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,8 +49,9 @@ std::string describe(const Shape& shape, const Operands& o) {
 struct Tally {
   long cases = 0;
   long aimed = 0;
-  long on_tie = 0;    // the 64-bit result is a float tie
-  long near_tie = 0;  // one or two units of the last bit from one
+  long on_tie = 0;          // the 64-bit result is a float tie
+  long near_tie = 0;        // one or two units of the last bit from one
+  long other_than_113 = 0;  // rounding once from 113 bits gives another float
   long not_finite = 0;
   long subnormal = 0;
 };
@@ -66,7 +67,7 @@ bool near_ties_possible(const Shape& shape) {
 TEST(ExtendedDifferential, EveryShapeGivesX87sFloatToTheBit) {
   if (!kHaveX87) GTEST_SKIP() << "no x87 long double here to compare with";
   const auto seed = static_cast<std::uint64_t>(from_environment("RUOTA_EXACT_SEED", 20261222));
-  const long cases = static_cast<long>(from_environment("RUOTA_EXACT_CASES", 300'000));
+  const long cases = static_cast<long>(from_environment("RUOTA_EXACT_CASES", 1'000'000));
   const std::vector<Shape>& all = shapes();
   std::vector<Tally> tallies(all.size());
   Draw draw(seed);
@@ -90,18 +91,25 @@ TEST(ExtendedDifferential, EveryShapeGivesX87sFloatToTheBit) {
     const long double ulps = ulps_from_tie(reference);
     tally.on_tie += ulps == 0;
     tally.near_tie += ulps > 0 && ulps <= 2;
+    if (shape.quad != nullptr && !std::isnan(want)) {
+      tally.other_than_113 += bits(shape.quad(o)) != bits(want);
+    }
     tally.not_finite += !std::isfinite(want);
     tally.subnormal += std::fpclassify(want) == FP_SUBNORMAL;
   }
   std::printf("%ld cases, seed %llu, %ld differences\n", cases,
               static_cast<unsigned long long>(seed), differences);
-  std::printf("  %-10s %9s %9s %9s %9s %9s %9s\n", "shape", "cases", "aimed", "on tie", "near tie",
-              "inf/NaN", "subnormal");
+  std::printf("  %-10s %9s %9s %9s %9s %9s %9s %9s\n", "shape", "cases", "aimed", "on tie",
+              "near tie", "113 bits", "inf/NaN", "subnormal");
   for (std::size_t s = 0; s < all.size(); ++s) {
     const Tally& t = tallies[s];
-    std::printf("  %-10s %9ld %9ld %9ld %9ld %9ld %9ld\n", all[s].name, t.cases, t.aimed, t.on_tie,
-                t.near_tie, t.not_finite, t.subnormal);
+    std::printf("  %-10s %9ld %9ld %9ld %9ld %9ld %9ld %9ld\n", all[s].name, t.cases, t.aimed,
+                t.on_tie, t.near_tie, t.other_than_113, t.not_finite, t.subnormal);
   }
+  std::printf(
+      "  on tie: the 64-bit result is a midpoint between two floats; near tie: one or two units\n"
+      "  of its last bit from one; 113 bits: evaluated with 113 bits, it would store another "
+      "float\n");
   EXPECT_EQ(differences, 0);
   // The draws must reach what they are for, or the comparison proves little.
   for (std::size_t s = 0; s < all.size(); ++s) {
@@ -109,6 +117,9 @@ TEST(ExtendedDifferential, EveryShapeGivesX87sFloatToTheBit) {
     EXPECT_GT(t.on_tie, t.aimed / 10) << all[s].name;
     if (near_ties_possible(all[s])) {
       EXPECT_GT(t.near_tie, t.aimed / 10) << all[s].name;
+      if (all[s].quad != nullptr) {
+        EXPECT_GT(t.other_than_113, t.aimed / 20) << all[s].name;
+      }
     }
     EXPECT_GT(t.not_finite, t.cases / 50) << all[s].name;
     EXPECT_GT(t.subnormal, t.cases / 1000) << all[s].name;

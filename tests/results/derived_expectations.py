@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Expected figures of derived_test.cpp, worked out with exact fractions.
 
-Each formula is evaluated with every operation rounded to a 64-bit significand (long double),
+Each formula is evaluated with every operation rounded to a 64-bit significand (Extended),
 then the result rounded once to float, both to nearest, ties to even. Run it to print the
 hex floats.
 """
