@@ -5,43 +5,14 @@
 
 namespace ruota {
 
-inline constexpr HelpLine kCalculationHelp[] = {
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {"Per conoscere le caratteristiche della ruota da esaminare il programma"},  // row 14
-    {""},
-    {"richiede almeno due dati noti senza i quali è impossibile risalire a "},  // row 16
-    {""},
-    {"tutti i parametri essendo questi dipendenti l'uno dall'altro, in una sorta di"},  // row 18
-    {""},
-    {"equilibrio meccanico."},  // row 20
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {"                 Premere un tasto per tornare al programma"},  // row 40
-    {""},
+inline constexpr HelpRow kCalculationHelpRows[] = {
+    {14, "Per conoscere le caratteristiche della ruota da esaminare il programma"},
+    {16, "richiede almeno due dati noti senza i quali è impossibile risalire a "},
+    {18, "tutti i parametri essendo questi dipendenti l'uno dall'altro, in una sorta di"},
+    {20, "equilibrio meccanico."},
+    {40, "                 Premere un tasto per tornare al programma"},
 };
-static_assert(fits_on_its_row(kCalculationHelp));
+inline constexpr HelpText kCalculationHelp{kCalculationHelpRows, 41};
+static_assert(fits_on_its_rows(kCalculationHelp));
 
 }  // namespace ruota

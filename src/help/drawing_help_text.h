@@ -5,42 +5,13 @@
 
 namespace ruota {
 
-inline constexpr HelpLine kDrawingHelp[] = {
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {"Questo disegno (per la verita' abbastanza stilizzato, ma questo purtroppo"},  // row 14
-    {""},
-    {"e' quanto offre la grafica disponibile) raffigura il dente della ruota calco-"},  // row 16
-    {""},
-    {"lata e fornisce la posizione dei risultati calcolati con la tabella."},  // row 18
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {""},
-    {"                 Premere un tasto per tornare al programma"},  // row 39
-    {""},
+inline constexpr HelpRow kDrawingHelpRows[] = {
+    {14, "Questo disegno (per la verita' abbastanza stilizzato, ma questo purtroppo"},
+    {16, "e' quanto offre la grafica disponibile) raffigura il dente della ruota calco-"},
+    {18, "lata e fornisce la posizione dei risultati calcolati con la tabella."},
+    {39, "                 Premere un tasto per tornare al programma"},
 };
-static_assert(fits_on_its_row(kDrawingHelp));
+inline constexpr HelpText kDrawingHelp{kDrawingHelpRows, 40};
+static_assert(fits_on_its_rows(kDrawingHelp));
 
 }  // namespace ruota

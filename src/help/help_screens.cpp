@@ -1,7 +1,5 @@
 #include "help/help_screens.h"
 
-#include <span>
-
 #include "help/calculation_help_text.h"
 #include "help/drawing_help_text.h"
 #include "help/menu_help_text.h"
@@ -11,15 +9,18 @@ namespace ruota {
 
 namespace {
 
-// Every help screen alike: its lines from row 7 down, then any key at all, which is discarded;
-// the viewport is left blank for the caller to draw itself again.
-void show_help(Session& s, Help help, std::span<const HelpLine> lines) {
+// Every help screen alike: its rows from the viewport's first down, one line each, then any key
+// at all, which is discarded; the viewport is left blank for the caller to draw itself again.
+void show_help(Session& s, Help help, const HelpText& text) {
   Console& con = s.con;
   s.showing.help = help;
   con.PULISCI_TESTO();
   con.COLORE(kHelpColour);
   int colour = kHelpColour;
-  for (const HelpLine& line : lines) {
+  auto listed = text.rows.begin();
+  for (int row = con.text_viewport_first_row(); row <= text.last_row; ++row) {
+    HelpRow line{row, ""};
+    if (listed != text.rows.end() && listed->row == row) line = *listed++;
     if (line.colour != colour) con.COLORE(colour = line.colour);
     con.SCRIVI_RIGA(line.text);
   }

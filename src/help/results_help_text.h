@@ -20,55 +20,33 @@ inline constexpr auto kAddressRowChars = [] {
 }();
 inline constexpr std::string_view kAddressRow{kAddressRowChars.data(), kAddressRowChars.size()};
 
-inline constexpr HelpLine kResultsHelp[] = {
-    {"La Tabella calcoli fornisce tutte le informazioni in base ai dati immessi"},  // row 7
-    {""},
-    {"Ovviamente  quelle che prevedono più valori come ad esempio la velocità"},  // row 9
-    {""},
-    {"massima ammissibile e/o la larghezza del dente sono valori base indicativi"},  // row 11
-    {""},
-    {"essendo impossibile in questa sede calcolarli con assoluta precisione dato"},  // row 13
-    {""},
-    {"che molti fattori dipendono sopratutto dalla natura del materiale di cui"},  // row 15
-    {""},
-    {"e fatta la ruota dentata."},  // row 17
-    {""},
-    {"****************************    SUGGERIMENTO    ***************************"},  // row 19
-    {""},
-    {"La condizione più comune è quella in cui riusciamo a misurare con un cali-"},  // row 21
-    {""},
-    {"bro il diametro esterno e, con un provapassi, una indicazione del passo."},  // row 23
-    {""},
-    {"A meno di avere avuto la fortuna che il passo corrisponda perfettamente, una"},  // row 25
-    {""},
-    {"volta inseriti i dati il programma fornirà una indicazione del modulo che "},  // row 27
-    {""},
-    {"non rientra tra quelli standard, che sono, secondo la tabella uni 6586 : "},  // row 29
-    {""},
-    {"0.1 - 0.15 - 0.2 - 0.25 - 0.3 - 0.4 - 0.5 - 0.6 quelli fini ; 1 - 1.25 - 1.5 "},  // row 31
-    {""},
-    {"2 - 2.5 - 3 - 4 - 5 - 6 - 8 - 10 - 12 - 16 - 20 - 25 - 32 - 40 - 50 quelli"},  // row 33
-    {""},
-    {"preferenziali e, 0.75 - 1.125 - 1.375 - 1.75 - 2.25 - 2.75 - 3.5 - 4.5 - 5.5"},  // row 35
-    {""},
-    {"9 - 11 - 14 - 18 - 22 - 28 - 36 - 45 quelli non preferenziali."},  // row 37
-    {""},
-    {"Suggerisco quindi di ripetere il calcolo con il diametro misurato, inserendo"},  // row 39
-    {""},
-    {"il valore del modulo che più si avvicina a quello standard, cosi'facendo si"},  // row 41
-    {""},
-    {"dovrebbe ottenere lo stesso numero di denti del calcolo precedente ed una"},  // row 43
-    {""},
-    {"leggera differenza nei decimali del passo. Per maggiori info ed una dimo-"},  // row 45
-    {""},
-    {"strazione fotografica  sull'uso del programma visita :"},  // row 47
-    {""},
-    {kAddressRow, kLinkColour},  // row 49
-    {"", kLinkColour},           // row 50
-    {""},
-    {"                 Premere un tasto per tornare al programma"},  // row 52
-    {""},
+inline constexpr HelpRow kResultsHelpRows[] = {
+    {7, "La Tabella calcoli fornisce tutte le informazioni in base ai dati immessi"},
+    {9, "Ovviamente  quelle che prevedono più valori come ad esempio la velocità"},
+    {11, "massima ammissibile e/o la larghezza del dente sono valori base indicativi"},
+    {13, "essendo impossibile in questa sede calcolarli con assoluta precisione dato"},
+    {15, "che molti fattori dipendono sopratutto dalla natura del materiale di cui"},
+    {17, "e fatta la ruota dentata."},
+    {19, "****************************    SUGGERIMENTO    ***************************"},
+    {21, "La condizione più comune è quella in cui riusciamo a misurare con un cali-"},
+    {23, "bro il diametro esterno e, con un provapassi, una indicazione del passo."},
+    {25, "A meno di avere avuto la fortuna che il passo corrisponda perfettamente, una"},
+    {27, "volta inseriti i dati il programma fornirà una indicazione del modulo che "},
+    {29, "non rientra tra quelli standard, che sono, secondo la tabella uni 6586 : "},
+    {31, "0.1 - 0.15 - 0.2 - 0.25 - 0.3 - 0.4 - 0.5 - 0.6 quelli fini ; 1 - 1.25 - 1.5 "},
+    {33, "2 - 2.5 - 3 - 4 - 5 - 6 - 8 - 10 - 12 - 16 - 20 - 25 - 32 - 40 - 50 quelli"},
+    {35, "preferenziali e, 0.75 - 1.125 - 1.375 - 1.75 - 2.25 - 2.75 - 3.5 - 4.5 - 5.5"},
+    {37, "9 - 11 - 14 - 18 - 22 - 28 - 36 - 45 quelli non preferenziali."},
+    {39, "Suggerisco quindi di ripetere il calcolo con il diametro misurato, inserendo"},
+    {41, "il valore del modulo che più si avvicina a quello standard, cosi'facendo si"},
+    {43, "dovrebbe ottenere lo stesso numero di denti del calcolo precedente ed una"},
+    {45, "leggera differenza nei decimali del passo. Per maggiori info ed una dimo-"},
+    {47, "strazione fotografica  sull'uso del programma visita :"},
+    {49, kAddressRow, kLinkColour},
+    {50, "", kLinkColour},
+    {52, "                 Premere un tasto per tornare al programma"},
 };
-static_assert(fits_on_its_row(kResultsHelp), "the web address is too long for its row");
+inline constexpr HelpText kResultsHelp{kResultsHelpRows, 53};
+static_assert(fits_on_its_rows(kResultsHelp), "the web address is too long for its row");
 
 }  // namespace ruota
