@@ -30,27 +30,13 @@
 #include <vector>
 
 #include "gear/methods.h"
+#include "support/same_float.h"
 
 namespace ruota {
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-std::string hex(float v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%a", static_cast<double>(v));
-  return text;
-}
-
-// Same float to the bit; any NaN matches a NaN.
-::testing::AssertionResult SameFloat(const char* got_expr, const char*, float got, float want) {
-  if (std::isnan(want) ? std::isnan(got)
-                       : std::bit_cast<std::uint32_t>(got) == std::bit_cast<std::uint32_t>(want))
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << got_expr << " is " << hex(got) << ", expected " << hex(want);
-}
 
 struct Case {
   float first, second;
@@ -166,20 +152,21 @@ TEST(GearFormulas, EveryMethodGivesTheExpectedFloats) {
       EXPECT_EQ(method->first, pair.first) << name(computed, key);
       EXPECT_EQ(method->second, pair.second) << name(computed, key);
       for (const Case& c : pair.cases) {
-        SCOPED_TRACE(name(computed, key) + ", entered " + hex(c.first) + " and " + hex(c.second));
+        SCOPED_TRACE(name(computed, key) + ", entered " + testing::hex_float(c.first) + " and " +
+                     testing::hex_float(c.second));
         RUOTA r = unwritten();
         r.*pair.first_field = c.first;
         r.*pair.second_field = c.second;
         run_formulas(*method, r);
-        EXPECT_PRED_FORMAT2(SameFloat, r.N, c.N);
-        EXPECT_PRED_FORMAT2(SameFloat, r.M, c.M);
-        EXPECT_PRED_FORMAT2(SameFloat, r.P, c.P);
-        EXPECT_PRED_FORMAT2(SameFloat, r.DP, c.DP);
-        EXPECT_PRED_FORMAT2(SameFloat, r.DE, c.DE);
-        EXPECT_PRED_FORMAT2(SameFloat, r.C, c.C);
+        EXPECT_SAME_FLOAT(r.N, c.N);
+        EXPECT_SAME_FLOAT(r.M, c.M);
+        EXPECT_SAME_FLOAT(r.P, c.P);
+        EXPECT_SAME_FLOAT(r.DP, c.DP);
+        EXPECT_SAME_FLOAT(r.DE, c.DE);
+        EXPECT_SAME_FLOAT(r.C, c.C);
         // The entered values stay as typed, and nothing beyond the base quantities is touched.
-        EXPECT_PRED_FORMAT2(SameFloat, r.*pair.first_field, c.first);
-        EXPECT_PRED_FORMAT2(SameFloat, r.*pair.second_field, c.second);
+        EXPECT_SAME_FLOAT(r.*pair.first_field, c.first);
+        EXPECT_SAME_FLOAT(r.*pair.second_field, c.second);
         RUOTA rest = r;
         rest.N = rest.M = rest.P = rest.DP = rest.DE = rest.C = kUnwritten;
         EXPECT_EQ(rest, unwritten());

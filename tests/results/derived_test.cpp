@@ -8,17 +8,12 @@
 #include <cstdint>
 #include <limits>
 
+#include "support/same_float.h"
+
 namespace ruota {
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
-
-std::uint32_t bits(float f) {
-  return std::bit_cast<std::uint32_t>(f);
-}
-
-#define EXPECT_SAME_FLOAT(actual, expected) \
-  EXPECT_EQ(bits(actual), bits(expected)) << #actual << " = " << std::hexfloat << (actual)
 
 struct DerivedCase {
   const char* what;

@@ -9,6 +9,7 @@
 #include "results/risultato.h"
 #include "results/table_rows.h"
 #include "results/table_text.h"
+#include "support/same_float.h"
 #include "support/screen_bench.h"
 
 namespace ruota {
@@ -48,8 +49,7 @@ TEST(ResultsScreen, PrintsTheWholeTableAndLeavesCursorAndColourAfterIt) {
   expect_rows(run.con.display(), kModule3Teeth20);
   EXPECT_EQ(run.con.cursor(), (CellPosition{54, 1}));
   EXPECT_EQ(run.con.foreground(), 11);
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(run.r.T), std::bit_cast<std::uint32_t>(0x1.02a074p+12f))
-      << "T keeps the third row's value";
+  EXPECT_SAME_FLOAT(run.r.T, 0x1.02a074p+12f) << "T keeps the third row's value";
   EXPECT_EQ(run.r.FORMAT, table::kFormat);
   EXPECT_EQ(run.r.FORMAT1, table::kFormat1);
   EXPECT_EQ(run.r.FORMAT3, table::kFormat3);

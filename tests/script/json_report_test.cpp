@@ -13,6 +13,7 @@
 #include "platform/screen_text.h"
 #include "script/key_script.h"
 #include "support/json_reader.h"
+#include "support/same_float.h"
 
 namespace ruota {
 namespace {
@@ -27,12 +28,6 @@ std::unique_ptr<ScriptedRun> run_keys(std::string_view keys) {
   return run;
 }
 
-std::uint32_t bits_of(float f) {
-  std::uint32_t b;
-  std::memcpy(&b, &f, sizeof b);
-  return b;
-}
-
 // A number as the JSON gives it: the shortest decimal, or a string for a value not finite.
 float float_of(const JsonValue& v) {
   if (v.kind == JsonValue::Kind::string) {
@@ -44,10 +39,6 @@ float float_of(const JsonValue& v) {
   }
   EXPECT_EQ(v.kind, JsonValue::Kind::number);
   return std::strtof(v.text.c_str(), nullptr);
-}
-
-bool same_float(float a, float b) {
-  return (std::isnan(a) && std::isnan(b)) || bits_of(a) == bits_of(b);
 }
 
 const std::pair<const char*, float RUOTA::*> kNumbers[] = {
@@ -68,7 +59,7 @@ void expect_report_of(const ScriptedRun& run, const JsonValue& j) {
   std::vector<std::string> names;
   for (const auto& [name, field] : kNumbers) {
     names.push_back(name);
-    EXPECT_TRUE(same_float(float_of(j["ruota"][name]), run.program.ruota().*field))
+    EXPECT_TRUE(testing::same_float(float_of(j["ruota"][name]), run.program.ruota().*field))
         << name << " " << j["ruota"][name].text;
   }
   EXPECT_EQ(j["ruota"].keys(), names);
@@ -155,7 +146,7 @@ TEST(JsonReport, SpeedsAreTheTablesOwnFigures) {
       const std::string shown = printed.size() > 80 ? *row + *(row + 1) : *row;
       EXPECT_EQ(shown, printed.substr(0, printed.find_last_not_of(' ') + 1));
     }
-    EXPECT_TRUE(same_float(float_of(j["speeds"][2]["rpm"]), run->program.ruota().T));
+    EXPECT_TRUE(testing::same_float(float_of(j["speeds"][2]["rpm"]), run->program.ruota().T));
   }
   const auto infinite = run_keys("138.5{Enter}5{Enter}");
   EXPECT_EQ(JsonReader::parse(json_report(*infinite))["speeds"][0]["rpm"].text, "inf");

@@ -16,12 +16,14 @@
 
 #include "console/format.h"
 #include "console/number_parse.h"
+#include "gear/methods.h"
 #include "platform/screen_text.h"
 #include "platform/text_layer.h"
 #include "platform/utf8.h"
 #include "program/program.h"
-#include "soak/gear_reference.h"
+#include "results/derived.h"
 #include "soak/key_stream.h"
+#include "support/same_float.h"
 
 namespace ruota::soak {
 
@@ -37,6 +39,14 @@ constexpr std::string_view kTableHeading =
     " CARATTERISTICHE DELLA RUOTA DENTATA CON ANGOLO DI PRESSIONE TRA I DENTI DI 20° ";
 constexpr std::string_view kValuesTemplate =
     "     ###     ##.##      ##.###   ##.##     ####.##      ####.##      ####.## ";
+
+// What the calculation screens 1 to 5 of the main menu compute.
+constexpr Quantity kComputedOnScreen[] = {Quantity::N, Quantity::M, Quantity::P, Quantity::DE,
+                                          Quantity::DP};
+// The third speed row's pitch-circle speed, 13 m/s, whose revolutions stay in T.
+constexpr double kLastSpeed_mm_per_minute = 780000.0;
+
+using testing::same_float;
 
 struct Stop {};  // thrown inside the machine to end the run once an invariant broke
 
@@ -252,27 +262,37 @@ class Monkey : public Machine {
     const RUOTA& r = *ruota_;
     if (just_calculated) {
       ++report_.calculations;
-      const auto method = method_of(screen_, method_key_);
-      check(method.has_value(), "a results table after typing, on screen " +
-                                    std::to_string(screen_) + " method " +
-                                    std::to_string(method_key_) + ", which does not exist");
+      const Method* method =
+          screen_ >= 1 && screen_ <= 5
+              ? method_of(kComputedOnScreen[screen_ - 1], char('0' + method_key_))
+              : nullptr;
+      check(method != nullptr, "a results table after typing, on screen " +
+                                   std::to_string(screen_) + " method " +
+                                   std::to_string(method_key_) + ", which does not exist");
       std::vector<float> accepted;
       std::copy_if(typed_.begin(), typed_.end(), std::back_inserter(accepted),
                    [](float v) { return v > 0; });
       check(accepted.size() == 2, "a results table after " + std::to_string(accepted.size()) +
                                       " values above zero were typed");
-      const RUOTA want = base_quantities(*method, accepted[0], accepted[1]);
-      check(same(r.N, want.N) && same(r.M, want.M) && same(r.P, want.P) && same(r.DP, want.DP) &&
-                same(r.DE, want.DE) && same(r.C, want.C),
+      // The method run on exactly the values typed: the screens took them, in order, and
+      // nothing else reached the formulas.
+      RUOTA want;
+      value_of(want, method->first) = accepted[0];
+      value_of(want, method->second) = accepted[1];
+      run_formulas(*method, want);
+      check(same_float(r.N, want.N) && same_float(r.M, want.M) && same_float(r.P, want.P) &&
+                same_float(r.DP, want.DP) && same_float(r.DE, want.DE) && same_float(r.C, want.C),
             "the base quantities in RUOTA do not follow from the two values typed");
     }
-    const RUOTA want = with_derived_quantities(r);
-    check(same(r.H, want.H) && same(r.DI, want.DI) && same(r.L, want.L) && same(r.L1, want.L1) &&
-              same(r.L2, want.L2) && same(r.S, want.S) && same(r.S1, want.S1) &&
-              same(r.S2, want.S2),
+    // The table derived its quantities from what RUOTA holds now, and T last from the third
+    // speed row.
+    RUOTA want = r;
+    derive_table_quantities(want);
+    derive_revolutions(want, kLastSpeed_mm_per_minute);
+    check(same_float(r.H, want.H) && same_float(r.DI, want.DI) && same_float(r.L, want.L) &&
+              same_float(r.L1, want.L1) && same_float(r.L2, want.L2) && same_float(r.S, want.S) &&
+              same_float(r.S1, want.S1) && same_float(r.S2, want.S2) && same_float(r.T, want.T),
           "a derived quantity of the results table is wrong");
-    if (r.DP != 0 && std::isfinite(want.T))
-      check(same(r.T, want.T), "T of the last speed row is wrong");
     check(r.FORMAT == kValuesTemplate, "FORMAT is not the values row's template");
     const std::string values = format_line(kValuesTemplate, {r.N, r.M, r.P, r.H, r.DE, r.DP, r.DI});
     // The row keeps whatever stood beyond the line's end.
