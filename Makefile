@@ -1,10 +1,13 @@
 # make run: install what the program needs, build ruota alone, open it.
 # make test: install what the tests need too, build, run every test, then again under ASan +
 # UBSan, then fuzz the number parser, the formatter and the key syntax for a minute each; every
-# source must be laid out as .clang-format says.
+# source must be laid out as .clang-format says; then the page in Chromium.
 # make install / make uninstall: put the programs, their icons, manual pages and licence in
 # place (PREFIX, default /usr/local), and take away what was put there.
+# make web: the browser build: build-web/ruota.html (one file, runs offline) and
+# build-web/ruota-script.js (ruota-script for node).
 BUILD ?= build
+WEB_BUILD ?= build-web
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
@@ -15,7 +18,7 @@ WERROR := $(if $(filter true,$(CI)),ON,OFF)
 # What gets installed; the tests stay out of that build, so it needs no test package.
 INSTALLED_TARGETS := ruota ruota-script ruota_icons ruota_man_pages
 
-.PHONY: all deps deps-run build build-program run test test-format test-plain test-sanitize test-fuzz bench soak install uninstall package screenshots format clean
+.PHONY: all deps deps-run build build-program run test test-format test-plain test-sanitize test-fuzz test-web web bench bench-web soak install uninstall package screenshots format clean
 
 all: build
 
@@ -37,7 +40,7 @@ run: build-program
 	cmake --build $(BUILD) -j $(JOBS) --target ruota
 	./$(BUILD)/ruota
 
-test: test-format test-plain test-sanitize test-fuzz
+test: test-format test-plain test-sanitize test-fuzz test-web
 
 # Fails on any C++ file that clang-format would change; `make format` rewrites them.
 test-format: deps
@@ -56,6 +59,21 @@ test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DRUOTA_WERROR=$(WERROR) -DRUOTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Debian's emscripten finds its JavaScript tools (acorn) only through NODE_PATH.
+web:
+	@tools/install-deps.sh web
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DRUOTA_WERROR=$(WERROR)
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The page in Debian's chromium against the native ruota-script, and node's ruota-script too.
+test-web: build web
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	tests/web/run.sh $(BUILD) $(WEB_BUILD)
+
+bench-web: build web
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	node tests/web/bench.js $(BUILD) $(WEB_BUILD)
 
 bench: build
 	tools/bench.sh $(BUILD)
@@ -77,4 +95,4 @@ screenshots: build
 	tools/screenshots.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -6,6 +6,7 @@
 //
 // The standard headers that declare these names are read first, so that what they declare
 // stays usable from them; every use after this point is an error.
+#include <atomic>  // libc++ (the browser build) names clocks and threads in it
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -2,6 +2,7 @@
 # Installs the Debian packages a make target needs, if any is missing.
 #   tools/install-deps.sh run     the program alone (make run, make install)
 #   tools/install-deps.sh test    everything make test needs
+#   tools/install-deps.sh web     the browser build and its tests (make web, make test-web)
 # As root it calls apt-get directly; otherwise through sudo. Without apt-get it names the
 # packages to look for and goes on, so the build can still try with what is there.
 set -euo pipefail
@@ -26,11 +27,19 @@ test_packages=(
   libxml2-utils librsvg2-bin  # the scalable icon: well-formed, and drawn like the PNGs
   python3              # the README's ruota-script --batch --json examples, run as a test (and jq)
 )
+web_packages=(
+  make cmake
+  emscripten node-acorn  # make web: the core compiled to WebAssembly (acorn: its JS optimiser)
+  nodejs               # ruota-script.js; npm brings playwright-core for the page's tests
+  chromium             # make test: the page in a real browser, headless
+  console-setup-linux  # the Lat15 console fonts, embedded at build time
+)
 
 case "$group" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  web) packages=("${web_packages[@]}") ;;
+  *) echo "usage: $0 run|test|web" >&2; exit 2 ;;
 esac
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
@@ -61,4 +70,9 @@ if [ "$group" = test ]; then
   # libFuzzer's runtime is versioned with clang: take the one that matches the installed clang.
   clang_major=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
   install_missing "libclang-rt-${clang_major}-dev"
+fi
+
+if [ "$group" = web ]; then
+  # Some node packages carry their own npm; Debian's npm is needed only where none came along.
+  command -v npm >/dev/null || install_missing npm
 fi

@@ -1,17 +1,26 @@
 #include "console/exact_decimal.h"
 
 #include <bit>
+#include <cstring>
 
 namespace ruota {
 namespace {
 
 __extension__ typedef unsigned __int128 U128;
 
+// std::bit_cast, which the browser build's library lacks.
+std::uint32_t bits_of(float value) {
+  std::uint32_t bits = 0;
+  static_assert(sizeof bits == sizeof value);
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 }  // namespace
 
 ExactDecimal::ExactDecimal(float magnitude) {
   // magnitude = significand * 2^exponent, with the significand odd (or 0).
-  const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+  const std::uint32_t bits = bits_of(magnitude);
   const int biased = static_cast<int>((bits >> 23) & 0xFF);
   std::uint32_t significand = bits & 0x7FFFFF;
   int exponent = -149;

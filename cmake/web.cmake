@@ -1,0 +1,50 @@
+# The browser build (emcmake cmake): the core on the web machine as one self-contained page,
+# build-web/ruota.html, and ruota-script for node, build-web/ruota-script.js. No SDL, no
+# libpng, no tests, benchmarks or fuzzing: the browser and node stand in for them.
+# The program's icon as the page's favicon: the copy kept for builds that cannot draw it.
+set(RUOTA_WEB_ICON ${CMAKE_SOURCE_DIR}/packaging/icons/ruota-32.png)
+
+# The program's one unwind (MachineStopped) needs exceptions; they are off by default here.
+target_compile_options(ruota_core PUBLIC -fexceptions)
+target_link_options(ruota_core PUBLIC -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
+
+# --- The page -------------------------------------------------------------------------------------
+set(web_dir ${CMAKE_SOURCE_DIR}/web)
+set(page_sources ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js)
+set(shell ${CMAKE_BINARY_DIR}/shell.html)
+add_custom_command(OUTPUT ${shell}
+  COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON} -DOUT=${shell}
+    -DVERSION=${PROJECT_VERSION} -P ${CMAKE_SOURCE_DIR}/cmake/web_shell.cmake
+  DEPENDS ${page_sources} ${RUOTA_WEB_ICON} ${CMAKE_SOURCE_DIR}/cmake/web_shell.cmake
+  COMMENT "Assembling the page around the program")
+add_custom_target(ruota_web_shell DEPENDS ${shell})
+
+file(GLOB RUOTA_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
+add_executable(ruota_web src/app/ruota_web_main.cpp ${RUOTA_WEB_SOURCES})
+target_link_libraries(ruota_web PRIVATE ruota_core)
+add_dependencies(ruota_web ruota_web_shell)
+set_target_properties(ruota_web PROPERTIES OUTPUT_NAME ruota SUFFIX .html LINK_DEPENDS ${shell})
+# One file with the wasm inside, so it runs from file:// and offline; a key wait sleeps on a
+# promise (Asyncify) instead of spinning.
+target_link_options(ruota_web PRIVATE
+  -sASYNCIFY -sSINGLE_FILE=1 -sMINIFY_HTML=0 -sENVIRONMENT=web
+  --shell-file ${shell})
+
+# --- ruota-script for node ----------------------------------------------------------------------
+file(GLOB RUOTA_SCRIPT_SOURCES CONFIGURE_DEPENDS src/app/script/*.cpp)
+list(FILTER RUOTA_SCRIPT_SOURCES EXCLUDE REGEX "/png_writer\\.cpp$")
+add_executable(ruota-script src/app/ruota_script_main.cpp ${RUOTA_SCRIPT_SOURCES}
+  src/app/node/png_writer_unavailable.cpp)
+target_include_directories(ruota-script PRIVATE src/app)
+target_link_libraries(ruota-script PRIVATE ruota_memory)
+set_target_properties(ruota-script PROPERTIES SUFFIX .js)
+# The real standard streams and exit status, byte for byte.
+target_link_options(ruota-script PRIVATE
+  -sENVIRONMENT=node -sNODERAWFS=1 -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=1 -sSINGLE_FILE=1)
+
+# --- The benchmark's floor: one frame painted by a minimal page ---------------------------------
+add_executable(ruota_minimal_frame bench/web/minimal_frame.cpp)
+set_target_properties(ruota_minimal_frame PROPERTIES OUTPUT_NAME minimal-frame SUFFIX .html
+  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/bench/web/minimal_shell.html)
+target_link_options(ruota_minimal_frame PRIVATE -sSINGLE_FILE=1 -sMINIFY_HTML=0
+  -sENVIRONMENT=web --shell-file ${CMAKE_SOURCE_DIR}/bench/web/minimal_shell.html)

@@ -1,0 +1,15 @@
+# Puts the page's style, script and icon into its HTML template, so the page is one file.
+# Called with -DWEB_DIR=<web folder> -DICON=<png> -DOUT=<shell.html> -DVERSION=<x.y.z>.
+cmake_minimum_required(VERSION 3.22)
+file(READ ${WEB_DIR}/shell.html html)
+file(READ ${WEB_DIR}/page.css css)
+file(READ ${WEB_DIR}/page.js js)
+execute_process(COMMAND base64 -w 0 ${ICON} OUTPUT_VARIABLE icon RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cannot read the icon ${ICON}")
+endif()
+string(REPLACE "@PAGE_CSS@" "${css}" html "${html}")
+string(REPLACE "@PAGE_JS@" "${js}" html "${html}")
+string(REPLACE "@ICON@" "data:image/png;base64,${icon}" html "${html}")
+string(REPLACE "@VERSION@" "${VERSION}" html "${html}")
+file(WRITE ${OUT} "${html}")

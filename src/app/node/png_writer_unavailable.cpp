@@ -1,0 +1,10 @@
+// ruota-script under node has no PNG encoder (libpng is not there): --png says so.
+#include "script/png_writer.h"
+
+namespace ruota {
+
+void write_png(const RgbImage&, const std::string& path) {
+  throw PngWriteError(path + ": PNG output is not available in this build of ruota-script");
+}
+
+}  // namespace ruota

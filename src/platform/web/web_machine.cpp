@@ -1,0 +1,191 @@
+#include "platform/web/web_machine.h"
+
+#include <algorithm>
+
+#include "platform/blink.h"
+#include "platform/cell_key.h"
+#include "platform/pasted_text.h"
+#include "platform/screen_text.h"
+#include "platform/utf8.h"
+
+namespace ruota {
+
+namespace {
+
+constexpr Rgb kCursorColour = kPalette[7];
+
+void take_earliest(std::optional<std::chrono::steady_clock::time_point>& wake,
+                   std::optional<std::chrono::steady_clock::time_point> t) {
+  if (t && (!wake || *t < *wake)) wake = t;
+}
+
+std::string screen_as_text(const Display& display) {
+  std::string text;
+  for (const std::string& row : screen_rows(display)) {
+    text += row;
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace
+
+WebMachine::WebMachine() = default;
+
+void WebMachine::refit() {
+  const page::Space space = page::space();
+  fitted_height_px_ = picture_.height_px;
+  page::place_picture(
+      fit_picture(picture_.width_px, picture_.height_px, space.width_px, space.height_px));
+}
+
+void WebMachine::render_picture(Clock::time_point now) {
+  picture_blink_visible_ = !shown_blinks_ || blink::visible(blink_since_, now);
+  render_rgb_into(shown_, picture_blink_visible_, picture_);
+  rgba_.resize(picture_.pixels.size() * 4);
+  auto out = rgba_.begin();
+  for (const Rgb& p : picture_.pixels) {
+    *out++ = p.r;
+    *out++ = p.g;
+    *out++ = p.b;
+    *out++ = 0xFF;
+  }
+  page::show_picture(rgba_.data(), picture_.width_px, picture_.height_px);
+  if (picture_.height_px != fitted_height_px_) refit();
+}
+
+// The cursor is an underline in its cell, over the picture, never in it.
+void WebMachine::draw_cursor(Clock::time_point now) {
+  drawn_cursor_visible_ = cursor_ && blink::visible(cursor_since_, now);
+  if (!drawn_cursor_visible_) {
+    page::show_cursor(std::nullopt);
+    return;
+  }
+  const bool text = shown_.mode == ScreenMode::text;
+  const int cell_h = text ? kTextCellHeight_px : kCell_px;
+  const int line_h = text ? 2 : 1;
+  page::show_cursor(page::CursorBox{(cursor_->column - 1) * kCell_px,
+                                    cursor_->row * cell_h - line_h, kCell_px, line_h,
+                                    kCursorColour});
+}
+
+void WebMachine::handle(const page::Event& e) {
+  using Kind = page::Event::Kind;
+  switch (e.kind) {
+    case Kind::none:
+      return;
+    case Kind::text:
+      if (!ended_)
+        for (char32_t ch : utf8::decode(e.text)) keys_.push_back(utf8::encode(ch));
+      return;
+    case Kind::extended:
+      if (!ended_) keys_.push_back(keys::extended(static_cast<std::uint8_t>(e.number)));
+      return;
+    case Kind::alt:
+      if (!ended_) keys_.push_back(keys::alt(static_cast<char>(e.number)));
+      return;
+    case Kind::ctrl:
+      if (!ended_) keys_.push_back(keys::ctrl(static_cast<char>(e.number)));
+      return;
+    case Kind::tap:
+      if (ended_) return;
+      if (auto key = key_for_cell(shown_, CellPosition{e.number, e.second})) keys_.push_back(*key);
+      return;
+    case Kind::paste:
+      // Only a number being typed takes text; the menus would take it as a row of commands.
+      if (!ended_ && cursor_)
+        for (Key& key : keys_for_paste(e.text)) keys_.push_back(std::move(key));
+      return;
+    case Kind::resize:
+      if (picture_.height_px != 0) refit();  // else the first picture is fitted when shown
+      return;
+    case Kind::copy:
+      page::copy_text(screen_as_text(shown_));
+      return;
+    case Kind::restart:
+      if (ended_) restart_ = true;
+      return;
+  }
+}
+
+void WebMachine::take_page_events() {
+  for (page::Event e = page::take_event(); e.kind != page::Event::Kind::none;
+       e = page::take_event())
+    handle(e);
+}
+
+void WebMachine::follow_blinking(Clock::time_point now) {
+  const bool text_changed =
+      shown_blinks_ && blink::visible(blink_since_, now) != picture_blink_visible_;
+  const bool cursor_changed =
+      cursor_ && blink::visible(cursor_since_, now) != drawn_cursor_visible_;
+  if (text_changed) render_picture(now);
+  if (cursor_changed) draw_cursor(now);
+}
+
+std::optional<WebMachine::Clock::time_point> WebMachine::next_wake(
+    Clock::time_point now, std::optional<Clock::time_point> deadline) const {
+  std::optional<Clock::time_point> wake = deadline;
+  if (shown_blinks_) take_earliest(wake, blink::next_edge(blink_since_, now));
+  if (cursor_) take_earliest(wake, blink::next_edge(cursor_since_, now));
+  return wake;
+}
+
+void WebMachine::sleep_until(std::optional<Clock::time_point> wake, Clock::time_point now) {
+  std::optional<std::chrono::milliseconds> timeout;
+  if (wake)
+    timeout = std::max(std::chrono::milliseconds(1),
+                       std::chrono::ceil<std::chrono::milliseconds>(*wake - now));
+  page::wait_for_event(timeout);
+}
+
+void WebMachine::present(const Display& display, std::optional<CellPosition> typing_cursor) {
+  const Clock::time_point now = Clock::now();
+  shown_ = display;
+  shown_blinks_ = blink::has_blinking_text(display);
+  cursor_ = typing_cursor;
+  cursor_since_ = now;  // the cursor shows at once where it has moved
+  render_picture(now);
+  draw_cursor(now);
+}
+
+Key WebMachine::poll_key() {
+  take_page_events();
+  if (keys_.empty()) return {};
+  Key key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void WebMachine::wait_for_key(std::optional<std::chrono::milliseconds> timeout) {
+  std::optional<Clock::time_point> deadline;
+  if (timeout) deadline = Clock::now() + *timeout;
+  for (;;) {
+    take_page_events();
+    if (!keys_.empty()) return;
+    const Clock::time_point now = Clock::now();
+    if (deadline && now >= *deadline) return;
+    follow_blinking(now);
+    sleep_until(next_wake(now, deadline), now);
+  }
+}
+
+void WebMachine::wait_for_restart() {
+  ended_ = true;
+  restart_ = false;
+  keys_.clear();
+  cursor_.reset();
+  draw_cursor(Clock::now());
+  page::show_ended(true);
+  for (;;) {
+    take_page_events();
+    if (restart_) break;
+    const Clock::time_point now = Clock::now();
+    follow_blinking(now);
+    sleep_until(next_wake(now, std::nullopt), now);
+  }
+  ended_ = false;
+  page::show_ended(false);
+}
+
+}  // namespace ruota

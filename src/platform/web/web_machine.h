@@ -1,0 +1,58 @@
+#pragma once
+// The machine in a web page: the picture on a canvas, keys and taps from the page's events,
+// the bell through Web Audio. Waiting sleeps until the page has something (Asyncify): the only
+// timers are those of blinking text and of the typing cursor.
+#include <deque>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/picture_fit.h"
+#include "platform/render.h"
+#include "platform/web/page.h"
+
+namespace ruota {
+
+class WebMachine : public Machine {
+ public:
+  WebMachine();
+
+  void present(const Display& display, std::optional<CellPosition> typing_cursor) override;
+  Key poll_key() override;
+  void wait_for_key(std::optional<std::chrono::milliseconds> timeout) override;
+  void beep() override { page::ring_bell(); }
+
+  // After the program has ended: keeps the last screen on show (copy and resizing still work)
+  // until the page's restart control is used.
+  void wait_for_restart();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void take_page_events();
+  void handle(const page::Event& event);
+  void refit();
+  void render_picture(Clock::time_point now);
+  void draw_cursor(Clock::time_point now);
+  void follow_blinking(Clock::time_point now);
+  std::optional<Clock::time_point> next_wake(Clock::time_point now,
+                                             std::optional<Clock::time_point> deadline) const;
+  void sleep_until(std::optional<Clock::time_point> wake, Clock::time_point now);
+
+  std::deque<Key> keys_;
+  bool ended_ = false;
+  bool restart_ = false;
+
+  Display shown_;  // the display last presented
+  bool shown_blinks_ = false;
+  std::optional<CellPosition> cursor_;
+  Clock::time_point cursor_since_;
+  const Clock::time_point blink_since_ = Clock::now();
+
+  RgbImage picture_;
+  std::vector<std::uint8_t> rgba_;
+  bool picture_blink_visible_ = true;
+  bool drawn_cursor_visible_ = false;
+  int fitted_height_px_ = 0;  // the picture height the current fit was made for
+};
+
+}  // namespace ruota

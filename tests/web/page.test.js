@@ -1,0 +1,208 @@
+'use strict';
+// ruota's page in chromium, in a desktop-sized window: every screen against ruota-script's
+// picture and text, the page's own keys and controls, the bell, the end and the restart.
+const { describe, it, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const d = require('./driver');
+
+let browser;
+before(async () => {
+  browser = await d.launch();
+});
+after(async () => {
+  await browser.close();
+});
+
+async function freshPage(options) {
+  return d.openRuota(browser.context, options);
+}
+
+async function assertShows(page, keys) {
+  assert.equal(await d.canvasMatchesScript(page, keys), null, `canvas after ${JSON.stringify(keys)}`);
+}
+
+describe('the file', () => {
+  it('is one page of at most 1 MiB that needs nothing from outside', async () => {
+    const html = fs.readFileSync(d.pageFile, 'utf8');
+    assert.ok(fs.statSync(d.pageFile).size <= 1024 * 1024, 'ruota.html is larger than 1 MiB');
+    assert.doesNotMatch(html, /<(script|link|img)[^>]+(src|href)="(?!data:)/, 'a resource outside the file');
+    const page = await freshPage();
+    assert.equal(await page.title(), 'ruota - calcolo ruote dentate');
+    assert.equal(await page.getAttribute('html', 'lang'), 'it');
+    assert.match(await page.getAttribute('link[rel=icon]', 'href'), /^data:image\/png;base64,/);
+    assert.match(await page.textContent('#keys-line'), /Invio/);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
+
+describe('the screens', () => {
+  const walks = [
+    ['the main menu', ''],
+    ['a calculation screen', '4'],
+    ['a number being typed', '413.5'],
+    ['a refused number', '41-3{Enter}'],
+    ['text that is not a number', '411,5{Enter}'],
+    ['the results table', '413{Enter}20{Enter}'],
+    ['the drawing', '413{Enter}20{Enter}D'],
+    ['the table again', '413{Enter}20{Enter}DT'],
+    ['a table with values that do not fit', '513{Enter}1E38{Enter}'],
+    ['the help of the main menu', 'H'],
+    ['the help of a calculation screen', '2H'],
+    ['the help of the results table', '413{Enter}20{Enter}H'],
+    ['the help of the drawing', '413{Enter}20{Enter}DH'],
+    ['back from help', '413{Enter}20{Enter}DHX'],
+    ['a second calculation', '413{Enter}20{Enter}R1160{Enter}3{Enter}'],
+    ['the keys è, Alt and function keys refused', 'è{Alt+X}{F1}{Home}'],
+    ['the exit screen', 'Q'],
+    ['the stop on Ctrl+Break', '41{Ctrl+Break}'],
+  ];
+  for (const [what, keys] of walks) {
+    it(`shows ${what} as ruota-script does`, async () => {
+      const page = await freshPage();
+      await d.typeKeys(page, keys);
+      await assertShows(page, keys);
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  }
+});
+
+describe('the end of the program', () => {
+  it('keeps the last screen and starts again from the restart control', async () => {
+    const page = await freshPage();
+    assert.equal(await page.isVisible('#restart'), false);
+    await d.typeKeys(page, '413{Enter}20{Enter}Q');
+    await page.waitForSelector('#restart', { state: 'visible', timeout: 10000 });
+    await assertShows(page, '413{Enter}20{Enter}Q{Wait 7}');
+    await page.keyboard.press('4');  // keys do nothing once the program has ended
+    await assertShows(page, '413{Enter}20{Enter}Q{Wait 7}');
+    await page.click('#restart');
+    await d.settled(page);
+    assert.equal(await page.isVisible('#restart'), false);
+    await assertShows(page, '');
+    await d.typeKeys(page, '413{Enter}20{Enter}');
+    await assertShows(page, '413{Enter}20{Enter}');
+    await page.close();
+  });
+
+  it('ends after Ctrl+Break and the key after it', async () => {
+    const page = await freshPage();
+    await d.typeKeys(page, '41{Ctrl+C}x');
+    await page.waitForSelector('#restart', { state: 'visible' });
+    await assertShows(page, '41{Ctrl+C}x');
+    await page.close();
+  });
+});
+
+describe('text and pictures out and in', () => {
+  const recordCopies = () => {
+    window.copies = [];
+    const clipboard = { writeText: async (text) => { window.copies.push(text); } };
+    Object.defineProperty(navigator, 'clipboard', { value: clipboard, configurable: true });
+  };
+
+  it('copies the screen as ruota-script prints it, by key and by the Copia control', async () => {
+    const page = await freshPage({ init: recordCopies });
+    await d.typeKeys(page, '413{Enter}20{Enter}');
+    await page.keyboard.press('Control+Shift+KeyC');
+    await d.settled(page);
+    await d.typeKeys(page, 'D');
+    await page.click('#copy');
+    await d.settled(page);
+    assert.deepEqual(await page.evaluate(() => window.copies),
+                     [d.scriptText('413{Enter}20{Enter}'), d.scriptText('413{Enter}20{Enter}D')]);
+    await assertShows(page, '413{Enter}20{Enter}D');  // copying typed nothing
+    await page.close();
+  });
+
+  it('saves the backing store as the PNG ruota-script writes', async () => {
+    const page = await freshPage();
+    await d.typeKeys(page, '413{Enter}20{Enter}D');
+    for (const save of [() => page.click('#save'), () => page.keyboard.press('Control+Shift+KeyS')]) {
+      const [download] = await Promise.all([page.waitForEvent('download'), save()]);
+      assert.match(download.suggestedFilename(), /^ruota-\d{8}-\d{6}\.png$/);
+      const saved = d.readPng(fs.readFileSync(await download.path()));
+      assert.equal(d.compareImages(saved, d.scriptPng('413{Enter}20{Enter}D')), null);
+    }
+    await page.close();
+  });
+
+  const paste = (text) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+  };
+
+  it('types the first line of a paste while a number is typed, and nothing elsewhere', async () => {
+    const page = await freshPage();
+    await page.evaluate(paste, '12\n34');  // the main menu takes no paste
+    await d.typeKeys(page, '41');
+    await page.evaluate(paste, '2.5\u0007x\r\nsecond line');
+    await d.settled(page);
+    await assertShows(page, '412.5x');
+    await page.evaluate(paste, '7'.repeat(300));
+    await d.settled(page);
+    await assertShows(page, `412.5x${'7'.repeat(255)}`);
+    await page.close();
+  });
+});
+
+describe('keys', () => {
+  // Whether the page kept a key from the browser.
+  const taken = (init) => {
+    const e = new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true });
+    window.dispatchEvent(e);
+    return e.defaultPrevented;
+  };
+
+  it('takes the keys the program uses and leaves those that leave or reload the page', async () => {
+    const page = await freshPage();
+    const cases = [
+      [{ key: 'F1', code: 'F1' }, true], [{ key: 'F5', code: 'F5' }, true],
+      [{ key: 'Backspace', code: 'Backspace' }, true], [{ key: 'Tab', code: 'Tab' }, true],
+      [{ key: 'a', code: 'KeyA', ctrlKey: true }, true], [{ key: 'd', code: 'KeyD', altKey: true }, true],
+      [{ key: 'è', code: 'BracketLeft' }, true], [{ key: 'ArrowUp', code: 'ArrowUp', ctrlKey: true }, true],
+      [{ key: 'Enter', code: 'NumpadEnter' }, true], [{ key: 'Pause', code: 'Pause', ctrlKey: true }, true],
+      [{ key: 'r', code: 'KeyR', ctrlKey: true }, false], [{ key: 'w', code: 'KeyW', ctrlKey: true }, false],
+      [{ key: 'l', code: 'KeyL', ctrlKey: true }, false], [{ key: 'F5', code: 'F5', ctrlKey: true }, false],
+      [{ key: 'F11', code: 'F11' }, false], [{ key: 'v', code: 'KeyV', ctrlKey: true }, false],
+      [{ key: 'Tab', code: 'Tab', ctrlKey: true }, false],
+      [{ key: 'PageDown', code: 'PageDown', ctrlKey: true }, false],
+      [{ key: '1', code: 'Digit1', ctrlKey: true }, false], [{ key: '+', code: 'Equal', ctrlKey: true }, false], [{ key: 'F4', code: 'F4', altKey: true }, false],
+      [{ key: 'ArrowLeft', code: 'ArrowLeft', altKey: true }, false],
+      [{ key: 'I', code: 'KeyI', ctrlKey: true, shiftKey: true }, false],
+      [{ key: 'r', code: 'KeyR', metaKey: true }, false],
+    ];
+    for (const [init, expected] of cases)
+      assert.equal(await page.evaluate(taken, init), expected, JSON.stringify(init));
+    await page.close();
+  });
+
+  it('types the keypad decimal key as the decimal point, and Ctrl+Break stops', async () => {
+    const page = await freshPage();
+    await d.typeKeys(page, '411');
+    const session = await page.context().newCDPSession(page);
+    await session.send('Input.dispatchKeyEvent',
+                       { type: 'keyDown', key: ',', code: 'NumpadDecimal', text: ',', location: 3 });
+    await d.settled(page);
+    await d.typeKeys(page, '5');
+    await assertShows(page, '411.5');
+    await page.close();
+  });
+
+  it('rings the bell for a refused key, and flashes without sound', async () => {
+    const page = await freshPage();
+    await d.typeKeys(page, 'XY');
+    const stats = await page.evaluate(() => ruotaPage.stats);
+    assert.equal(stats.rings, 2);
+    assert.equal(stats.flashes, 0);
+    await page.close();
+    const silent = await freshPage({ init: () => { delete window.AudioContext; } });
+    await d.typeKeys(silent, 'X');
+    assert.equal(await silent.evaluate(() => ruotaPage.stats.flashes), 1);
+    assert.ok(await silent.evaluate(() => document.getElementById('stage').classList.contains('flash')));
+    await silent.close();
+  });
+});

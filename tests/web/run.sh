@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# make test-web: ruota-script under node against the native one, then the page in chromium.
+#   tests/web/run.sh BUILD_DIR WEB_BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:?usage: tests/web/run.sh BUILD_DIR WEB_BUILD_DIR}" && pwd)
+web=$(cd "${2:?usage: tests/web/run.sh BUILD_DIR WEB_BUILD_DIR}" && pwd)
+
+tables=("$here/calculations.txt")
+[ -f "$here/../cross/calculations.txt" ] && tables+=("$here/../cross/calculations.txt")
+echo "== ruota-script.js under node against the native ruota-script"
+node "$here/script_matches_native.js" "$build/ruota-script" "$web/ruota-script.js" "${tables[@]}"
+
+echo "== the page in chromium"
+RUOTA_SCRIPT="$build/ruota-script" RUOTA_WEB_BUILD="$web" node --test "$here"/*.test.js

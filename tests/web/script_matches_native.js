@@ -1,0 +1,69 @@
+'use strict';
+// node ruota-script.js against the native ruota-script on a table of key scripts: standard
+// output, standard error and exit status must be the same, byte for byte.
+//   node script_matches_native.js NATIVE_RUOTA_SCRIPT NODE_RUOTA_SCRIPT_JS TABLE...
+const { execFile } = require('child_process');
+const fs = require('fs');
+
+const [native, wasm, ...tables] = process.argv.slice(2);
+if (!native || !wasm || !tables.length) {
+  console.error('usage: node script_matches_native.js RUOTA_SCRIPT RUOTA_SCRIPT_JS TABLE...');
+  process.exit(2);
+}
+
+function run(file, args, input) {
+  return new Promise((resolve) => {
+    const child = execFile(file, args, { encoding: 'buffer', maxBuffer: 1 << 24 },
+                           (error, stdout, stderr) => {
+                             resolve({ status: error ? error.code : 0, stdout, stderr });
+                           });
+    child.stdin.on('error', () => {});  // a run that reads nothing may close it first
+    child.stdin.end(input || '');
+  });
+}
+
+function describe(a, b) {
+  for (const part of ['status', 'stdout', 'stderr']) {
+    const same = part === 'status' ? a[part] === b[part] : a[part].equals(b[part]);
+    if (!same) return `${part} differs: native ${JSON.stringify(String(a[part]))}, ` +
+                      `node ${JSON.stringify(String(b[part]))}`;
+  }
+  return null;
+}
+
+// Each script runs with the listing, the colours and the status line; a second set of
+// invocations checks the command line itself.
+const cases = [];
+// A table's line is KEYS, a tab and what it covers; # starts a comment.
+for (const table of tables) {
+  for (const line of fs.readFileSync(table, 'utf8').split('\n')) {
+    if (line.startsWith('#') || line.trim() === '') continue;
+    cases.push({ args: ['--colours', '--status', '--', line.split('\t')[0]] });
+  }
+}
+// The command line itself, --json, and a batch on standard input.
+for (const args of [['--help'], [], ['--bogus', 'x'], ['{Nope}'], ['--', '--status'],
+                    ['413{Enter}20{Enter}'], ['--json', '413{Enter}20{Enter}'],
+                    ['--json', '111E38{Enter}1E-38{Enter}D'], ['--json', 'Q{Wait 7}']])
+  cases.push({ args });
+const batch = ['413{Enter}20{Enter}', '', '{Nope}', '5265.1{Enter}3{Enter}D', 'Q'].join('\n') + '\n';
+cases.push({ args: ['--batch'], input: batch }, { args: ['--batch', '--json'], input: batch });
+
+(async () => {
+  let failures = 0;
+  let next = 0;
+  async function worker() {
+    while (next < cases.length) {
+      const { args, input } = cases[next++];
+      const [a, b] = await Promise.all([run(native, args, input), run('node', [wasm, ...args], input)]);
+      const why = describe(a, b);
+      if (why) {
+        failures++;
+        console.error(`FAIL ruota-script ${JSON.stringify(args)}: ${why.slice(0, 2000)}`);
+      }
+    }
+  }
+  await Promise.all([worker(), worker(), worker(), worker()]);
+  console.log(`${cases.length - failures} of ${cases.length} runs the same in node and natively`);
+  process.exit(failures ? 1 : 0);
+})();

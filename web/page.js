@@ -1,0 +1,389 @@
+'use strict';
+// The page around ruota: the canvas the program paints, the keys, taps and controls it hands
+// to the program as events, the bell. The program (compiled C++) calls the functions of
+// ruotaPage; it sleeps in wait() until an event comes, so an idle page runs nothing.
+const ruotaPage = (() => {
+  // The kinds of page::Event in src/platform/web/page.h, in its order.
+  const Kind = { text: 1, extended: 2, alt: 3, ctrl: 4, tap: 5, resize: 6, copy: 7, paste: 8,
+                 restart: 9 };
+  const byId = (id) => document.getElementById(id);
+  const stage = byId('stage');
+  const screen = byId('screen');  // the backing store: the picture at one pixel a pixel
+  const view = byId('view');      // the picture scaled smoothly, when a whole factor is too small
+  const cursor = byId('cursor');
+  const screenContext = screen.getContext('2d', { alpha: false });
+  const viewContext = view.getContext('2d', { alpha: false });
+  const upscaled = document.createElement('canvas');
+  const upscaledContext = upscaled.getContext('2d', { alpha: false });
+
+  // Figures for the benchmark: when the first picture was painted, and how long each key took
+  // from its event to the painted canvas.
+  const stats = { firstFrameMs: null, keyToCanvasMs: [], presents: 0, rings: 0, flashes: 0,
+                  copied: null };
+  let keySince = null;
+
+  // --- Events and the program's wait ------------------------------------------------------------
+  const queue = [];
+  let wake = null;
+  function push(event) {
+    queue.push(event);
+    if (wake) wake();
+  }
+  function take() {
+    return queue.shift();
+  }
+  // Whether the program sleeps with nothing left to handle.
+  function idle() {
+    return queue.length === 0 && wake !== null;
+  }
+  function wait(timeoutMs) {
+    if (queue.length) return Promise.resolve();
+    return new Promise((resolve) => {
+      let timer = 0;
+      wake = () => {
+        wake = null;
+        clearTimeout(timer);
+        resolve();
+      };
+      if (timeoutMs >= 0) timer = setTimeout(wake, timeoutMs);
+    });
+  }
+
+  // Sound may start with the first gesture: before the program sees the key that may ring.
+  window.addEventListener('keydown', () => startAudio(), true);
+  window.addEventListener('pointerdown', () => startAudio(), true);
+
+  // --- The picture ------------------------------------------------------------------------------
+  let image = null;
+  let placed = null;  // in CSS pixels of the stage: left, top, width, height; factor, smooth
+  let box = null;     // the cursor, in picture pixels
+
+  function drawSmoothed() {
+    const f = placed.factor;
+    if (upscaled.width !== screen.width * f || upscaled.height !== screen.height * f) {
+      upscaled.width = screen.width * f;
+      upscaled.height = screen.height * f;
+    }
+    upscaledContext.imageSmoothingEnabled = false;
+    upscaledContext.drawImage(screen, 0, 0, upscaled.width, upscaled.height);
+    viewContext.imageSmoothingEnabled = true;
+    viewContext.imageSmoothingQuality = 'high';
+    viewContext.drawImage(upscaled, 0, 0, view.width, view.height);
+  }
+
+  function showPicture(pixels, width, height) {
+    if (screen.width !== width || screen.height !== height) {
+      screen.width = width;
+      screen.height = height;
+      image = null;
+    }
+    if (!image) image = new ImageData(width, height);
+    image.data.set(pixels);
+    screenContext.putImageData(image, 0, 0);
+    if (placed && placed.smooth) drawSmoothed();
+    const now = performance.now();
+    if (stats.firstFrameMs === null) stats.firstFrameMs = now;
+    if (keySince !== null) {
+      stats.keyToCanvasMs.push(now - keySince);
+      keySince = null;
+    }
+    stats.presents++;
+  }
+
+  function placeCursor() {
+    if (!box || !placed) {
+      cursor.hidden = true;
+      return;
+    }
+    const scale = placed.width / screen.width;
+    cursor.style.left = `${placed.left + box.x * scale}px`;
+    cursor.style.top = `${placed.top + box.y * scale}px`;
+    cursor.style.width = `${box.w * scale}px`;
+    cursor.style.height = `${Math.max(box.h * scale, 1 / (window.devicePixelRatio || 1))}px`;
+    cursor.style.background = box.colour;
+    cursor.hidden = false;
+  }
+
+  function showCursor(x, y, w, h, r, g, b) {
+    box = w > 0 ? { x, y, w, h, colour: `rgb(${r}, ${g}, ${b})` } : null;
+    placeCursor();
+  }
+
+  function space() {
+    const dpr = window.devicePixelRatio || 1;
+    return { width: Math.floor(stage.clientWidth * dpr), height: Math.floor(stage.clientHeight * dpr) };
+  }
+
+  // Where the picture goes, in device pixels of the stage, as the program's fit decided.
+  function place(x, y, width, height, factor, smooth) {
+    const dpr = window.devicePixelRatio || 1;
+    placed = { left: x / dpr, top: y / dpr, width: width / dpr, height: height / dpr, factor, smooth };
+    const shown = smooth ? view : screen;
+    for (const c of [screen, view]) {
+      c.style.left = `${placed.left}px`;
+      c.style.top = `${placed.top}px`;
+      c.style.width = `${placed.width}px`;
+      c.style.height = `${placed.height}px`;
+    }
+    screen.classList.toggle('smoothed', smooth);
+    view.hidden = !smooth;
+    if (smooth) {
+      view.width = width;
+      view.height = height;
+      drawSmoothed();
+    }
+    shown.dataset.factor = String(factor);
+    placeCursor();
+  }
+
+  function resized() {
+    if (!queue.some((e) => e.kind === Kind.resize)) push({ kind: Kind.resize });
+  }
+  new ResizeObserver(resized).observe(stage);
+  // Device pixels may change without the CSS size: another screen, the browser's zoom.
+  window.addEventListener('resize', resized);
+  (function watchPixelRatio() {
+    const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    query.addEventListener('change', () => {
+      resized();
+      watchPixelRatio();
+    }, { once: true });
+  })();
+
+  // --- Taps and clicks on the picture -----------------------------------------------------------
+  stage.addEventListener('click', (e) => {
+    if (!placed || ended) return;
+    const area = stage.getBoundingClientRect();
+    const x = (e.clientX - area.left - placed.left) / placed.width * screen.width;
+    const y = (e.clientY - area.top - placed.top) / placed.height * screen.height;
+    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return;
+    const cellHeight = screen.height === 400 ? 16 : 8;  // the text screen's cells are 8 x 16
+    push({ kind: Kind.tap, number: Math.floor(y / cellHeight) + 1, second: Math.floor(x / 8) + 1 });
+  });
+
+  // --- Keys -------------------------------------------------------------------------------------
+  const controlCharacters = { Enter: '\r', Backspace: '\b', Tab: '\t', Escape: '\x1b' };
+  const scanCodes = {
+    F1: 0x3b, F2: 0x3c, F3: 0x3d, F4: 0x3e, F5: 0x3f, F6: 0x40, F7: 0x41, F8: 0x42, F9: 0x43,
+    F10: 0x44, F11: 0x85, F12: 0x86, Home: 0x47, ArrowUp: 0x48, PageUp: 0x49, ArrowLeft: 0x4b,
+    ArrowRight: 0x4d, End: 0x4f, ArrowDown: 0x50, PageDown: 0x51, Insert: 0x52, Delete: 0x53,
+  };
+  // Ctrl combinations a user needs to leave or reload the page (close, reload, address bar,
+  // tabs, zoom): the browser keeps them.
+  const browserCtrlLetters = new Set(['l', 'n', 'q', 'r', 't', 'w']);
+  const browserCtrlKeys = new Set(['Tab', 'PageUp', 'PageDown', 'F4', 'F5', '+', '-', '=', '_']);
+
+  // The letter of a key: as the layout types it, or by its place on the keyboard when the layout
+  // has no Latin letters.
+  function letterOf(e) {
+    if (/^[a-zA-Z]$/.test(e.key)) return e.key.toLowerCase();
+    if (/^Key[A-Z]$/.test(e.code)) return e.code[3].toLowerCase();
+    return null;
+  }
+
+  function leftToBrowser(e, ctrlOnly, leftAlt) {
+    if (e.metaKey) return true;                              // the system's own
+    if (e.key === 'F11') return true;                        // full screen
+    if (ctrlOnly && letterOf(e) === 'v') return true;        // paste: the paste event types it
+    if (e.shiftKey && e.key === 'Insert') return true;
+    if (ctrlOnly && (e.key === 'Pause' || e.key === 'Cancel' || e.code === 'Pause')) return false;
+    if (ctrlOnly && e.shiftKey) return true;                 // developer tools, reopen a tab ...
+    if (ctrlOnly && browserCtrlLetters.has(letterOf(e))) return true;
+    if (ctrlOnly && (browserCtrlKeys.has(e.key) || /^Digit|^Numpad\d/.test(e.code))) return true;
+    if (leftAlt && ['F4', 'ArrowLeft', 'ArrowRight', 'Home'].includes(e.key)) return true;
+    return false;
+  }
+
+  // The event a key types for the program, or null when it types none.
+  function translate(e, ctrlOnly, leftAlt) {
+    if (ctrlOnly && (e.key === 'Pause' || e.key === 'Cancel' || e.code === 'Pause'))
+      return { kind: Kind.extended, number: 0 };  // Ctrl+Break
+    if (e.key in controlCharacters) return { kind: Kind.text, text: controlCharacters[e.key] };
+    if (e.key in scanCodes) return { kind: Kind.extended, number: scanCodes[e.key] };
+    if (leftAlt || ctrlOnly) {
+      const letter = letterOf(e);
+      if (!letter) return null;
+      return { kind: leftAlt ? Kind.alt : Kind.ctrl, number: letter.charCodeAt(0) };
+    }
+    // The keypad's decimal key types the program's decimal point on every layout.
+    if (e.code === 'NumpadDecimal' && [...e.key].length === 1) return { kind: Kind.text, text: '.' };
+    if ([...e.key].length === 1) return { kind: Kind.text, text: e.key };
+    return null;  // a modifier, a dead key waiting for its letter, a key the program lacks
+  }
+
+  function noteKey(e) {
+    if (keySince === null) keySince = e.timeStamp;
+  }
+
+  window.addEventListener('keydown', (e) => {
+    if (ended || e.isComposing) return;  // after the end, keys work the page's controls
+    const altGr = e.getModifierState('AltGraph') || (e.ctrlKey && e.altKey);
+    const ctrlOnly = e.ctrlKey && !altGr;
+    const leftAlt = e.altKey && !altGr;
+    const letter = letterOf(e);
+    if (ctrlOnly && e.shiftKey && !e.altKey && (letter === 'c' || letter === 's')) {
+      e.preventDefault();
+      if (letter === 'c') push({ kind: Kind.copy });
+      else savePng();
+      return;
+    }
+    if (leftAlt && !e.ctrlKey && e.key === 'Enter') {
+      e.preventDefault();
+      toggleFullScreen();
+      return;
+    }
+    if (leftToBrowser(e, ctrlOnly, leftAlt)) return;
+    const event = translate(e, ctrlOnly, leftAlt);
+    if (!event) return;
+    e.preventDefault();
+    noteKey(e);
+    push(event);
+  }, true);
+
+  document.addEventListener('paste', (e) => {
+    if (ended) return;
+    e.preventDefault();
+    push({ kind: Kind.paste, text: e.clipboardData ? e.clipboardData.getData('text/plain') : '' });
+  });
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    else if (document.documentElement.requestFullscreen)
+      document.documentElement.requestFullscreen().catch(() => {});
+  }
+
+  // --- The bell: 800 Hz for 0.2 s, rings queued one after another -------------------------------
+  // Browsers start sound only after a gesture; until then, and where there is no sound at all,
+  // the space around the picture flashes instead.
+  let audio = null;
+  let quietAt = 0;        // audio time when everything queued has played
+  let suspendTimer = 0;
+  const kTone = 0.2, kGap = 0.05, kFade = 0.005, kBacklogCap = 3, kSuspendAfterMs = 1000;
+
+  function startAudio() {
+    if (audio) return;
+    try {
+      audio = new AudioContext();
+    } catch (err) {
+      audio = null;
+    }
+  }
+
+  function flash() {
+    stats.flashes++;
+    stage.classList.remove('flash');
+    void stage.offsetWidth;  // restart the animation for a bell right after another
+    stage.classList.add('flash');
+  }
+  stage.addEventListener('animationend', () => stage.classList.remove('flash'));
+
+  function ringBell() {
+    stats.rings++;
+    if (!audio || audio.state === 'closed' || (audio.state !== 'running' && !suspendTimer)) {
+      flash();
+      if (!audio || audio.state === 'closed') return;
+    }
+    if (audio.state === 'suspended') audio.resume().catch(() => {});
+    const now = audio.currentTime;
+    const start = Math.max(now, quietAt);
+    if (start + kTone + kGap - now > kBacklogCap) return;
+    const tone = audio.createOscillator();
+    const gain = audio.createGain();
+    tone.frequency.value = 800;
+    gain.gain.setValueAtTime(0, start);
+    gain.gain.linearRampToValueAtTime(0.3, start + kFade);
+    gain.gain.setValueAtTime(0.3, start + kTone - kFade);
+    gain.gain.linearRampToValueAtTime(0, start + kTone);
+    tone.connect(gain).connect(audio.destination);
+    tone.start(start);
+    tone.stop(start + kTone);
+    quietAt = start + kTone + kGap;
+    // The audio thread is stopped a moment after the last ring, so an idle page plays nothing.
+    clearTimeout(suspendTimer);
+    suspendTimer = setTimeout(() => {
+      suspendTimer = 0;
+      if (audio.state === 'running') audio.suspend().then(() => { quietAt = 0; }).catch(() => {});
+    }, (quietAt - now) * 1000 + kSuspendAfterMs);
+  }
+
+  // --- Copy, save, paste, the key pad, the restart control --------------------------------------
+  function copyText(text) {
+    stats.copied = text;
+    const byCommand = () => {
+      const area = document.createElement('textarea');
+      area.value = text;
+      document.body.append(area);
+      area.select();
+      document.execCommand('copy');
+      area.remove();
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText)
+      navigator.clipboard.writeText(text).catch(byCommand);
+    else byCommand();
+  }
+
+  function timeStamp() {
+    const d = new Date();
+    const two = (n) => String(n).padStart(2, '0');
+    return `${d.getFullYear()}${two(d.getMonth() + 1)}${two(d.getDate())}-` +
+           `${two(d.getHours())}${two(d.getMinutes())}${two(d.getSeconds())}`;
+  }
+
+  function savePng() {
+    screen.toBlob((blob) => {
+      if (!blob) return;
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = `ruota-${timeStamp()}.png`;
+      document.body.append(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }, 'image/png');
+  }
+
+  // Buttons never keep the focus: keys stay the program's.
+  for (const button of document.querySelectorAll('button'))
+    button.addEventListener('mousedown', (e) => e.preventDefault());
+
+  const padNames = { Backspace: '\b', Enter: '\r', Escape: '\x1b' };
+  const pad = byId('pad');
+  const padToggle = byId('pad-toggle');
+  pad.addEventListener('click', (e) => {
+    const key = e.target.closest('button[data-key]');
+    if (!key || ended) return;
+    if (keySince === null) keySince = e.timeStamp;
+    push({ kind: Kind.text, text: padNames[key.dataset.key] || key.dataset.key });
+  });
+  function showPad(shown) {
+    pad.hidden = !shown;
+    padToggle.setAttribute('aria-pressed', String(shown));
+  }
+  padToggle.addEventListener('click', () => showPad(pad.hidden));
+  showPad(window.matchMedia('(pointer: coarse)').matches);
+
+  byId('copy').addEventListener('click', () => push({ kind: Kind.copy }));
+  byId('save').addEventListener('click', savePng);
+
+  let ended = false;
+  const restart = byId('restart');
+  restart.addEventListener('click', () => push({ kind: Kind.restart }));
+  function showEnded(now) {
+    ended = now;
+    restart.hidden = !now;
+    if (now) restart.focus();
+    else if (document.activeElement === restart) restart.blur();
+  }
+
+  return { take, wait, idle, showPicture, showCursor, space, place, ringBell, copyText, showEnded,
+           stats };
+})();
+
+var Module = {
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+  onAbort: () => {
+    document.getElementById('keys-line').textContent =
+      'ruota si è fermato per un errore interno: ricaricare la pagina.';
+  },
+};
