@@ -13,43 +13,12 @@ checks the reference against the documented edge cases, then prints the table of
 tests/gear/formulas_test.cpp: the expected fields of each case and the faults each case catches.
 """
 import math
+import pathlib
+import sys
 from fractions import Fraction as F
 
-INF = float("inf")
-NAN = float("nan")
-
-
-def round_binary(x, bits, emin, emax):
-    """x rounded to nearest, ties to even, with `bits` of significand; subnormals below emin."""
-    if not isinstance(x, F) or x == 0:
-        return x
-    n, d = abs(x.numerator), x.denominator
-    e = n.bit_length() - d.bit_length()  # 2^e <= n/d < 2^(e+1) after the correction
-    if (n << max(0, -e)) < (d << max(0, e)):
-        e -= 1
-    e = max(e, emin)
-    shift = bits - 1 - e  # the significand is n/d scaled by 2^shift
-    q, rem = divmod(n << shift, d) if shift >= 0 else divmod(n, d << -shift)
-    den = d if shift >= 0 else d << -shift
-    if 2 * rem > den or (2 * rem == den and q & 1):
-        q += 1
-    limit = emax + 1 + shift  # 2^(emax+1), in units of the significand's last place
-    if limit < 0 or q >= 1 << limit:
-        return math.copysign(INF, x)
-    v = F(q, 1 << shift) if shift >= 0 else F(q << -shift)
-    return v if x > 0 else -v
-
-
-def to_float(x):
-    return round_binary(x, 24, -126, 127)
-
-
-def to_double(x):
-    return round_binary(x, 53, -1022, 1023)
-
-
-def to_extended(x):
-    return round_binary(x, 64, -16382, 16383)
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "support"))
+from exact_rounding import INF, NAN, to_double, to_extended, to_float, typed  # noqa: E402
 
 
 def _norm(x):
@@ -75,13 +44,6 @@ def div(a, b):
     if isinstance(a, F) and isinstance(b, F):
         return a / b
     return _norm(fa / fb)
-
-
-def typed(text):
-    """The float that a typed decimal (or a C hex float literal) becomes."""
-    if text.startswith("0x"):
-        return to_float(F(float.fromhex(text)))
-    return to_float(F(text))
 
 
 PI = F(float("3.141592653589"))  # Python parses to the nearest double

@@ -6,52 +6,17 @@ then the result rounded once to float, both to nearest, ties to even. Run it to 
 hex floats.
 """
 import math
-import struct
+import pathlib
+import sys
 from fractions import Fraction as F
 
-
-def round_bits(x, bits, min_exp=None, max_exp=None):
-    """x rounded to `bits` significant bits; min_exp/max_exp bound the binary exponent."""
-    if x == 0:
-        return x
-    sign = -1 if x < 0 else 1
-    x = abs(x)
-    e = math.floor(math.log2(x.numerator) - math.log2(x.denominator))
-    while F(2) ** e > x:
-        e -= 1
-    while F(2) ** (e + 1) <= x:
-        e += 1
-    if min_exp is not None and e < min_exp:
-        e = min_exp  # subnormal: fixed quantum
-    quantum = F(2) ** (e - bits + 1)
-    q, rem = divmod(x, quantum)
-    if rem * 2 > quantum or (rem * 2 == quantum and q % 2 == 1):
-        q += 1
-    r = q * quantum
-    if max_exp is not None and r >= F(2) ** (max_exp + 1):
-        return sign * math.inf
-    return sign * r
-
-
-def ld(x):
-    return round_bits(x, 64)
-
-
-def flt(x):
-    if isinstance(x, float):
-        return x
-    return round_bits(x, 24, -126, 127)
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "support"))
+from exact_rounding import hex_float as hexf, to_extended as ld, to_float as flt  # noqa: E402
 
 
 def f32(v):
-    """The float nearest to a decimal literal, as a Fraction."""
-    return F(struct.unpack("f", struct.pack("f", v))[0])
-
-
-def hexf(x):
-    if x in (math.inf, -math.inf):
-        return "inf" if x > 0 else "-inf"
-    return float(x).hex()
+    """The float nearest to a decimal, as a Fraction."""
+    return flt(F(repr(v)))
 
 
 PI = F(3.141592653589)  # the double nearest
