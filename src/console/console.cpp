@@ -79,7 +79,8 @@ void Console::VISTA_GRAFICA(int x1, int y1, int x2, int y2, int frame_colour) {
                         graphics_viewport_->x2 + 1, graphics_viewport_->y2 + 1};
   const auto c = static_cast<std::uint8_t>(frame_colour);
   auto plot = [&](int x, int y) {
-    if (x >= 0 && x < kScreenWidth_px && y >= 0 && y < kScreenHeight_px) display_.pixel(x, y) = c;
+    if (x >= 0 && x < kScreenWidth_px && y >= 0 && y < kScreenHeight_px)
+      display_.set_pixel(x, y, c);
   };
   for (int x = frame.x1; x <= frame.x2; ++x) {
     plot(x, frame.y1);
@@ -270,7 +271,7 @@ void Console::plot_clipped(int x, int y, int colour) {
   const PixelRect all{0, 0, kScreenWidth_px - 1, kScreenHeight_px - 1};
   if (!all.contains(x, y)) return;
   if (graphics_viewport_ && !graphics_viewport_->contains(x, y)) return;
-  display_.pixel(x, y) = static_cast<std::uint8_t>(colour);
+  display_.set_pixel(x, y, static_cast<std::uint8_t>(colour));
 }
 
 }  // namespace ruota

@@ -42,13 +42,21 @@ struct Display {
   // The graphics screen's cells, row by row. Pixels are written through pixel() or the text
   // layer (platform/text_layer.h) only: both keep this true.
   std::array<CellInk, kColumns * kGraphicsRows> ink{};
+  // False only while every cell of the row is blank.
+  std::array<bool, kGraphicsRows> row_inked{};
 
   // A pixel to write: its cell's ink becomes unknown.
   std::uint8_t& pixel(int x, int y) {
     ink[(y / kCell_px) * kColumns + x / kCell_px].kind = CellInk::unknown;
+    row_inked[y / kCell_px] = true;
     return pixels[y * kScreenWidth_px + x];
   }
   std::uint8_t pixel(int x, int y) const { return pixels[y * kScreenWidth_px + x]; }
+  // Writes one pixel; black on a blank cell changes nothing, so the cell stays known blank.
+  void set_pixel(int x, int y, std::uint8_t colour) {
+    if (colour == 0 && ink[(y / kCell_px) * kColumns + x / kCell_px].kind == CellInk::blank) return;
+    pixel(x, y) = colour;
+  }
   // row and column from 1
   TextCell& cell(int row, int column) { return cells[(row - 1) * kColumns + (column - 1)]; }
   const TextCell& cell(int row, int column) const {

@@ -25,6 +25,7 @@ std::string screen_row(const Display& display, int row) {
          cells[length - 1].ch == U' ')
     --length;
   std::string line;
+  line.reserve(length + 8);
   for (std::size_t i = 0; i < length; ++i) {
     const char32_t ch = cells[i].kind == CellReading::Kind::not_text ? kNotText : cells[i].ch;
     if (ch < 0x80)

@@ -33,14 +33,9 @@ const std::uint8_t* first_pixel_of(const Display& display, int row, int column) 
   return display.pixels.data() + first_pixel_row(row) * kScreenWidth_px + (column - 1) * kCell_px;
 }
 
-bool row_is_blank(const Display& display, int row) {
-  const CellInk* ink = &display.ink_of(row, 1);
-  return std::all_of(ink, ink + kColumns,
-                     [](const CellInk& c) { return c.kind == CellInk::blank; });
-}
-
 void set_row_blank(Display& display, int row) {
   std::fill(&display.ink_of(row, 1), &display.ink_of(row, 1) + kColumns, CellInk{});
+  display.row_inked[row - 1] = false;
 }
 
 }  // namespace
@@ -54,13 +49,25 @@ void put_character(Display& display, int row, int column, char32_t ch, int fg, i
   static const Font& font = Font::cells_8x8();
   const auto glyph = font.glyph(ch);
   const auto colour_byte = static_cast<std::uint8_t>(fg);
+  CellInk& ink = display.ink_of(row, column);
+  std::uint64_t rows;
+  std::memcpy(&rows, glyph.data(), sizeof rows);
+  if (rows == 0 || colour_byte == 0) {
+    // Nothing lit: a blank cell stays as it is, which is most of what the screens write.
+    if (ink.kind == CellInk::blank) return;
+    std::uint8_t* line = first_pixel_of(display, row, column);
+    for (int y = 0; y < kCell_px; ++y, line += kScreenWidth_px) std::memset(line, 0, kCell_px);
+    ink = CellInk{};
+    return;
+  }
   const std::uint64_t colour = 0x0101010101010101ull * colour_byte;
   std::uint8_t* line = first_pixel_of(display, row, column);
   for (int y = 0; y < kCell_px; ++y, line += kScreenWidth_px) {
     const std::uint64_t pixels = kSpread[glyph[y]] & colour;
     std::memcpy(line, &pixels, sizeof pixels);
   }
-  display.ink_of(row, column) = CellInk{CellInk::glyph, colour_byte, ch};
+  ink = CellInk{CellInk::glyph, colour_byte, ch};
+  display.row_inked[row - 1] = true;
 }
 
 void blank_rows(Display& display, int first_row, int last_row) {
@@ -71,7 +78,7 @@ void blank_rows(Display& display, int first_row, int last_row) {
   }
   // Rows already blank are left alone: after the start-up most of the screen is.
   for (int row = first_row; row <= last_row; ++row) {
-    if (row_is_blank(display, row)) continue;
+    if (!display.row_inked[row - 1]) continue;
     std::memset(first_pixel_of(display, row, 1), 0, std::size_t{kCell_px} * kScreenWidth_px);
     set_row_blank(display, row);
   }
@@ -90,6 +97,8 @@ void scroll_rows_up(Display& display, int first_row, int last_row) {
                  std::size_t(last_row - first_row) * kCell_px * kScreenWidth_px);
     std::copy(&display.ink_of(first_row + 1, 1), &display.ink_of(last_row, kColumns) + 1,
               &display.ink_of(first_row, 1));
+    std::copy(&display.row_inked[first_row], &display.row_inked[last_row - 1] + 1,
+              &display.row_inked[first_row - 1]);
   }
   blank_rows(display, last_row, last_row);
 }
@@ -156,17 +165,22 @@ CellReading read_glyph_rows(char32_t ch) {
   return reading_of_rows(rows, 0);
 }
 
+// What the glyphs of the one-byte characters, the program's own, read back as: looked up once.
+const std::array<CellReading, 256>& latin1_readings() {
+  static const std::array<CellReading, 256> readings = [] {
+    std::array<CellReading, 256> r{};
+    for (char32_t c = 0; c < 256; ++c) r[c] = read_glyph_rows(c);
+    return r;
+  }();
+  return readings;
+}
+
 // What a cell holding the glyph of `ch` in `colour` reads back as, without its pixels: the
 // character whose glyph it is (the lowest of those sharing it), or blank.
-CellReading read_glyph(char32_t ch, std::uint8_t colour) {
+CellReading read_glyph(const std::array<CellReading, 256>& latin1, char32_t ch,
+                       std::uint8_t colour) {
   if (colour == 0) return {};
-  // Characters of one byte, the program's own, are looked up once.
-  static const std::array<CellReading, 256> kLatin1 = [] {
-    std::array<CellReading, 256> readings{};
-    for (char32_t c = 0; c < 256; ++c) readings[c] = read_glyph_rows(c);
-    return readings;
-  }();
-  CellReading reading = ch < kLatin1.size() ? kLatin1[ch] : read_glyph_rows(ch);
+  CellReading reading = ch < latin1.size() ? latin1[ch] : read_glyph_rows(ch);
   if (reading.kind == CellReading::Kind::text) reading.colour = colour;
   return reading;
 }
@@ -184,13 +198,14 @@ std::array<std::uint64_t, kCell_px> pixel_words(const Display& display, int row,
   return words;
 }
 
-CellReading read_graphics_cell(const Display& display, int row, int column) {
+CellReading read_graphics_cell(const Display& display, const std::array<CellReading, 256>& latin1,
+                               int row, int column) {
   const CellInk& ink = display.ink_of(row, column);
   switch (ink.kind) {
     case CellInk::blank:
       return {};
     case CellInk::glyph:
-      return read_glyph(ink.ch, ink.colour);
+      return read_glyph(latin1, ink.ch, ink.colour);
     case CellInk::unknown:
       break;
   }
@@ -201,12 +216,22 @@ CellReading read_graphics_cell(const Display& display, int row, int column) {
 
 CellReading read_cell(const Display& display, int row, int column) {
   if (display.mode == ScreenMode::text) return read_text_cell(display.cell(row, column));
-  return read_graphics_cell(display, row, column);
+  return read_graphics_cell(display, latin1_readings(), row, column);
 }
 
 void read_row(const Display& display, int row, std::span<CellReading, kColumns> cells) {
+  if (display.mode == ScreenMode::graphics && !display.row_inked[row - 1]) {
+    std::fill(cells.begin(), cells.end(), CellReading{});
+    return;
+  }
+  if (display.mode == ScreenMode::text) {
+    for (int column = 1; column <= kColumns; ++column)
+      cells[column - 1] = read_text_cell(display.cell(row, column));
+    return;
+  }
+  const auto& latin1 = latin1_readings();
   for (int column = 1; column <= kColumns; ++column)
-    cells[column - 1] = read_cell(display, row, column);
+    cells[column - 1] = read_graphics_cell(display, latin1, row, column);
 }
 
 }  // namespace ruota
