@@ -20,6 +20,9 @@ class Console {
   // The console as just constructed on the same machine, quicker than a new one: only the rows
   // that hold something are cleared. Sets every member below as the constructor does.
   void restart();
+  // Whether characters on the graphics screen are painted into its pixels at once (the default)
+  // or kept as what the cells hold, for a screen only read back as text; restart() keeps it.
+  void paint_text(bool at_once) { display_.paint_text = at_once; }
 
   void SCHERMO_TESTO();    // text screen, blank; nothing happens if it is already on
   void SCHERMO_GRAFICO();  // graphics screen with its 80 x 60 text layer, blank

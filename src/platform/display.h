@@ -44,13 +44,24 @@ struct Display {
   std::array<CellInk, kColumns * kGraphicsRows> ink{};
   // False only while every cell of the row is blank.
   std::array<bool, kGraphicsRows> row_inked{};
+  // False only while every pixel of the row is 0.
+  std::array<bool, kGraphicsRows> row_lit{};
+  // False: a character written on the graphics screen is kept in `ink` alone, its pixels painted
+  // only when something else draws over the cell; for a screen no one looks at, only reads back
+  // as text. The pixels of such a cell are not its picture until paint_glyph() has run.
+  bool paint_text = true;
 
   // A pixel to write: its cell's ink becomes unknown.
   std::uint8_t& pixel(int x, int y) {
-    ink[(y / kCell_px) * kColumns + x / kCell_px].kind = CellInk::unknown;
-    row_inked[y / kCell_px] = true;
+    const int row = y / kCell_px, column = x / kCell_px;
+    CellInk& cell = ink[row * kColumns + column];
+    if (cell.kind == CellInk::glyph && !paint_text) paint_glyph(row + 1, column + 1);
+    cell.kind = CellInk::unknown;
+    row_inked[row] = row_lit[row] = true;
     return pixels[y * kScreenWidth_px + x];
   }
+  // Paints the glyph that the ink of a cell (row and column from 1) holds into its pixels.
+  void paint_glyph(int row, int column);
   std::uint8_t pixel(int x, int y) const { return pixels[y * kScreenWidth_px + x]; }
   // Writes one pixel; black on a blank cell changes nothing, so the cell stays known blank.
   void set_pixel(int x, int y, std::uint8_t colour) {

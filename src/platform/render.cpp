@@ -1,10 +1,21 @@
 #include "platform/render.h"
 
+#include <memory>
+
 #include "platform/font.h"
 
 namespace ruota {
 
 void render_rgb_into(const Display& display, bool blink_visible, RgbImage& image) {
+  if (display.mode == ScreenMode::graphics && !display.paint_text) {
+    // Characters kept as ink alone: their pixels first, on a copy.
+    auto painted = std::make_unique<Display>(display);
+    painted->paint_text = true;
+    for (int row = 1; row <= kGraphicsRows; ++row)
+      for (int column = 1; column <= kColumns; ++column) painted->paint_glyph(row, column);
+    render_rgb_into(*painted, blink_visible, image);
+    return;
+  }
   if (display.mode == ScreenMode::graphics) {
     image.width_px = kScreenWidth_px;
     image.height_px = kScreenHeight_px;

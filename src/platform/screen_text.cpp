@@ -18,6 +18,7 @@ void trim_right(std::u32string& s, char32_t blank) {
 }  // namespace
 
 std::string screen_row(const Display& display, int row) {
+  if (display.mode == ScreenMode::graphics && !display.row_inked[row - 1]) return {};
   std::array<CellReading, kColumns> cells;
   read_row(display, row, cells);
   std::size_t length = kColumns;  // trailing blanks trimmed

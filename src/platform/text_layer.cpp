@@ -40,6 +40,27 @@ void set_row_blank(Display& display, int row) {
 
 }  // namespace
 
+namespace {
+
+void paint_pixels(Display& display, int row, int column, char32_t ch, std::uint8_t colour_byte) {
+  static const Font& font = Font::cells_8x8();
+  const auto glyph = font.glyph(ch);
+  const std::uint64_t colour = 0x0101010101010101ull * colour_byte;
+  std::uint8_t* line = first_pixel_of(display, row, column);
+  for (int y = 0; y < kCell_px; ++y, line += kScreenWidth_px) {
+    const std::uint64_t pixels = kSpread[glyph[y]] & colour;
+    std::memcpy(line, &pixels, sizeof pixels);
+  }
+  display.row_lit[row - 1] = true;
+}
+
+}  // namespace
+
+void Display::paint_glyph(int row, int column) {
+  const CellInk& cell = ink_of(row, column);
+  if (cell.kind == CellInk::glyph) paint_pixels(*this, row, column, cell.ch, cell.colour);
+}
+
 void put_character(Display& display, int row, int column, char32_t ch, int fg, int bg) {
   if (display.mode == ScreenMode::text) {
     display.cell(row, column) =
@@ -47,25 +68,31 @@ void put_character(Display& display, int row, int column, char32_t ch, int fg, i
     return;
   }
   static const Font& font = Font::cells_8x8();
-  const auto glyph = font.glyph(ch);
   const auto colour_byte = static_cast<std::uint8_t>(fg);
   CellInk& ink = display.ink_of(row, column);
   std::uint64_t rows;
-  std::memcpy(&rows, glyph.data(), sizeof rows);
-  if (rows == 0 || colour_byte == 0) {
+  std::memcpy(&rows, font.glyph(ch).data(), sizeof rows);
+  const bool lit = rows != 0 && colour_byte != 0;
+  if (!display.paint_text && !display.row_lit[row - 1]) {
+    // Only the ink changes, and without a branch on what the character is: the screens write
+    // blanks and characters in no order a processor could guess.
+    ink.kind = lit ? CellInk::glyph : CellInk::blank;
+    ink.colour = colour_byte;
+    ink.ch = lit ? ch : U' ';
+    display.row_inked[row - 1] = display.row_inked[row - 1] || lit;
+    return;
+  }
+  if (!lit) {
     // Nothing lit: a blank cell stays as it is, which is most of what the screens write.
     if (ink.kind == CellInk::blank) return;
-    std::uint8_t* line = first_pixel_of(display, row, column);
-    for (int y = 0; y < kCell_px; ++y, line += kScreenWidth_px) std::memset(line, 0, kCell_px);
+    if (display.row_lit[row - 1]) {
+      std::uint8_t* line = first_pixel_of(display, row, column);
+      for (int y = 0; y < kCell_px; ++y, line += kScreenWidth_px) std::memset(line, 0, kCell_px);
+    }
     ink = CellInk{};
     return;
   }
-  const std::uint64_t colour = 0x0101010101010101ull * colour_byte;
-  std::uint8_t* line = first_pixel_of(display, row, column);
-  for (int y = 0; y < kCell_px; ++y, line += kScreenWidth_px) {
-    const std::uint64_t pixels = kSpread[glyph[y]] & colour;
-    std::memcpy(line, &pixels, sizeof pixels);
-  }
+  if (display.paint_text) paint_pixels(display, row, column, ch, colour_byte);
   ink = CellInk{CellInk::glyph, colour_byte, ch};
   display.row_inked[row - 1] = true;
 }
@@ -78,9 +105,10 @@ void blank_rows(Display& display, int first_row, int last_row) {
   }
   // Rows already blank are left alone: after the start-up most of the screen is.
   for (int row = first_row; row <= last_row; ++row) {
-    if (!display.row_inked[row - 1]) continue;
-    std::memset(first_pixel_of(display, row, 1), 0, std::size_t{kCell_px} * kScreenWidth_px);
-    set_row_blank(display, row);
+    if (display.row_lit[row - 1])
+      std::memset(first_pixel_of(display, row, 1), 0, std::size_t{kCell_px} * kScreenWidth_px);
+    if (display.row_inked[row - 1]) set_row_blank(display, row);
+    display.row_lit[row - 1] = false;
   }
 }
 
@@ -99,6 +127,8 @@ void scroll_rows_up(Display& display, int first_row, int last_row) {
               &display.ink_of(first_row, 1));
     std::copy(&display.row_inked[first_row], &display.row_inked[last_row - 1] + 1,
               &display.row_inked[first_row - 1]);
+    std::copy(&display.row_lit[first_row], &display.row_lit[last_row - 1] + 1,
+              &display.row_lit[first_row - 1]);
   }
   blank_rows(display, last_row, last_row);
 }
@@ -107,21 +137,24 @@ void clear_pixels(Display& display, int x1, int y1, int x2, int y2) {
   x1 = std::max(x1, 0), y1 = std::max(y1, 0);
   x2 = std::min(x2, kScreenWidth_px - 1), y2 = std::min(y2, kScreenHeight_px - 1);
   if (x1 > x2 || y1 > y2) return;
-  for (int y = y1; y <= y2; ++y)
-    std::fill(display.pixels.data() + y * kScreenWidth_px + x1,
-              display.pixels.data() + y * kScreenWidth_px + x2 + 1, std::uint8_t{0});
-  // A cell wholly inside is blank now; one the edge cuts keeps pixels of its own.
+  // A cell wholly inside is blank after; one the edge cuts keeps pixels of its own, so its
+  // glyph must be in its pixels before.
   for (int row = y1 / kCell_px + 1; row <= y2 / kCell_px + 1; ++row)
     for (int column = x1 / kCell_px + 1; column <= x2 / kCell_px + 1; ++column) {
       CellInk& ink = display.ink_of(row, column);
       const int left = (column - 1) * kCell_px, top = first_pixel_row(row);
       const bool inside =
           left >= x1 && left + kCell_px - 1 <= x2 && top >= y1 && top + kCell_px - 1 <= y2;
-      if (inside)
+      if (inside) {
         ink = CellInk{};
-      else if (ink.kind != CellInk::blank)
+      } else if (ink.kind != CellInk::blank) {
+        if (!display.paint_text) display.paint_glyph(row, column);
         ink.kind = CellInk::unknown;
+      }
     }
+  for (int y = y1; y <= y2; ++y)
+    std::fill(display.pixels.data() + y * kScreenWidth_px + x1,
+              display.pixels.data() + y * kScreenWidth_px + x2 + 1, std::uint8_t{0});
 }
 
 namespace {
@@ -201,15 +234,14 @@ std::array<std::uint64_t, kCell_px> pixel_words(const Display& display, int row,
 CellReading read_graphics_cell(const Display& display, const std::array<CellReading, 256>& latin1,
                                int row, int column) {
   const CellInk& ink = display.ink_of(row, column);
-  switch (ink.kind) {
-    case CellInk::blank:
-      return {};
-    case CellInk::glyph:
-      return read_glyph(latin1, ink.ch, ink.colour);
-    case CellInk::unknown:
-      break;
-  }
-  return read_pixel_cell(pixel_words(display, row, column));
+  if (ink.kind == CellInk::unknown) return read_pixel_cell(pixel_words(display, row, column));
+  // A blank cell holds U' ' in colour 0 or a glyph's character in another: the look-up reads
+  // both, without a branch on which.
+  if (ink.ch >= latin1.size()) return read_glyph(latin1, ink.ch, ink.colour);
+  CellReading reading = latin1[ink.ch];
+  const bool text = reading.kind == CellReading::Kind::text && ink.kind == CellInk::glyph;
+  reading.colour = text ? ink.colour : reading.colour;
+  return reading;
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ BatchOutcome run_batch(std::istream& lines, std::FILE* out, std::FILE* errors, b
   BatchOutcome outcome;
   // One run's worth of memory, the screen included, made once and started afresh each line.
   auto run = std::make_unique<ScriptedRun>();
+  run->program.console().paint_text(false);  // no one sees these screens; they are read as text
   std::string keys, pending;
   while (std::getline(lines, keys)) {
     ++outcome.runs;
