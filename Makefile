@@ -1,7 +1,11 @@
 # make run: install what the program needs, build ruota alone, open it.
 # make test: install what the tests need too, build, run every test, then again under ASan +
 # UBSan, then fuzz the number parser, the formatter and the key syntax for a minute each; every
-# source must be laid out as .clang-format says; then the page in Chromium.
+# source must be laid out as .clang-format says; then the page in Chromium; and the arm64 leg: make arm64, then the arm64
+# ruota-script must show what the native one shows on every calculation of
+# tests/cross/calculations.txt.
+# make arm64: cross-build the core, ruota-script and the unit tests for arm64 into build-arm64
+# and run the tests under qemu.
 # make install / make uninstall: put the programs, their icons, manual pages and licence in
 # place (PREFIX, default /usr/local), and take away what was put there.
 # make web: the browser build: build-web/ruota.html (one file, runs offline) and
@@ -10,6 +14,7 @@ BUILD ?= build
 WEB_BUILD ?= build-web
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+ARM64_BUILD ?= build-arm64
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 # Warnings are errors in CI.
@@ -18,7 +23,7 @@ WERROR := $(if $(filter true,$(CI)),ON,OFF)
 # What gets installed; the tests stay out of that build, so it needs no test package.
 INSTALLED_TARGETS := ruota ruota-script ruota_icons ruota_man_pages
 
-.PHONY: all deps deps-run build build-program run test test-format test-plain test-sanitize test-fuzz test-web web bench bench-web soak install uninstall package screenshots format clean
+.PHONY: all deps deps-run build build-program run test test-format test-plain test-sanitize test-fuzz test-web web arm64 test-arm64 bench bench-web soak install uninstall package screenshots format clean
 
 all: build
 
@@ -40,7 +45,7 @@ run: build-program
 	cmake --build $(BUILD) -j $(JOBS) --target ruota
 	./$(BUILD)/ruota
 
-test: test-format test-plain test-sanitize test-fuzz test-web
+test: test-format test-plain test-sanitize test-fuzz test-web test-arm64
 
 # Fails on any C++ file that clang-format would change; `make format` rewrites them.
 test-format: deps
@@ -75,6 +80,17 @@ bench-web: build web
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	node tests/web/bench.js $(BUILD) $(WEB_BUILD)
 
+arm64: deps
+	@tools/install-deps.sh arm64
+	cmake -S . -B $(ARM64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+	  -DRUOTA_WINDOW=OFF -DRUOTA_WERROR=$(WERROR) -DBUILD_TESTING=ON
+	cmake --build $(ARM64_BUILD) -j $(JOBS)
+	cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-arm64: build arm64
+	tests/cross/compare.sh $(BUILD)/ruota-script \
+	  qemu-aarch64 -L /usr/aarch64-linux-gnu $(ARM64_BUILD)/ruota-script
+
 bench: build
 	tools/bench.sh $(BUILD)
 
@@ -95,4 +111,4 @@ screenshots: build
 	tools/screenshots.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(ARM64_BUILD)

@@ -3,6 +3,7 @@
 #   tools/install-deps.sh run     the program alone (make run, make install)
 #   tools/install-deps.sh test    everything make test needs
 #   tools/install-deps.sh web     the browser build and its tests (make web, make test-web)
+#   tools/install-deps.sh arm64   the arm64 cross build and qemu (make arm64, part of make test)
 # As root it calls apt-get directly; otherwise through sudo. Without apt-get it names the
 # packages to look for and goes on, so the build can still try with what is there.
 set -euo pipefail
@@ -34,12 +35,18 @@ web_packages=(
   chromium             # make test: the page in a real browser, headless
   console-setup-linux  # the Lat15 console fonts, embedded at build time
 )
+arm64_packages=(
+  g++-aarch64-linux-gnu  # make arm64: the cross compiler
+  qemu-user              # runs the arm64 build on this machine
+  libpng-dev:arm64 libgtest-dev:arm64  # the arm64 libraries, from Debian's multiarch
+)
 
 case "$group" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   web) packages=("${web_packages[@]}") ;;
-  *) echo "usage: $0 run|test|web" >&2; exit 2 ;;
+  arm64) packages=("${arm64_packages[@]}") ;;
+  *) echo "usage: $0 run|test|web|arm64" >&2; exit 2 ;;
 esac
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
@@ -63,6 +70,11 @@ install_missing() {
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# The arm64 libraries need the architecture added to dpkg; install_missing then updates apt.
+if [ "$group" = arm64 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  $sudo dpkg --add-architecture arm64
+fi
 
 install_missing "${packages[@]}"
 

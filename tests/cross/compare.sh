@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Compares two builds of ruota-script on every key script of calculations.txt: the screen text
+# with --colours, the status line of --status and the exit status byte for byte, and the PNG
+# pixel for pixel.
+#   tests/cross/compare.sh [--no-png] NATIVE_SCRIPT OTHER_RUNNER...
+# OTHER_RUNNER is the command that runs the other build, its words given one by one, e.g.
+#   qemu-aarch64 -L /usr/aarch64-linux-gnu build-arm64/ruota-script
+#   node build-web/ruota-script.js
+# --no-png leaves the images out, for a build that cannot write them.
+# RUOTA_CROSS_TABLE names another table. Prints each difference; exits 1 if there is any.
+set -euo pipefail
+
+png=true
+if [ "${1:-}" = --no-png ]; then png=false; shift; fi
+if [ $# -lt 2 ]; then
+  echo "usage: $0 [--no-png] NATIVE_SCRIPT OTHER_RUNNER..." >&2
+  exit 2
+fi
+native=$1
+shift
+other=("$@")
+table=${RUOTA_CROSS_TABLE:-$(dirname "$0")/calculations.txt}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Runs one build: standard output, standard error and the exit status into files named $2.*.
+run() {
+  local keys=$1 out=$2
+  shift 2
+  local args=(--colours --status)
+  $png && args+=(--png "$out.png")
+  local status=0
+  "$@" "${args[@]}" -- "$keys" >"$out.text" 2>"$out.status" || status=$?
+  echo "$status" >>"$out.status"
+}
+
+# Same pixels: the same bytes, or else the same image once decoded.
+same_pixels() {
+  cmp -s "$1" "$2" && return 0
+  command -v compare >/dev/null || return 1
+  local differing
+  differing=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+  [ "$differing" = 0 ]
+}
+
+cases=0
+failures=0
+while IFS=$'\t' read -r keys what || [ -n "$keys$what" ]; do
+  case "$keys" in '#'*) continue ;; esac
+  [ -z "$keys$what" ] && continue
+  cases=$((cases + 1))
+  run "$keys" "$work/native" "$native"
+  run "$keys" "$work/other" "${other[@]}"
+  problems=()
+  cmp -s "$work/native.text" "$work/other.text" || problems+=("screen text")
+  cmp -s "$work/native.status" "$work/other.status" || problems+=("status")
+  if $png; then
+    if [ ! -s "$work/native.png" ] || [ ! -s "$work/other.png" ]; then
+      problems+=("PNG missing")
+    elif ! same_pixels "$work/native.png" "$work/other.png"; then
+      problems+=("PNG pixels")
+    fi
+  fi
+  if [ ${#problems[@]} -gt 0 ]; then
+    failures=$((failures + 1))
+    echo "DIFFERENT ($(IFS=,; echo "${problems[*]}")): $what: $keys"
+    diff "$work/native.text" "$work/other.text" | head -n 20 || true
+    diff "$work/native.status" "$work/other.status" || true
+  fi
+  rm -f "$work"/native.* "$work"/other.*
+done <"$table"
+
+if [ "$cases" -eq 0 ]; then
+  echo "no key scripts in $table" >&2
+  exit 2
+fi
+echo "$cases key scripts: $((cases - failures)) the same, $failures different"
+[ "$failures" -eq 0 ]
