@@ -4,36 +4,21 @@
 
 namespace ruota {
 
+namespace {
+
+// In the order of Quantity.
+constexpr float RUOTA::*kValues[] = {&RUOTA::N, &RUOTA::M, &RUOTA::P, &RUOTA::DP, &RUOTA::DE};
+constexpr std::string_view kQuestions[] = {"Numero di denti ", "Modulo ", "Passo ",
+                                           "Diametro primitivo ", "Diametro esterno "};
+
+}  // namespace
+
 float& value_of(RUOTA& r, Quantity q) {
-  switch (q) {
-    case Quantity::N:
-      return r.N;
-    case Quantity::M:
-      return r.M;
-    case Quantity::P:
-      return r.P;
-    case Quantity::DP:
-      return r.DP;
-    case Quantity::DE:
-      return r.DE;
-  }
-  return r.N;
+  return r.*kValues[static_cast<int>(q)];
 }
 
 std::string_view question(Quantity q) {
-  switch (q) {
-    case Quantity::DP:
-      return "Diametro primitivo ";
-    case Quantity::P:
-      return "Passo ";
-    case Quantity::M:
-      return "Modulo ";
-    case Quantity::DE:
-      return "Diametro esterno ";
-    case Quantity::N:
-      return "Numero di denti ";
-  }
-  return {};
+  return kQuestions[static_cast<int>(q)];
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #include "program/program.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "calculation/calculation_screens.h"
 #include "drawing/disegno.h"
 #include "results/risultato.h"
@@ -8,32 +11,20 @@
 
 namespace ruota {
 
+namespace {
+
+using ScreenRoutine = Screen (*)(Session&);
+
+// Every screen's routine, in the order of Screen; END has none.
+constexpr ScreenRoutine kRoutines[] = {DALLINIZIO, MAINPROG, MSG1,      MSG2,    MSG3,
+                                       MSG4,       MSG5,     RISULTATO, DISEGNO, USCITA};
+static_assert(std::size(kRoutines) == static_cast<std::size_t>(Screen::END));
+
+}  // namespace
+
 Screen show_screen(Screen screen, Session& s) {
-  switch (screen) {
-    case Screen::DALLINIZIO:
-      return DALLINIZIO(s);
-    case Screen::MAINPROG:
-      return MAINPROG(s);
-    case Screen::MSG1:
-      return MSG1(s);
-    case Screen::MSG2:
-      return MSG2(s);
-    case Screen::MSG3:
-      return MSG3(s);
-    case Screen::MSG4:
-      return MSG4(s);
-    case Screen::MSG5:
-      return MSG5(s);
-    case Screen::RISULTATO:
-      return RISULTATO(s);
-    case Screen::DISEGNO:
-      return DISEGNO(s);
-    case Screen::USCITA:
-      return USCITA(s);
-    case Screen::END:
-      break;
-  }
-  return Screen::END;
+  const auto i = static_cast<std::size_t>(screen);
+  return i < std::size(kRoutines) ? kRoutines[i](s) : Screen::END;
 }
 
 RunEnd Program::run() {

@@ -1,6 +1,8 @@
 // CHIEDI_NUMERO on the screen: prompt, echo, editing keys, refusals and where they are written.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "script/key_script.h"
 #include "support/console_fixture.h"
 
@@ -75,30 +77,33 @@ TEST_F(ConsoleNumberInput, LineHoldsAtMost255Characters) {
   EXPECT_EQ(con.cursor(), (CellPosition{13, 1}));
 }
 
-TEST_F(ConsoleNumberInput, TypedLineWrapsAndBackspaceFollowsIt) {
-  // 70 columns of prompt and answer, then the answer goes on into the next row.
-  const float v = ask_at(20, 61, "1234567890123{Bksp}{Bksp}{Bksp}{Bksp}{Enter}", "Diametro ");
-  EXPECT_EQ(v, 123456789.0f);
-  EXPECT_EQ(row(20), std::string(60, ' ') + "Diametro ? 123456789");
-  EXPECT_EQ(row(21), "");
-}
-
-TEST_F(ConsoleNumberInput, BackspaceGoesBackAcrossTheWrapToTheRowAbove) {
-  // The 9 filling row 20 to column 80, the 0 on row 21; two Backspaces erase both.
-  const float v = ask_at(20, 61, "1234567890{Bksp}{Bksp}5{Enter}", "Diametro ");
-  EXPECT_EQ(v, 123456785.0f);
-  EXPECT_EQ(row(20), std::string(60, ' ') + "Diametro ? 123456785");
-  EXPECT_EQ(row(21), "");
-  EXPECT_EQ(con.cursor(), (CellPosition{21, 1}));
-}
-
-TEST_F(ConsoleNumberInput, BackspaceFollowsTheLineUpWhenItScrolledAtTheLastRow) {
-  // Row 55 is the viewport's last: the wrap scrolls the prompt up to row 54.
-  const float v = ask_at(55, 61, "123456789012{Bksp}{Bksp}{Bksp}{Bksp}5{Enter}", "Diametro ");
-  EXPECT_EQ(v, 123456785.0f);
-  EXPECT_EQ(row(54), std::string(60, ' ') + "Diametro ? 123456785");
-  EXPECT_EQ(row(55), "");
-  EXPECT_EQ(con.cursor(), (CellPosition{55, 1}));
+TEST_F(ConsoleNumberInput, BackspaceFollowsTheLineAcrossWrapsAndScrolls) {
+  // From column 61, "Diametro ? " and nine digits fill the row; the tenth goes on the next.
+  struct Case {
+    const char* what;
+    int row;  // where the prompt is written
+    const char* keys;
+    float value;
+    const char* answer;
+    int answer_row;  // where the answer stands at the end, the row below it blank
+    int cursor_row;  // where the cursor is left, in column 1
+  };
+  const Case cases[] = {
+      {"the erased digits all after the wrap", 20, "1234567890123{Bksp}{Bksp}{Bksp}{Bksp}{Enter}",
+       123456789.0f, "123456789", 20, 22},
+      {"back across the wrap to the row above", 20, "1234567890{Bksp}{Bksp}5{Enter}", 123456785.0f,
+       "123456785", 20, 21},
+      {"the wrap scrolled the prompt up from the viewport's last row", 55,
+       "123456789012{Bksp}{Bksp}{Bksp}{Bksp}5{Enter}", 123456785.0f, "123456785", 54, 55},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float v = ask_at(c.row, 61, c.keys, "Diametro ");
+    EXPECT_EQ(v, c.value);
+    EXPECT_EQ(row(c.answer_row), std::string(60, ' ') + "Diametro ? " + c.answer);
+    EXPECT_EQ(row(c.answer_row + 1), "");
+    EXPECT_EQ(con.cursor(), (CellPosition{c.cursor_row, 1}));
+  }
 }
 
 TEST_F(ConsoleNumberInput, ErasingStopsAtTheViewportWhenTheLineScrolledOutOfIt) {
