@@ -9,26 +9,25 @@ target_compile_options(ruota_core PUBLIC -fexceptions)
 target_link_options(ruota_core PUBLIC -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
 
 # --- The page -------------------------------------------------------------------------------------
-set(web_dir ${CMAKE_SOURCE_DIR}/web)
-set(page_sources ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js)
-set(shell ${CMAKE_BINARY_DIR}/shell.html)
-add_custom_command(OUTPUT ${shell}
-  COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON} -DOUT=${shell}
-    -DVERSION=${PROJECT_VERSION} -P ${CMAKE_SOURCE_DIR}/cmake/web_shell.cmake
-  DEPENDS ${page_sources} ${RUOTA_WEB_ICON} ${CMAKE_SOURCE_DIR}/cmake/web_shell.cmake
-  COMMENT "Assembling the page around the program")
-add_custom_target(ruota_web_shell DEPENDS ${shell})
-
+# The program is linked to JavaScript and WebAssembly, then both go into the page with its style,
+# script and icon: one file that runs from file:// and offline. The WebAssembly is kept as text
+# outside any script, so the browser need not parse it as JavaScript, and the page compiles it
+# while the rest loads. A key wait sleeps on a promise (Asyncify) instead of spinning.
 file(GLOB RUOTA_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_executable(ruota_web src/app/ruota_web_main.cpp ${RUOTA_WEB_SOURCES})
 target_link_libraries(ruota_web PRIVATE ruota_core)
-add_dependencies(ruota_web ruota_web_shell)
-set_target_properties(ruota_web PROPERTIES OUTPUT_NAME ruota SUFFIX .html LINK_DEPENDS ${shell})
-# One file with the wasm inside, so it runs from file:// and offline; a key wait sleeps on a
-# promise (Asyncify) instead of spinning.
-target_link_options(ruota_web PRIVATE
-  -sASYNCIFY -sSINGLE_FILE=1 -sMINIFY_HTML=0 -sENVIRONMENT=web
-  --shell-file ${shell})
+set_target_properties(ruota_web PROPERTIES OUTPUT_NAME ruota-program SUFFIX .js)
+target_link_options(ruota_web PRIVATE -sASYNCIFY -sENVIRONMENT=web)
+
+set(web_dir ${CMAKE_SOURCE_DIR}/web)
+set(page ${CMAKE_BINARY_DIR}/ruota.html)
+add_custom_command(OUTPUT ${page}
+  COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON}
+    -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
+  DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js ${RUOTA_WEB_ICON}
+    ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
+  COMMENT "Putting the program into its page")
+add_custom_target(ruota_page ALL DEPENDS ${page})
 
 # --- ruota-script for node ----------------------------------------------------------------------
 file(GLOB RUOTA_SCRIPT_SOURCES CONFIGURE_DEPENDS src/app/script/*.cpp)

@@ -379,7 +379,22 @@ const ruotaPage = (() => {
            stats };
 })();
 
+// The program's WebAssembly, kept in the page as base64 text: compiled at once, while the
+// browser reads the program's JavaScript.
+const ruotaProgram = (() => {
+  const text = document.getElementById('program').textContent;
+  const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+                                      : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  return WebAssembly.compile(bytes);
+})();
+
 var Module = {
+  instantiateWasm: (imports, receive) => {
+    ruotaProgram.then((module) => WebAssembly.instantiate(module, imports))
+      .then((instance) => receive(instance))
+      .catch((err) => Module.onAbort(err));
+    return {};
+  },
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
   onAbort: () => {
