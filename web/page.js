@@ -49,10 +49,6 @@ const ruotaPage = (() => {
     });
   }
 
-  // Sound may start with the first gesture: before the program sees the key that may ring.
-  window.addEventListener('keydown', () => startAudio(), true);
-  window.addEventListener('pointerdown', () => startAudio(), true);
-
   // --- The picture ------------------------------------------------------------------------------
   let image = null;
   let placed = null;  // in CSS pixels of the stage: left, top, width, height; factor, smooth
@@ -260,8 +256,12 @@ const ruotaPage = (() => {
   let suspendTimer = 0;
   const kTone = 0.2, kGap = 0.05, kFade = 0.005, kBacklogCap = 3, kSuspendAfterMs = 1000;
 
+  // Made at the first ring, which always follows a key or a tap, so the browser lets it sound;
+  // made at the first key it would cost that key tens of milliseconds.
   function startAudio() {
     if (audio) return;
+    const activation = navigator.userActivation;
+    if (activation && !activation.hasBeenActive) return;
     try {
       audio = new AudioContext();
     } catch (err) {
@@ -279,6 +279,7 @@ const ruotaPage = (() => {
 
   function ringBell() {
     stats.rings++;
+    startAudio();
     if (!audio || audio.state === 'closed' || (audio.state !== 'running' && !suspendTimer)) {
       flash();
       if (!audio || audio.state === 'closed') return;

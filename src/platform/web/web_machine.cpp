@@ -42,15 +42,13 @@ void WebMachine::refit() {
 void WebMachine::render_picture(Clock::time_point now) {
   picture_blink_visible_ = !shown_blinks_ || blink::visible(blink_since_, now);
   render_rgb_into(shown_, picture_blink_visible_, picture_);
-  rgba_.resize(picture_.pixels.size() * 4);
-  auto out = rgba_.begin();
-  for (const Rgb& p : picture_.pixels) {
-    *out++ = p.r;
-    *out++ = p.g;
-    *out++ = p.b;
-    *out++ = 0xFF;
-  }
-  page::show_picture(rgba_.data(), picture_.width_px, picture_.height_px);
+  // Canvas pixels are R, G, B, A bytes: one little-endian word each.
+  rgba_.resize(picture_.pixels.size());
+  std::transform(picture_.pixels.begin(), picture_.pixels.end(), rgba_.begin(), [](Rgb p) {
+    return std::uint32_t{p.r} | std::uint32_t{p.g} << 8 | std::uint32_t{p.b} << 16 | 0xFF000000u;
+  });
+  page::show_picture(reinterpret_cast<const std::uint8_t*>(rgba_.data()), picture_.width_px,
+                     picture_.height_px);
   if (picture_.height_px != fitted_height_px_) refit();
 }
 

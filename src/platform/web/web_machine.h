@@ -49,7 +49,7 @@ class WebMachine : public Machine {
   const Clock::time_point blink_since_ = Clock::now();
 
   RgbImage picture_;
-  std::vector<std::uint8_t> rgba_;
+  std::vector<std::uint32_t> rgba_;
   bool picture_blink_visible_ = true;
   bool drawn_cursor_visible_ = false;
   int fitted_height_px_ = 0;  // the picture height the current fit was made for
