@@ -145,7 +145,7 @@ struct ExtendedMath {
     const Wide numerator = Wide{a.significand_} << (at_least_one ? 63 : 64);
     const std::int64_t exponent = std::int64_t{a.exponent_} - b.exponent_ - (at_least_one ? 0 : 1);
     auto quotient = static_cast<std::uint64_t>(numerator / b.significand_);
-    const Wide twice_remainder = (numerator % b.significand_) << 1;
+    const Wide twice_remainder = (numerator - Wide{quotient} * b.significand_) << 1;
     if (twice_remainder > b.significand_) ++quotient;
     return finite(negative, exponent, quotient);
   }
