@@ -35,8 +35,8 @@ async function launch() {
 }
 
 // A page of ruota, loaded and showing its main menu. Options as for browser.newContext's pages:
-// viewport, and `init` (a script run before the page's own).
-async function openRuota(context, { viewport, init } = {}) {
+// viewport, `init` (a script run before the page's own) and `url` (the file by default).
+async function openRuota(context, { viewport, init, url = pageUrl } = {}) {
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
@@ -44,7 +44,7 @@ async function openRuota(context, { viewport, init } = {}) {
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
   if (viewport) await page.setViewportSize(viewport);
   if (init) await page.addInitScript(init);
-  await page.goto(pageUrl);
+  await page.goto(url);
   await settled(page);
   page.problems = problems;
   return page;

@@ -4,6 +4,7 @@
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
+const http = require('http');
 const d = require('./driver');
 
 let browser;
@@ -34,6 +35,23 @@ describe('the file', () => {
     assert.match(await page.textContent('#keys-line'), /Invio/);
     assert.deepEqual(page.problems, []);
     await page.close();
+  });
+
+  it('runs the same from a static web server', async () => {
+    const server = http.createServer((request, response) => {
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+      response.end(fs.readFileSync(d.pageFile));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    try {
+      const page = await freshPage({ url: `http://127.0.0.1:${server.address().port}/ruota.html` });
+      await d.typeKeys(page, '413{Enter}20{Enter}');
+      await assertShows(page, '413{Enter}20{Enter}');
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    } finally {
+      server.close();
+    }
   });
 });
 
@@ -69,6 +87,33 @@ describe('the screens', () => {
   }
 });
 
+describe('the typing cursor', () => {
+  it('blinks over the cell where the next character goes, never in the picture', async () => {
+    const page = await freshPage();
+    await d.typeKeys(page, '412.5');
+    const seen = new Set();
+    let box = null;
+    for (let i = 0; i < 12; i++) {
+      box = await page.evaluate(() => {
+        const c = document.getElementById('cursor');
+        const s = document.getElementById('screen').getBoundingClientRect();
+        const r = c.getBoundingClientRect();
+        return c.hidden ? null : { column: (r.left - s.left) / s.width * 80 + 1,
+                                   bottom: (r.bottom - s.top) / s.height * 480 };
+      });
+      seen.add(box === null ? 'off' : JSON.stringify(box));
+      await page.waitForTimeout(60);
+    }
+    assert.ok(seen.has('off') && seen.size === 2, `the cursor did not blink in one place: ${[...seen]}`);
+    const where = JSON.parse([...seen].find((x) => x !== 'off'));
+    const row = d.scriptText('412.5').split('\n').findIndex((line) => line.endsWith('? 2.5')) + 1;
+    assert.ok(Math.abs(where.column - (d.scriptText('412.5').split('\n')[row - 1].length + 1)) < 0.01);
+    assert.ok(Math.abs(where.bottom - row * 8) < 0.01, `cursor at ${where.bottom}, row ${row}`);
+    await assertShows(page, '412.5');
+    await page.close();
+  });
+});
+
 describe('the end of the program', () => {
   it('keeps the last screen and starts again from the restart control', async () => {
     const page = await freshPage();
@@ -78,6 +123,9 @@ describe('the end of the program', () => {
     await assertShows(page, '413{Enter}20{Enter}Q{Wait 7}');
     await page.keyboard.press('4');  // keys do nothing once the program has ended
     await assertShows(page, '413{Enter}20{Enter}Q{Wait 7}');
+    await page.click('#copy');  // the last screen can still be copied
+    await d.settled(page);
+    assert.equal(await page.evaluate(() => ruotaPage.stats.copied), d.scriptText('413{Enter}20{Enter}Q{Wait 7}'));
     await page.click('#restart');
     await d.settled(page);
     assert.equal(await page.isVisible('#restart'), false);
