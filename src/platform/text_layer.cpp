@@ -54,6 +54,21 @@ void paint_pixels(Display& display, int row, int column, char32_t ch, std::uint8
   display.row_lit[row - 1] = true;
 }
 
+// Whether the glyph of `ch` lights any pixel; for one-byte characters looked up once.
+bool glyph_lights(char32_t ch) {
+  const auto lights = [](char32_t c) {
+    std::uint64_t rows;
+    std::memcpy(&rows, Font::cells_8x8().glyph(c).data(), sizeof rows);
+    return rows != 0;
+  };
+  static const std::array<bool, 256> kLatin1 = [&] {
+    std::array<bool, 256> table{};
+    for (char32_t c = 0; c < 256; ++c) table[c] = lights(c);
+    return table;
+  }();
+  return ch < kLatin1.size() ? kLatin1[ch] : lights(ch);
+}
+
 }  // namespace
 
 void Display::paint_glyph(int row, int column) {
@@ -67,12 +82,9 @@ void put_character(Display& display, int row, int column, char32_t ch, int fg, i
         TextCell{ch, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
     return;
   }
-  static const Font& font = Font::cells_8x8();
   const auto colour_byte = static_cast<std::uint8_t>(fg);
   CellInk& ink = display.ink_of(row, column);
-  std::uint64_t rows;
-  std::memcpy(&rows, font.glyph(ch).data(), sizeof rows);
-  const bool lit = rows != 0 && colour_byte != 0;
+  const bool lit = glyph_lights(ch) && colour_byte != 0;
   if (!display.paint_text && !display.row_lit[row - 1]) {
     // Only the ink changes, and without a branch on what the character is: the screens write
     // blanks and characters in no order a processor could guess.
