@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+// Every angle goes through trig, not the C library: its last bits differ between machines.
+#include "drawing/trig.h"
+
 namespace ruota {
 
 namespace {
@@ -58,15 +61,15 @@ std::vector<double> edge_angles(const EllipseArc& arc, const Bounds& b) {
     if (arc.rx <= 0) return;
     const double c = (x - arc.cx) / arc.rx;
     if (std::abs(c) > 1) return;
-    angles.push_back(std::acos(c));
-    angles.push_back(-std::acos(c));
+    angles.push_back(trig::acos(c));
+    angles.push_back(-trig::acos(c));
   };
   auto horizontal = [&](double y) {
     if (arc.ry <= 0) return;
     const double s = (arc.cy - y) / arc.ry;
     if (std::abs(s) > 1) return;
-    angles.push_back(std::asin(s));
-    angles.push_back(kTruePi - std::asin(s));
+    angles.push_back(trig::asin(s));
+    angles.push_back(kTruePi - trig::asin(s));
   };
   vertical(b.x1);
   vertical(b.x2);
@@ -109,7 +112,7 @@ std::vector<Interval> stretches_inside(const EllipseArc& arc, const Bounds& b) {
 enum class Run { leftward_on_top, downward_on_left, rightward_on_bottom, upward_on_right };
 
 Run run_at(const EllipseArc& arc, double t) {
-  const double slope_turn = std::atan2(arc.ry, arc.rx);  // first angle of slope -1
+  const double slope_turn = trig::atan2(arc.ry, arc.rx);  // first angle of slope -1
   const double phase = t - kTwoPi * std::floor(t / kTwoPi);
   if (phase >= slope_turn && phase < kTruePi - slope_turn) return Run::leftward_on_top;
   if (phase >= kTruePi - slope_turn && phase < kTruePi + slope_turn) return Run::downward_on_left;
@@ -118,7 +121,7 @@ Run run_at(const EllipseArc& arc, double t) {
 }
 
 std::vector<double> run_changes(const EllipseArc& arc, double from, double to) {
-  const double slope_turn = std::atan2(arc.ry, arc.rx);
+  const double slope_turn = trig::atan2(arc.ry, arc.rx);
   std::vector<double> changes{from};
   add_turns({slope_turn, kTruePi - slope_turn, kTruePi + slope_turn, kTwoPi - slope_turn}, from, to,
             changes);
@@ -171,10 +174,10 @@ void follow_run(const EllipseArc& arc, Run run, double from, double to, Path& pa
 }  // namespace
 
 double EllipseArc::x(double t) const {
-  return cx + rx * std::cos(t);
+  return cx + rx * trig::cos(t);
 }
 double EllipseArc::y(double t) const {
-  return cy - ry * std::sin(t);
+  return cy - ry * trig::sin(t);
 }
 
 std::vector<Point> arc_pixels(const EllipseArc& arc, const PixelRect& clip) {
