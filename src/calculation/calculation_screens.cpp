@@ -75,8 +75,15 @@ std::string choose(Session& s, const CalculationTexts& t) {
   return SCEGLI(s, {"1", "2", "3", "4", "R", "Q", "H"});
 }
 
+// Blanks a row from `column` to its end, so that an answer asked there again is all that shows.
+void blank_from(Console& con, int row, int column) {
+  con.POSIZIONA(row, column);
+  con.SCRIVI_RIGA(std::string(kColumns - column + 1, ' '));
+}
+
 // Asks for both entered values until each is greater than zero: a refused first value comes
-// back on a cleared viewport, a refused second one on its own row.
+// back on a cleared viewport, a refused second one on its own row, blanked from the question on
+// so that no digit of the refused answer is left after the new one.
 void ask_entered_values(Session& s, const Method& method) {
   Console& con = s.con;
   float& first = value_of(s.ruota, method.first);
@@ -93,6 +100,7 @@ void ask_entered_values(Session& s, const Method& method) {
     second = con.CHIEDI_NUMERO(question(method.second));
     if (second > 0) break;
     con.BIP();
+    blank_from(con, 11, 28);
   }
 }
 

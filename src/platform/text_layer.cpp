@@ -171,34 +171,20 @@ void clear_pixels(Display& display, int x1, int y1, int x2, int y2) {
 
 namespace {
 
-// Bit 0x80 >> x set where byte x of `pixels` is not zero: the glyph row those pixels could be.
-std::uint8_t lit_bits(std::uint64_t pixels) {
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-  const std::uint64_t high = (((pixels & kLow7) + kLow7) | pixels) & ~kLow7;  // 0x80 per lit byte
-  // Gathers the eight high bits, byte x to bit 7 - x, into the top byte.
-  return static_cast<std::uint8_t>(((high >> 7) * 0x8040201008040201ull) >> 56);
-}
-
 CellReading reading_of_rows(const std::array<std::uint8_t, kCell_px>& rows, int colour) {
   const auto ch = Font::cells_8x8().character_of(rows);
   if (!ch) return {CellReading::Kind::not_text, U' ', -1};
   return {CellReading::Kind::text, *ch, colour};
 }
 
-// A graphics-screen cell from its eight pixel rows, eight pixels a word.
-CellReading read_pixel_cell(const std::array<std::uint64_t, kCell_px>& words) {
+// A cell that lines, arcs, a frame or a clear have touched since text last painted it: blank if
+// they left it black, else not text, even where its pixels happen to look like a glyph. A cell
+// is text only when text painted it last.
+CellReading read_drawn_cell(const std::array<std::uint64_t, kCell_px>& words) {
   std::uint64_t lit = 0;
   for (std::uint64_t w : words) lit |= w;
   if (lit == 0) return {};
-  // Every lit pixel must have one colour; with two, the OR of them matches no row below.
-  const auto colour = static_cast<std::uint8_t>(lit >> (std::countr_zero(lit) / 8 * 8));
-  const std::uint64_t in_colour = 0x0101010101010101ull * colour;
-  std::array<std::uint8_t, kCell_px> rows{};
-  for (int y = 0; y < kCell_px; ++y) {
-    rows[y] = lit_bits(words[y]);
-    if (words[y] != (kSpread[rows[y]] & in_colour)) return {CellReading::Kind::not_text, U' ', -1};
-  }
-  return reading_of_rows(rows, colour);
+  return {CellReading::Kind::not_text, U' ', -1};
 }
 
 // What the glyph of `ch` reads back as in any colour but black.
@@ -246,7 +232,7 @@ std::array<std::uint64_t, kCell_px> pixel_words(const Display& display, int row,
 CellReading read_graphics_cell(const Display& display, const std::array<CellReading, 256>& latin1,
                                int row, int column) {
   const CellInk& ink = display.ink_of(row, column);
-  if (ink.kind == CellInk::unknown) return read_pixel_cell(pixel_words(display, row, column));
+  if (ink.kind == CellInk::unknown) return read_drawn_cell(pixel_words(display, row, column));
   // A blank cell holds U' ' in colour 0 or a glyph's character in another: the look-up reads
   // both, without a branch on which.
   if (ink.ch >= latin1.size()) return read_glyph(latin1, ink.ch, ink.colour);

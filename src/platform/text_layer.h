@@ -27,8 +27,8 @@ struct CellReading {
   int colour = -1;  // colour of the character (text screen: foreground without blinking)
 };
 
-// On the graphics screen a cell is text when its lit pixels are exactly one glyph in one
-// colour, blank when all black, else not text. The text screen is read from its cells.
+// On the graphics screen a cell is text when text painted it last, blank when all black, else
+// not text (whatever its pixels look like). The text screen is read from its cells.
 CellReading read_cell(const Display& display, int row, int column);
 // The 80 cells of a row (from 1), as read_cell reads them; quicker than one cell at a time.
 void read_row(const Display& display, int row, std::span<CellReading, kColumns> cells);

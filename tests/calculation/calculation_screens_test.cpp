@@ -250,14 +250,22 @@ TEST(GearScreens, SecondValueNotAboveZeroBeepsAndIsAskedAgainOnItsRow) {
     ScriptedProgram p;
     p.keys(std::string("1365.1{Enter}") + answer + "{Enter}").run();
     EXPECT_EQ(p.beeps(), 1);
-    // The row is not cleared: the question is written over the refused answer.
-    EXPECT_EQ(viewport_rows(p), viewport_with({{9, at(28, "Diametro esterno ? 65.1")},
-                                               {11, at(28, std::string("Modulo ? ") + answer)}}));
+    // The row is blanked from the question on and the question written again.
+    EXPECT_EQ(viewport_rows(p),
+              viewport_with({{9, at(28, "Diametro esterno ? 65.1")}, {11, at(28, "Modulo ? ")}}));
     EXPECT_EQ(p.console().cursor(), (CellPosition{11, 37}));
   }
+}
+
+TEST(GearScreens, NoDigitOfARefusedSecondAnswerIsLeftBesideTheNewOne) {
+  ScriptedProgram typing;
+  typing.keys("1365.1{Enter}-12345{Enter}5").run();
+  EXPECT_EQ(typing.row(11), at(28, "Modulo ? 5"));
   ScriptedProgram p;
-  p.keys("1365.1{Enter}-5{Enter}3").run();
-  EXPECT_EQ(p.row(11), at(28, "Modulo ? 35")) << "the 3 typed over the refused -5";
+  p.keys("1365.1{Enter}-12345{Enter}5{Enter}").run();
+  EXPECT_EQ(p.ruota().M, 5.0f);
+  EXPECT_EQ(p.row(11), at(28, "Modulo ? 5")) << "above the table computed with 5";
+  EXPECT_EQ(p.colours(11), std::string(27, '.') + "eeeeee.e.e");
 }
 
 TEST(GearScreens, ValuesAcceptedAfterRefusalsCompleteTheMethod) {

@@ -59,6 +59,23 @@ TEST_F(ConsoleGraphicsViewport, ClearBlanksExactlyTheInside) {
   EXPECT_EQ(row(6), std::string(80, '#'));
 }
 
+TEST_F(ConsoleGraphicsViewport, TextTheClearOrTheFrameCutsIntoIsNoLongerText) {
+  graphics_with_viewport();
+  con.POSIZIONA(7, 6);
+  con.SCRIVI_RIGA("ABCD");  // columns 6 to 9: pixels 40 to 71, rows 48 to 55
+  con.POSIZIONA(20, 6);
+  con.SCRIVI_RIGA("EFGH");
+  con.VISTA_GRAFICA(60, 150, 600, 425, 0);  // frame in black, through row 20 at x = 59
+  con.PULISCI_GRAFICO();                    // clears inside from x = 60, y = 150
+  EXPECT_EQ(row(7), "     ABCD");
+  // Row 20 covers y 152 to 159: the frame crosses column 8 (x 56 to 63) and the clear takes
+  // the rest of that cell and all of column 9, which is blank now.
+  EXPECT_EQ(row(20), "     EF░");
+  con.POSIZIONA(20, 8);
+  con.SCRIVI_RIGA("XY");  // written after the graphics: text again
+  EXPECT_EQ(row(20), "     EFXY");
+}
+
 TEST_F(ConsoleGraphicsViewport, TextClearRemovesGraphicsInItsRows) {
   graphics_with_viewport(7, 55);
   con.VISTA_GRAFICA(50, 50, 600, 425, 14);

@@ -44,6 +44,35 @@ TEST(ScreenReading, CellsThatAreNotOneGlyphInOneColourAreNotText) {
   EXPECT_EQ(screen_rows(d).size(), 60u);
 }
 
+// Paints a glyph with single graphics pixels, as a line or an arc could happen to.
+void plot_glyph(Display& d, int row, int column, char32_t ch, std::uint8_t colour) {
+  const auto glyph = Font::cells_8x8().glyph(ch);
+  for (int y = 0; y < kCell_px; ++y)
+    for (int x = 0; x < kCell_px; ++x)
+      if (glyph[y] & (0x80 >> x))
+        d.pixel((column - 1) * kCell_px + x, (row - 1) * kCell_px + y) = colour;
+}
+
+TEST(ScreenReading, ACellIsTextOnlyWhenTextPaintedItLast) {
+  Display d = graphics();
+  plot_glyph(d, 3, 1, U'_', 15);  // a line along the bottom of a cell
+  plot_glyph(d, 3, 2, U'A', 15);
+  put_character(d, 3, 3, U'B', 14, 0);
+  plot_glyph(d, 3, 3, U'B', 14);  // graphics over text, even pixel for pixel the same
+  put_character(d, 3, 4, U'C', 14, 0);
+  EXPECT_EQ(screen_row(d, 3), "░░░C");
+  EXPECT_EQ(colour_row(d, 3), "...e");
+  put_character(d, 3, 1, U'D', 14, 0);  // text over graphics is text again
+  EXPECT_EQ(screen_row(d, 3), "D░░C");
+  scroll_rows_up(d, 2, 3);  // the record moves with the rows
+  EXPECT_EQ(screen_row(d, 2), "D░░C");
+  plot_glyph(d, 3, 1, U'E', 15);
+  blank_rows(d, 2, 2);  // blank cells, then pixels that only look like a glyph
+  plot_glyph(d, 2, 1, U'F', 15);
+  EXPECT_EQ(screen_row(d, 2), "░");
+  EXPECT_EQ(screen_row(d, 3), "░");
+}
+
 TEST(ScreenReading, RowsAreTrimmedAndColoursAreHexDigits) {
   Display d = graphics();
   put_character(d, 5, 3, U'x', 10, 0);
