@@ -31,7 +31,6 @@ add_custom_target(ruota_page ALL DEPENDS ${page})
 
 # --- ruota-script for node ----------------------------------------------------------------------
 file(GLOB RUOTA_SCRIPT_SOURCES CONFIGURE_DEPENDS src/app/script/*.cpp)
-list(FILTER RUOTA_SCRIPT_SOURCES EXCLUDE REGEX "/png_writer\\.cpp$")
 add_executable(ruota-script src/app/ruota_script_main.cpp ${RUOTA_SCRIPT_SOURCES}
   src/app/node/png_writer_unavailable.cpp)
 target_include_directories(ruota-script PRIVATE src/app)

@@ -1,12 +1,46 @@
 // ruota: the spur-gear calculator in its window.
 #include <cstdio>
+#include <string_view>
 
 #include "platform/sdl/sdl_machine.h"
 #include "program/program.h"
 
-int main(int argc, char**) {
+namespace {
+
+constexpr const char* kUsage = "Usage: ruota [--help | --version]\n";
+
+constexpr const char* kHelp = R"(
+The spur-gear calculator, in a window of its own: choose the quantity to compute, the two
+known quantities, type them, and read the results table and the drawing of the tooth. Numbers
+are written with a point (2.5); the keys of each screen are shown on it.
+
+Keys of the window, which the program never sees:
+  F11, Alt+Enter          fullscreen on or off
+  Ctrl+Shift+C            copy the screen as text, as ruota-script prints it
+  Ctrl+Shift+S            save the picture as a PNG in the pictures folder
+  Ctrl+V, Shift+Insert    type the first line of the clipboard
+A click on an item of the command bar, or on a numbered line of a menu, types its key.
+
+Options:
+  --help       print this text and exit
+  --version    print the version and exit
+
+ruota-script runs the same program from a key script, without a window.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::printf("%s%s", kUsage, kHelp);
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::printf("ruota %s\n", RUOTA_VERSION);
+    return 0;
+  }
   if (argc > 1) {
-    std::fprintf(stderr, "ruota: takes no arguments (ruota-script is the scriptable one)\n");
+    std::fprintf(stderr, "ruota: unknown argument '%s'\n%sTry 'ruota --help'.\n", argv[1], kUsage);
     return 2;
   }
   std::unique_ptr<ruota::SdlMachine> machine;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/png/png_writer.h"
 #include "platform/render.h"
 #include "script/batch.h"
 #include "script/json_report.h"
 #include "script/key_script.h"
-#include "script/png_writer.h"
 #include "script/script_options.h"
 #include "script/script_output.h"
 #include "script/script_run.h"

@@ -46,16 +46,26 @@ constexpr std::uint8_t kPageDown = 0x51;
 constexpr std::uint8_t kInsert = 0x52;
 constexpr std::uint8_t kDelete = 0x53;
 constexpr std::uint8_t kCtrlBreak = 0x00;
+constexpr std::uint8_t kSpace = 0x39;
 }  // namespace scan
 
 inline Key function_key(int n) {  // n from 1 to 12
   if (n <= 10) return extended(static_cast<std::uint8_t>(scan::kF1 + n - 1));
   return extended(n == 11 ? scan::kF11 : scan::kF12);
 }
-// Alt+letter: the scan code of the letter's key on a PC keyboard; 0 for anything else.
-std::uint8_t alt_scan_code(char letter);
-inline Key alt(char letter) {
-  return extended(alt_scan_code(letter));
+// Alt+key: the extended code a PC keyboard gives for Alt with the key of this letter, digit or
+// punctuation mark (as on a US keyboard); 0 for anything else.
+std::uint8_t alt_scan_code(char key);
+inline Key alt(char key) {
+  return extended(alt_scan_code(key));
+}
+// Ctrl+digit: the scan code of the digit's key, which no character stands for (0 otherwise).
+std::uint8_t digit_scan_code(char digit);
+inline Key ctrl_digit(char digit) {
+  return extended(digit_scan_code(digit));
+}
+inline Key ctrl_space() {
+  return extended(scan::kSpace);
 }
 inline Key ctrl_break() {
   return extended(scan::kCtrlBreak);

@@ -1,19 +1,10 @@
 #!/usr/bin/env bash
 # One whole calculation typed into ruota's window, through the drawing, a help screen and back:
 # at every key wait the window shows, pixel for pixel, what ruota-script shows for the same
-# keys, also once the window is resized and the picture letterboxed. Run by with-xvfb.sh:
-#   calculation_walk.test.sh RUOTA RUOTA-SCRIPT
-set -u
-ruota=$1
-script=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/ruota-walk.XXXXXX") || exit 1
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# keys, also once the window is resized, at a whole factor and smoothly scaled. Run by
+# with-xvfb.sh (window_driver.sh names the arguments).
 # shellcheck source=window_driver.sh
-. "$(dirname "$0")/window_driver.sh"
+. "$(dirname "$0")/window_driver.sh" "$@"
 
 # Each step: the keys typed now, then the name of the screen they lead to.
 steps=(
@@ -37,10 +28,13 @@ if start_ruota walk; then
   done
 
   if [ "$failures" -eq 0 ]; then
-    echo "--- the window resized: the table letterboxed"
+    echo "--- the window resized: the table at twice its size, letterboxed"
     xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1500 1000
     shows "$typed" "table letterboxed"
-    echo "--- q: the exit screen, a key ends it"
+    echo "--- the window of a 1366 x 768 laptop: the table smoothly scaled"
+    xdotool windowsize --sync "$window" 1366 768
+    shows "$typed" "table smoothly scaled"
+    echo "--- q: the exit screen's text at its own aspect"
     press q
     typed+=q
     shows "$typed" "exit screen"

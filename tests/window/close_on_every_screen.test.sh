@@ -1,18 +1,9 @@
 #!/usr/bin/env bash
 # Closing ruota's window ends the program with status 0 within a second, whatever screen it
 # shows: each case types its keys, waits for the window to show that screen, then asks the
-# window to close. Run by with-xvfb.sh: close_on_every_screen.test.sh RUOTA RUOTA-SCRIPT
-set -u
-ruota=$1
-script=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/ruota-close.XXXXXX") || exit 1
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# window to close. Run by with-xvfb.sh (window_driver.sh names the arguments).
 # shellcheck source=window_driver.sh
-. "$(dirname "$0")/window_driver.sh"
+. "$(dirname "$0")/window_driver.sh" "$@"
 
 # Each case: its name, then the keys that lead to its screen.
 cases=(

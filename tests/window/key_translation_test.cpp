@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
+#include "platform/sdl/window_keys.h"
 #include "sdl_events.h"
 
 namespace ruota {
@@ -76,7 +78,51 @@ TEST(SdlKeyTranslation, EventsTypeTheKeysOfLeggiTasto) {
       {"Alt+letter on a layout without Latin letters",
        {key_down(kSymCyrillicEf, KMOD_LALT, SDL_SCANCODE_A), text("ф")},
        {keys::alt('A')}},
-      {"Left Alt+1 types nothing", {key_down(SDLK_1, KMOD_LALT), text("1")}, {}},
+      {"Alt+1 and Alt+0",
+       {key_down(SDLK_1, KMOD_LALT, SDL_SCANCODE_1), text("1"),
+        key_down(SDLK_0, KMOD_LALT, SDL_SCANCODE_0)},
+       {keys::extended(0x78), keys::extended(0x81)}},
+      {"Alt+1 on the French layout: the key, not what it types",
+       {key_down(SDLK_AMPERSAND, KMOD_LALT, SDL_SCANCODE_1), text("&")},
+       {keys::extended(0x78)}},
+      {"Alt with punctuation",
+       {key_down(SDLK_MINUS, KMOD_LALT, SDL_SCANCODE_MINUS),
+        key_down(SDLK_PERIOD, KMOD_LALT, SDL_SCANCODE_PERIOD),
+        key_down(SDLK_SLASH, KMOD_LALT, SDL_SCANCODE_SLASH),
+        key_down(SDLK_LEFTBRACKET, KMOD_LALT, SDL_SCANCODE_LEFTBRACKET)},
+       {keys::extended(0x82), keys::extended(0x34), keys::extended(0x35), keys::extended(0x1A)}},
+      {"Ctrl+1, Ctrl+2, Ctrl+0",
+       {key_down(SDLK_1, KMOD_LCTRL, SDL_SCANCODE_1), key_down(SDLK_2, KMOD_LCTRL, SDL_SCANCODE_2),
+        key_down(SDLK_0, KMOD_RCTRL, SDL_SCANCODE_0), text("0")},
+       {keys::extended(0x02), keys::extended(0x03), keys::extended(0x0B)}},
+      {"Ctrl+Space",
+       {key_down(SDLK_SPACE, KMOD_LCTRL, SDL_SCANCODE_SPACE), text(" ")},
+       {keys::ctrl_space()}},
+      {"keypad decimal with Num Lock, US layout",
+       {key_down(SDLK_KP_PERIOD, KMOD_NUM, SDL_SCANCODE_KP_PERIOD), text(".")},
+       {"."}},
+      {"keypad decimal with Num Lock, German layout: still the point",
+       {key_down(SDLK_KP_COMMA, KMOD_NUM, SDL_SCANCODE_KP_PERIOD), text(",")},
+       {"."}},
+      {"keypad decimal without Num Lock, German layout: Delete",
+       {key_down(SDLK_KP_COMMA, KMOD_NONE, SDL_SCANCODE_KP_PERIOD)},
+       {keys::extended(scan::kDelete)}},
+      {"Russian layout: a letter key types the letter of its place",
+       {key_down(0x439, KMOD_NONE, SDL_SCANCODE_Q), text("й"),
+        key_down(0x440, KMOD_LSHIFT, SDL_SCANCODE_H), text("Р")},
+       {"q", "H"}},
+      {"Russian layout: Caps Lock and Shift",
+       {key_down(0x442, KMOD_CAPS, SDL_SCANCODE_N), text("Т"),
+        key_down(0x442, KMOD_CAPS | KMOD_LSHIFT, SDL_SCANCODE_N), text("т")},
+       {"N", "n"}},
+      {"Russian layout: digits and the point stay as typed",
+       {key_down(SDLK_2, KMOD_NONE, SDL_SCANCODE_2), text("2"),
+        key_down(SDLK_PERIOD, KMOD_NONE, SDL_SCANCODE_SLASH), text(".")},
+       {"2", "."}},
+      {"a Latin letter of another language is typed as it is",
+       {key_down(0xE8, KMOD_NONE, SDL_SCANCODE_LEFTBRACKET), text("è"),
+        key_down(0x15F, KMOD_NONE, SDL_SCANCODE_SEMICOLON), text("ş")},
+       {"è", "ş"}},
       {"Ctrl+C", {key_down(SDLK_c, KMOD_LCTRL)}, {"\x03"}},
       {"Ctrl+C and the text after it", {key_down(SDLK_c, KMOD_RCTRL), text("c")}, {"\x03"}},
       {"Ctrl+C, then x",
@@ -106,6 +152,36 @@ TEST(SdlKeyTranslation, EventsTypeTheKeysOfLeggiTasto) {
     const std::vector<Key> got(out.begin(), out.end());
     EXPECT_EQ(show(got), show(c.keys)) << c.name;
   }
+}
+
+TEST(SdlWindowKeys, TheWindowKeepsOnlyTheKeysItNames) {
+  using window_testing::key_down;
+  struct KeyCase {
+    const char* name;
+    SDL_Event event;
+    std::optional<WindowKey> key;
+  };
+  const KeyCase cases[] = {
+      {"F11", key_down(SDLK_F11), WindowKey::toggle_fullscreen},
+      {"Alt+Enter", key_down(SDLK_RETURN, KMOD_LALT), WindowKey::toggle_fullscreen},
+      {"Alt+keypad Enter", key_down(SDLK_KP_ENTER, KMOD_RALT), WindowKey::toggle_fullscreen},
+      {"Ctrl+Shift+C", key_down(SDLK_c, KMOD_LCTRL | KMOD_LSHIFT), WindowKey::copy_screen},
+      {"Ctrl+Shift+C on the Russian layout",
+       key_down(0x441, KMOD_LCTRL | KMOD_RSHIFT, SDL_SCANCODE_C), WindowKey::copy_screen},
+      {"Ctrl+Shift+S", key_down(SDLK_s, KMOD_RCTRL | KMOD_LSHIFT), WindowKey::save_picture},
+      {"Ctrl+V", key_down(SDLK_v, KMOD_LCTRL), WindowKey::paste},
+      {"Shift+Insert", key_down(SDLK_INSERT, KMOD_LSHIFT), WindowKey::paste},
+      {"Enter", key_down(SDLK_RETURN), std::nullopt},
+      {"Ctrl+Enter", key_down(SDLK_RETURN, KMOD_LCTRL), std::nullopt},
+      {"Ctrl+C stops a number input", key_down(SDLK_c, KMOD_LCTRL), std::nullopt},
+      {"Ctrl+S", key_down(SDLK_s, KMOD_LCTRL), std::nullopt},
+      {"Ctrl+Shift+V", key_down(SDLK_v, KMOD_LCTRL | KMOD_LSHIFT), std::nullopt},
+      {"AltGr+C", key_down(SDLK_c, KMOD_LCTRL | KMOD_LSHIFT | KMOD_RALT), std::nullopt},
+      {"Insert", key_down(SDLK_INSERT), std::nullopt},
+      {"F10", key_down(SDLK_F10), std::nullopt},
+      {"c", key_down(SDLK_c), std::nullopt},
+  };
+  for (const KeyCase& c : cases) EXPECT_EQ(window_key(c.event.key.keysym), c.key) << c.name;
 }
 
 }  // namespace

@@ -1,18 +1,9 @@
 #!/usr/bin/env bash
 # ruota in its window on the virtual X server: a refused key beeps and Q ends the program
 # through the exit screen; closing the window ends it at once; with no display it says so and
-# ends. Run by with-xvfb.sh: ruota_window.test.sh RUOTA RUOTA-SCRIPT
-set -u
-ruota=$1
-script=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/ruota-window.XXXXXX") || exit 1
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# ends. Run by with-xvfb.sh (window_driver.sh names the arguments).
 # shellcheck source=window_driver.sh
-. "$(dirname "$0")/window_driver.sh"
+. "$(dirname "$0")/window_driver.sh" "$@"
 
 # Whether a raw audio file holds anything but silence.
 has_sound() { [ -s "$1" ] && [ -n "$(tr -d '\0' <"$1" | head -c 1)" ]; }

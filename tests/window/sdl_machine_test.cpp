@@ -3,15 +3,19 @@
 #include "platform/sdl/sdl_machine.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "picture_compare.h"
 #include "platform/render.h"
+#include "platform/screen_text.h"
 #include "platform/sdl/sdl_machine_probe.h"
 #include "platform/text_layer.h"
 #include "sdl_events.h"
@@ -22,7 +26,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using window_testing::compare_with_picture;
-using window_testing::picture_area;
+using window_testing::fit_in_window;
 using window_testing::pixels_not_of;
 using window_testing::window_image;
 
@@ -80,10 +84,18 @@ class SdlMachineTest : public ::testing::Test {
 
   SDL_Window* window() const { return SdlMachineProbe::window(*machine); }
   RgbImage shown() const { return window_image(window()); }
-  SDL_Rect area() const {
+  // Where `picture` must be in the window as it is now.
+  PictureFit fit(const RgbImage& picture) const {
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(window(), &w, &h);
-    return picture_area(w, h);
+    return fit_in_window(picture, w, h);
+  }
+  // Resizes the window and waits until it shows the new size.
+  void resize(int w, int h) {
+    SDL_SetWindowPosition(window(), 0, 0);  // wholly on the screen, to be read back
+    SDL_SetWindowSize(window(), w, h);
+    for (int i = 0; i < 50 && shown().width_px != w; ++i) machine->wait_for_key(20ms);
+    machine->wait_for_key(50ms);  // the resize and expose events are handled
   }
   std::vector<Key> take_keys() {
     std::vector<Key> out;
@@ -115,14 +127,16 @@ TEST_F(SdlMachineTest, PresentShowsTheGraphicsScreenInTheWindow) {
   const Display d = graphics_with_text();
   machine->present(d, std::nullopt);
   const RgbImage image = shown();
-  EXPECT_EQ(compare_with_picture(image, area(), render_rgb(d)), "");
-  EXPECT_GT(pixels_not_of(image, area(), kPalette[0]), 0);
+  EXPECT_EQ(compare_with_picture(image, render_rgb(d)), "");
+  const PictureFit f = fit(render_rgb(d));
+  EXPECT_FALSE(f.smooth) << "the window opens at a whole factor";
+  EXPECT_GT(pixels_not_of(image, {f.x_px, f.y_px, f.width_px, f.height_px}, kPalette[0]), 0);
 }
 
-TEST_F(SdlMachineTest, PresentShowsTheTextScreenOverTheSamePicture) {
+TEST_F(SdlMachineTest, PresentShowsTheTextScreenAtItsOwnAspect) {
   const Display d = text_screen_with_text();
   machine->present(d, std::nullopt);
-  EXPECT_EQ(compare_with_picture(shown(), area(), render_rgb(d)), "");
+  EXPECT_EQ(compare_with_picture(shown(), render_rgb(d)), "");
 }
 
 TEST_F(SdlMachineTest, TypingCursorIsAnUnderlineDrawnInTheWindowOnly) {
@@ -136,7 +150,8 @@ TEST_F(SdlMachineTest, TypingCursorIsAnUnderlineDrawnInTheWindowOnly) {
     d.mode = c.mode;
     machine->present(d, CellPosition{10, 5});
     const RgbImage image = shown();
-    const SDL_Rect a = area();
+    const PictureFit f = fit(render_rgb(d));
+    const SDL_Rect a{f.x_px, f.y_px, f.width_px, f.height_px};
     const int scale_x = a.w / kScreenWidth_px;
     const int picture_h = c.mode == ScreenMode::text ? 400 : 480;
     // The bottom of cell (10, 5) and its top, in window pixels.
@@ -151,22 +166,31 @@ TEST_F(SdlMachineTest, TypingCursorIsAnUnderlineDrawnInTheWindowOnly) {
   }
 }
 
-TEST_F(SdlMachineTest, ResizedWindowIsRedrawnLetterboxedWithItsAspectKept) {
-  const Display d = graphics_with_text();
-  machine->present(d, std::nullopt);
-  SDL_SetWindowSize(window(), 1000, 500);
-  for (int i = 0; i < 50 && shown().width_px != 1000; ++i) machine->wait_for_key(20ms);
-  machine->wait_for_key(50ms);  // the resize and expose events are handled
-  const RgbImage image = shown();
-  ASSERT_EQ(image.width_px, 1000);
-  ASSERT_EQ(image.height_px, 500);
-  const SDL_Rect a = area();
-  EXPECT_EQ(a.w, 666);
-  EXPECT_EQ(a.h, 500);
-  EXPECT_EQ(compare_with_picture(image, a, render_rgb(d)), "");
-  EXPECT_EQ(pixels_not_of(image, {0, 0, a.x, 500}, kPalette[0]), 0) << "left bar";
-  EXPECT_EQ(pixels_not_of(image, {a.x + a.w, 0, 1000 - a.x - a.w, 500}, kPalette[0]), 0)
-      << "right bar";
+TEST_F(SdlMachineTest, ResizedWindowIsRedrawnCrispAtEverySize) {
+  struct Case {
+    int w, h;
+    PictureFit graphics, text;  // where each screen must go
+  };
+  const Case cases[] = {
+      {1000, 500, {180, 10, 640, 480, 1, false}, {180, 50, 640, 400, 1, false}},
+      {1366, 768, {171, 0, 1024, 768, 2, true}, {69, 0, 1228, 768, 2, true}},
+      {1500, 1000, {110, 20, 1280, 960, 2, false}, {110, 100, 1280, 800, 2, false}},
+  };
+  for (const Case& c : cases) {
+    resize(c.w, c.h);
+    const RgbImage window_size = shown();
+    ASSERT_EQ(window_size.width_px, c.w);
+    ASSERT_EQ(window_size.height_px, c.h);
+    for (const Display& d : {graphics_with_text(), text_screen_with_text()}) {
+      const bool graphics = d.mode == ScreenMode::graphics;
+      SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) +
+                   (graphics ? " graphics" : " text"));
+      machine->present(d, std::nullopt);
+      const RgbImage picture = render_rgb(d);
+      EXPECT_EQ(fit(picture), graphics ? c.graphics : c.text);
+      EXPECT_EQ(compare_with_picture(shown(), picture), "");
+    }
+  }
 }
 
 TEST_F(SdlMachineTest, KeyEventsArriveAsTheKeysOfLeggiTasto) {
@@ -184,6 +208,146 @@ TEST_F(SdlMachineTest, KeyEventsArriveAsTheKeysOfLeggiTasto) {
   const std::vector<Key> expected = {"\r", keys::function_key(1), keys::alt('A'), "\x03", "è",
                                      "@",  keys::ctrl_break()};
   EXPECT_EQ(take_keys(), expected);
+}
+
+TEST_F(SdlMachineTest, F11AndAltEnterToggleFullscreenAndNeverReachTheProgram) {
+  using window_testing::key_down;
+  machine->present(graphics_with_text(), std::nullopt);
+  const auto fullscreen = [&] {
+    return (SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN) != 0;
+  };
+  for (const SDL_Event& toggle : {key_down(SDLK_F11), key_down(SDLK_RETURN, KMOD_LALT)}) {
+    ASSERT_FALSE(fullscreen());
+    push(toggle);
+    EXPECT_EQ(take_keys(), std::vector<Key>{});
+    EXPECT_TRUE(fullscreen());
+    push(toggle);
+    EXPECT_EQ(take_keys(), std::vector<Key>{});
+    EXPECT_FALSE(fullscreen());
+  }
+}
+
+// The main menu's numbered line 4 and the command bar's Quit item, with a drawing stroke.
+Display menu_cells() {
+  Display d;
+  d.mode = ScreenMode::graphics;
+  const std::u32string line = U"4 - Il DIAMETRO";
+  for (std::size_t i = 0; i < line.size(); ++i) put_character(d, 18, 18 + int(i), line[i], 14, 0);
+  const std::u32string quit = U"<Q=Quit>";
+  for (std::size_t i = 0; i < quit.size(); ++i) put_character(d, 58, 71 + int(i), quit[i], 12, 0);
+  return d;
+}
+
+TEST_F(SdlMachineTest, CopyTakesTheScreenAsTextAsRuotaScriptPrintsIt) {
+  using window_testing::key_down;
+  const Display d = menu_cells();
+  machine->present(d, std::nullopt);
+  SDL_SetClipboardText("");
+  push(key_down(SDLK_c, KMOD_LCTRL | KMOD_LSHIFT));
+  EXPECT_EQ(take_keys(), std::vector<Key>{}) << "Ctrl+Shift+C is no Ctrl+C for the program";
+  std::string expected;
+  for (const std::string& row : screen_rows(d)) expected += row + "\n";
+  char* copied = SDL_GetClipboardText();
+  EXPECT_EQ(std::string(copied), expected);
+  SDL_free(copied);
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 60);
+}
+
+TEST_F(SdlMachineTest, PasteTypesTheClipboardsFirstLine) {
+  using window_testing::key_down;
+  using window_testing::text;
+  SDL_SetClipboardText("2.5\t\n20\n");
+  push(key_down(SDLK_v, KMOD_LCTRL));
+  push(text("v"));  // a text event some systems send after the key: no key of its own
+  push(key_down(SDLK_INSERT, KMOD_RSHIFT));
+  const std::vector<Key> expected = {"2", ".", "5", "2", ".", "5"};
+  EXPECT_EQ(take_keys(), expected);
+}
+
+bool read_png(const std::filesystem::path& file, RgbImage& image) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, file.c_str())) return false;
+  png.format = PNG_FORMAT_RGB;
+  image.width_px = int(png.width);
+  image.height_px = int(png.height);
+  image.pixels.resize(std::size_t(png.width) * png.height);
+  return png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) != 0;
+}
+
+TEST_F(SdlMachineTest, SaveWritesThePictureIntoThePicturesFolderAndTheTitleSaysWhere) {
+  using window_testing::key_down;
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("ruota-pictures-" + std::to_string(getpid())) / "not yet there";
+  ScopedEnv pictures("XDG_PICTURES_DIR", folder.c_str());
+  for (const Display& d : {graphics_with_text(), text_screen_with_text()}) {
+    machine->present(d, std::nullopt);
+    push(key_down(SDLK_s, KMOD_LCTRL | KMOD_LSHIFT));
+    EXPECT_EQ(take_keys(), std::vector<Key>{});
+  }
+  std::vector<std::filesystem::path> saved;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) saved.push_back(entry);
+  // In the order saved: by time, and "-2" after the first of the same second.
+  std::sort(saved.begin(), saved.end(), [](const auto& a, const auto& b) {
+    const std::string x = a.filename().string(), y = b.filename().string();
+    return x.size() != y.size() ? x.size() < y.size() : x < y;
+  });
+  ASSERT_EQ(saved.size(), 2u) << "two pictures, even within one second";
+  for (const auto& file : saved) {
+    EXPECT_TRUE(file.filename().string().starts_with("ruota-")) << file;
+    EXPECT_EQ(file.extension(), ".png") << file;
+  }
+  const std::string title = SDL_GetWindowTitle(window());
+  EXPECT_TRUE(title.starts_with("ruota")) << title;
+  EXPECT_NE(title.find(folder.string()), std::string::npos) << title;
+  const auto wake = SdlMachineProbe::wakes_after(*machine);
+  ASSERT_TRUE(wake.has_value()) << "the title is put back by itself";
+  EXPECT_LE(*wake, 5000ms);
+  // Each is the image ruota-script --png writes for its screen.
+  RgbImage graphics, text;
+  ASSERT_TRUE(read_png(saved[0], graphics));
+  ASSERT_TRUE(read_png(saved[1], text));
+  const RgbImage graphics_wanted = render_rgb(graphics_with_text());
+  const RgbImage text_wanted = render_rgb(text_screen_with_text());
+  EXPECT_EQ(graphics.height_px, 480);
+  EXPECT_EQ(text.height_px, 400);
+  EXPECT_EQ(std::memcmp(graphics.pixels.data(), graphics_wanted.pixels.data(),
+                        graphics.pixels.size() * 3),
+            0);
+  EXPECT_EQ(std::memcmp(text.pixels.data(), text_wanted.pixels.data(), text.pixels.size() * 3), 0);
+  std::filesystem::remove_all(folder.parent_path());
+}
+
+TEST_F(SdlMachineTest, AClickOnAKeyTheScreenShowsTypesIt) {
+  const Display d = menu_cells();
+  for (const auto& [w, h] : {std::pair{1000, 500}, std::pair{1366, 768}}) {
+    resize(w, h);
+    machine->present(d, std::nullopt);
+    const PictureFit f = fit(render_rgb(d));
+    int window_w = 0, window_h = 0, pixels_w = 0, pixels_h = 0;
+    SDL_GetWindowSize(window(), &window_w, &window_h);
+    SDL_GetWindowSizeInPixels(window(), &pixels_w, &pixels_h);
+    // The window point over the centre of a cell.
+    auto click = [&](int row, int column) {
+      const int x = f.x_px + ((column - 1) * 8 + 4) * f.width_px / kScreenWidth_px;
+      const int y = f.y_px + ((row - 1) * 8 + 4) * f.height_px / kScreenHeight_px;
+      SDL_Event e{};
+      e.type = SDL_MOUSEBUTTONDOWN;
+      e.button.windowID = SDL_GetWindowID(window());
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = SDL_PRESSED;
+      e.button.clicks = 1;
+      e.button.x = x * window_w / pixels_w;
+      e.button.y = y * window_h / pixels_h;
+      push(e);
+    };
+    click(18, 20);  // on "4 - Il DIAMETRO"
+    click(18, 40);  // beyond its end
+    click(58, 73);  // on "<Q=Quit>"
+    click(30, 40);  // nothing there
+    const std::vector<Key> expected = {"4", "Q"};
+    EXPECT_EQ(take_keys(), expected) << w << " x " << h;
+  }
 }
 
 TEST_F(SdlMachineTest, KeysAreQueuedWithoutLoss) {
@@ -278,7 +442,14 @@ TEST(SdlMachineOpen, ThrowsDisplayUnavailableWithoutADisplay) {
     SdlMachine::open();
     FAIL() << "a window opened without a display";
   } catch (const DisplayUnavailable& e) {
-    EXPECT_STRNE(e.what(), "");
+    EXPECT_TRUE(std::string(e.what()).starts_with("DISPLAY is not set: ")) << e.what();
+  }
+  ScopedEnv no_server("DISPLAY", ":97.0");  // no server there
+  try {
+    SdlMachine::open();
+    FAIL() << "a window opened on a display without a server";
+  } catch (const DisplayUnavailable& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with("DISPLAY=:97.0: ")) << e.what();
   }
 }
 

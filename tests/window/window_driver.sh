@@ -1,13 +1,29 @@
-# Drives ruota in its window on the virtual X server, the way a user does, and checks what the
-# window shows against ruota-script's screenshot for the same keys. Sourced by the window test
-# scripts, which set $ruota, $script (ruota-script) and $work (a scratch directory) first.
+# The prologue and the tools of every window test script: drives ruota in its window on the
+# virtual X server, the way a user does, and checks what the window shows against
+# ruota-script's screenshot for the same keys. Each script begins with
+#   . "$(dirname "$0")/window_driver.sh" "$@"
+# and is run by with-xvfb.sh as: SCRIPT RUOTA RUOTA-SCRIPT RUOTA-WINDOW-MATCHES
+# It leaves $ruota, $script, $matcher and a scratch directory $work, removed at the end.
 # Needs xdotool and ImageMagick (import, identify, stream).
-# shellcheck shell=bash disable=SC2154,SC2034  # variables shared with the sourcing script
-
+# shellcheck shell=bash disable=SC2034  # variables shared with the sourcing script
+set -u
+if [ $# -ne 3 ]; then
+  echo "usage: $0 RUOTA RUOTA-SCRIPT RUOTA-WINDOW-MATCHES" >&2
+  exit 2
+fi
+ruota=$1
+script=$2
+matcher=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 failures=0
 pid=""
 window=""
+work=$(mktemp -d "${TMPDIR:-/tmp}/ruota-window.XXXXXX") || exit 1
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
@@ -67,8 +83,8 @@ shows() {
       local shot_size
       read -r -a shot_size < <(identify -format '%w %h' "$shot")
       stream -map rgb -storage-type char "$shot" "$work/shot.rgb"
-      verdict=$(perl "$here/window_matches.pl" "$work/shot.rgb" "${shot_size[@]}" \
-        "$work/want.rgb" "${size[@]}") && return 0
+      verdict=$("$matcher" "$work/shot.rgb" "${shot_size[@]}" "$work/want.rgb" "${size[@]}") &&
+        return 0
       # A window reaching beyond the screen comes out cut.
       eval "$(xdotool getwindowgeometry --shell "$window")"
       [ "$WIDTH x $HEIGHT" = "${shot_size[0]} x ${shot_size[1]}" ] ||

@@ -6,12 +6,7 @@
 #include <dlfcn.h>
 
 #include <bit>
-#include <cmath>
-#include <optional>
-#include <sstream>
 #include <stdexcept>
-
-#include "platform/display.h"
 
 namespace ruota::window_testing {
 
@@ -38,20 +33,6 @@ bool same(Rgb a, Rgb b) {
   return a.r == b.r && a.g == b.g && a.b == b.b;
 }
 
-std::string describe(Rgb c) {
-  std::ostringstream out;
-  out << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
-  return out.str();
-}
-
-// Where the centre of window pixel `i` falls in the picture, if well inside one of its pixels.
-std::optional<int> source_pixel(int i, int area_size, int picture_size) {
-  const double u = (i + 0.5) * picture_size / area_size;
-  const double frac = u - std::floor(u);
-  if (frac < 0.2 || frac > 0.8) return std::nullopt;
-  return static_cast<int>(u);
-}
-
 }  // namespace
 
 RgbImage window_image(SDL_Window* window) {
@@ -76,44 +57,6 @@ RgbImage window_image(SDL_Window* window) {
     }
   shot->f.destroy_image(shot);
   return image;
-}
-
-SDL_Rect picture_area(int window_width_px, int window_height_px) {
-  SDL_Rect area{0, 0, window_width_px, window_height_px};
-  if (window_width_px * kScreenHeight_px > window_height_px * kScreenWidth_px)
-    area.w = window_height_px * kScreenWidth_px / kScreenHeight_px;
-  else
-    area.h = window_width_px * kScreenHeight_px / kScreenWidth_px;
-  area.x = (window_width_px - area.w) / 2;
-  area.y = (window_height_px - area.h) / 2;
-  return area;
-}
-
-std::string compare_with_picture(const RgbImage& shown, const SDL_Rect& area,
-                                 const RgbImage& picture) {
-  int differing = 0, compared = 0;
-  std::string first;
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    const auto v = source_pixel(y - area.y, area.h, picture.height_px);
-    if (!v) continue;
-    for (int x = area.x; x < area.x + area.w; ++x) {
-      const auto u = source_pixel(x - area.x, area.w, picture.width_px);
-      if (!u) continue;
-      ++compared;
-      const Rgb want = picture.pixels[std::size_t(*v) * picture.width_px + *u];
-      const Rgb got = shown.pixels[std::size_t(y) * shown.width_px + x];
-      if (same(want, got)) continue;
-      if (differing++ == 0) {
-        std::ostringstream out;
-        out << "window (" << x << "," << y << ") shows " << describe(got) << ", picture (" << *u
-            << "," << *v << ") is " << describe(want);
-        first = out.str();
-      }
-    }
-  }
-  if (compared == 0) return "no pixel compared";
-  if (differing == 0) return "";
-  return std::to_string(differing) + " of " + std::to_string(compared) + " differ; first: " + first;
 }
 
 int pixels_not_of(const RgbImage& shown, const SDL_Rect& area, Rgb colour) {

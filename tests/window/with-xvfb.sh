@@ -47,13 +47,9 @@ export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-# In a sanitizer build the leak check runs after SDL has unloaded Mesa's GL driver, whose
-# allocations then show as leaks in an unknown module that no suppression can name: there
-# SDL draws with its software renderer instead. Its own D-Bus connection SDL never frees.
+# SDL's own D-Bus connection, which it never frees, is no leak of ours.
 for f in "$@"; do
   if [ -f "$f" ] && ldd "$f" 2>/dev/null | grep -q libasan; then
-    export SDL_RENDER_DRIVER="${SDL_RENDER_DRIVER:-software}"
-    export SDL_FRAMEBUFFER_ACCELERATION="${SDL_FRAMEBUFFER_ACCELERATION:-0}"
     export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(dirname "$0")/lsan.supp}"
   fi
 done

@@ -1,5 +1,5 @@
 // ruota-script under node has no PNG encoder (libpng is not there): --png says so.
-#include "script/png_writer.h"
+#include "platform/png/png_writer.h"
 
 namespace ruota {
 

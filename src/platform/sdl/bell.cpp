@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "platform/sdl/quiet_alsa.h"
+
 namespace ruota {
 
 namespace {
@@ -40,6 +42,7 @@ Bell::Bell() = default;
 bool Bell::start() {
   if (!tried_) {
     tried_ = true;
+    silence_alsa_messages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
       std::fprintf(stderr, "ruota: no sound: %s\n", SDL_GetError());
     else

@@ -103,14 +103,81 @@ std::optional<std::uint8_t> extended_scan_code(SDL_Keycode sym, bool num_lock) {
   }
 }
 
-// The letter a key types in the current layout; on a layout without Latin letters, the letter
-// at the key's place on a US keyboard.
-std::optional<char> letter_of(const SDL_Keysym& key) {
-  if (key.sym >= SDLK_a && key.sym <= SDLK_z) return static_cast<char>(key.sym);
-  if (key.sym >= 0x80 && key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z)
-    return static_cast<char>('a' + (key.scancode - SDL_SCANCODE_A));
+// The letter of a key's place on a US keyboard.
+std::optional<char> letter_at(SDL_Scancode scancode) {
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+    return static_cast<char>('a' + (scancode - SDL_SCANCODE_A));
   return std::nullopt;
 }
+
+// The digit, punctuation mark or blank of a key's place on a US keyboard: Alt and Ctrl
+// combinations with these keys are told by the key, whatever the layout has on it.
+std::optional<char> symbol_at(SDL_Scancode scancode) {
+  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
+    return static_cast<char>('1' + (scancode - SDL_SCANCODE_1));
+  switch (scancode) {
+    case SDL_SCANCODE_0:
+      return '0';
+    case SDL_SCANCODE_MINUS:
+      return '-';
+    case SDL_SCANCODE_EQUALS:
+      return '=';
+    case SDL_SCANCODE_LEFTBRACKET:
+      return '[';
+    case SDL_SCANCODE_RIGHTBRACKET:
+      return ']';
+    case SDL_SCANCODE_BACKSLASH:
+      return '\\';
+    case SDL_SCANCODE_SEMICOLON:
+      return ';';
+    case SDL_SCANCODE_APOSTROPHE:
+      return '\'';
+    case SDL_SCANCODE_GRAVE:
+      return '`';
+    case SDL_SCANCODE_COMMA:
+      return ',';
+    case SDL_SCANCODE_PERIOD:
+      return '.';
+    case SDL_SCANCODE_SLASH:
+      return '/';
+    case SDL_SCANCODE_SPACE:
+      return ' ';
+    default:
+      return std::nullopt;
+  }
+}
+
+// An Alt or Ctrl combination with a key that is not a letter, as the extended key it is.
+std::optional<Key> combination_with_symbol(char symbol, bool alt) {
+  if (alt) {
+    const std::uint8_t code = keys::alt_scan_code(symbol);
+    if (code != 0) return keys::extended(code);
+    return std::nullopt;
+  }
+  if (symbol == ' ') return keys::ctrl_space();
+  if (keys::digit_scan_code(symbol) != 0) return keys::ctrl_digit(symbol);
+  return std::nullopt;
+}
+
+// Latin letters of every language; a layout for another script gives none.
+bool is_latin(char32_t ch) {
+  return ch < 0x0250 || (ch >= 0x1E00 && ch < 0x1F00);
+}
+
+bool is_keypad_decimal(const SDL_Keysym& key) {
+  return key.scancode == SDL_SCANCODE_KP_PERIOD || key.sym == SDLK_KP_PERIOD ||
+         key.sym == SDLK_KP_COMMA || key.sym == SDLK_KP_DECIMAL;
+}
+
+}  // namespace
+
+std::optional<char> letter_of(const SDL_Keysym& key) {
+  if (key.sym >= SDLK_a && key.sym <= SDLK_z) return static_cast<char>(key.sym);
+  if (key.sym >= 0x80) return letter_at(key.scancode);
+  return std::nullopt;
+}
+
+namespace {
 
 bool is_pause(const SDL_Keysym& key) {
   return key.sym == SDLK_PAUSE || key.scancode == SDL_SCANCODE_PAUSE;
@@ -126,6 +193,7 @@ void KeyTranslator::translate(const SDL_Event& event, std::deque<Key>& out) {
 void KeyTranslator::key_down(const SDL_Keysym& key, std::deque<Key>& out) {
   if (is_modifier(key.sym)) return;
   drop_next_text_ = false;
+  place_letter_.reset();
   const bool ctrl = key.mod & KMOD_CTRL;
   const bool alt = key.mod & KMOD_ALT;
   // AltGr: the right Alt key, or Ctrl with Alt as some systems report it. It types text.
@@ -141,15 +209,34 @@ void KeyTranslator::key_down(const SDL_Keysym& key, std::deque<Key>& out) {
     out.push_back(*c);
     return;
   }
-  if (auto scan = extended_scan_code(key.sym, key.mod & KMOD_NUM)) {
+  const bool num_lock = key.mod & KMOD_NUM;
+  if (num_lock && is_keypad_decimal(key) && !left_alt && !ctrl_only) {
+    // The program's decimal point, whatever the layout puts on the key (a comma, in German).
+    out.push_back(".");
+    drop_next_text_ = true;
+    return;
+  }
+  if (auto scan = extended_scan_code(is_keypad_decimal(key) ? SDLK_KP_PERIOD : key.sym, num_lock)) {
     out.push_back(keys::extended(*scan));
     return;
   }
-  if (!left_alt && !ctrl_only) return;  // a printable key: its text event types it
+  if (!left_alt && !ctrl_only) {  // a printable key: its text event types it
+    if (key.sym >= 0x80) {
+      place_letter_ = letter_at(key.scancode);
+      const bool shifted = (key.mod & KMOD_SHIFT) != 0;
+      const bool caps = (key.mod & KMOD_CAPS) != 0;
+      if (place_letter_ && shifted != caps)
+        place_letter_ = static_cast<char>(*place_letter_ - 'a' + 'A');
+    }
+    return;
+  }
   drop_next_text_ = true;
-  const std::optional<char> letter = letter_of(key);
-  if (!letter) return;
-  out.push_back(left_alt ? keys::alt(*letter) : keys::ctrl(*letter));
+  if (const std::optional<char> letter = letter_of(key)) {
+    out.push_back(left_alt ? keys::alt(*letter) : keys::ctrl(*letter));
+    return;
+  }
+  if (const std::optional<char> symbol = symbol_at(key.scancode))
+    if (auto combination = combination_with_symbol(*symbol, left_alt)) out.push_back(*combination);
 }
 
 void KeyTranslator::text_input(const char* utf8_text, std::deque<Key>& out) {
@@ -157,7 +244,16 @@ void KeyTranslator::text_input(const char* utf8_text, std::deque<Key>& out) {
     drop_next_text_ = false;
     return;
   }
-  for (char32_t ch : utf8::decode(utf8_text)) out.push_back(utf8::encode(ch));
+  const std::u32string text = utf8::decode(utf8_text);
+  // A layout for another script: a letter key types the Latin letter of its place, so that the
+  // command letters work.
+  if (place_letter_ && text.size() == 1 && !is_latin(text[0])) {
+    out.push_back(std::string(1, *place_letter_));
+    place_letter_.reset();
+    return;
+  }
+  place_letter_.reset();
+  for (char32_t ch : text) out.push_back(utf8::encode(ch));
 }
 
 }  // namespace ruota

@@ -29,6 +29,11 @@ int whole_scale_for_desktop() {
   throw DisplayUnavailable(std::string(what) + ": " + SDL_GetError());
 }
 
+void destroy(SDL_Texture*& texture) {
+  if (texture) SDL_DestroyTexture(texture);
+  texture = nullptr;
+}
+
 }  // namespace
 
 ScreenWindow::ScreenWindow() {
@@ -55,8 +60,9 @@ ScreenWindow::~ScreenWindow() {
 }
 
 void ScreenWindow::forget_texture() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = nullptr;
+  destroy(texture_);
+  destroy(enlarged_);
+  enlarged_factor_ = 0;
 }
 
 void ScreenWindow::upload(const RgbImage& picture) {
@@ -72,28 +78,43 @@ void ScreenWindow::upload(const RgbImage& picture) {
     texture_height_px_ = picture.height_px;
   }
   SDL_UpdateTexture(texture_, nullptr, picture.pixels.data(), picture.width_px * 3);
+  enlarged_stale_ = true;
 }
 
-// The largest 4:3 rectangle that fits the window, centred.
-SDL_Rect ScreenWindow::picture_area() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  SDL_Rect area{0, 0, w, h};
-  if (w * kScreenHeight_px > h * kScreenWidth_px)
-    area.w = h * kScreenWidth_px / kScreenHeight_px;
-  else
-    area.h = w * kScreenHeight_px / kScreenWidth_px;
-  area.x = (w - area.w) / 2;
-  area.y = (h - area.h) / 2;
-  return area;
+// Sharp bilinear, first step: the picture nearest-neighbour enlarged by `factor`, to be scaled
+// down smoothly. None when the renderer cannot draw into a texture.
+SDL_Texture* ScreenWindow::enlarged(int factor) {
+  if (!enlarged_ || enlarged_factor_ != factor) {
+    destroy(enlarged_);
+    enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                  texture_width_px_ * factor, texture_height_px_ * factor);
+    if (!enlarged_) return nullptr;
+    SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+    enlarged_factor_ = factor;
+    enlarged_stale_ = true;
+  }
+  if (enlarged_stale_) {
+    if (SDL_SetRenderTarget(renderer_, enlarged_) != 0) return nullptr;
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    enlarged_stale_ = false;
+  }
+  return enlarged_;
 }
 
 void ScreenWindow::show(const RgbImage& picture, const std::optional<Overlay>& overlay) {
   upload(picture);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  fit_ = fit_picture(picture.width_px, picture.height_px, w, h);
+  const SDL_Rect area{fit_.x_px, fit_.y_px, fit_.width_px, fit_.height_px};
+  SDL_Texture* source = texture_;
+  if (texture_ && fit_.smooth) {
+    if (SDL_Texture* big = enlarged(fit_.nearest_factor)) source = big;
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const SDL_Rect area = picture_area();
-  if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, &area);
+  if (source) SDL_RenderCopy(renderer_, source, nullptr, &area);
   if (overlay && picture.width_px > 0 && picture.height_px > 0) {
     // Edges rounded to whole window pixels, so every renderer fills the same ones.
     auto to_x = [&](int x) {
@@ -109,6 +130,30 @@ void ScreenWindow::show(const RgbImage& picture, const std::optional<Overlay>& o
     SDL_RenderFillRect(renderer_, &r);
   }
   SDL_RenderPresent(renderer_);
+}
+
+void ScreenWindow::toggle_fullscreen() {
+  const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void ScreenWindow::set_title_note(const std::string& note) {
+  SDL_SetWindowTitle(window_, note.empty() ? kTitle : ("ruota - " + note).c_str());
+}
+
+std::optional<PicturePoint> ScreenWindow::picture_point_at(int window_x, int window_y) const {
+  int window_w = 0, window_h = 0, output_w = 0, output_h = 0;
+  SDL_GetWindowSize(window_, &window_w, &window_h);
+  SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+  if (window_w <= 0 || window_h <= 0 || fit_.width_px <= 0 || fit_.height_px <= 0)
+    return std::nullopt;
+  // Window coordinates to device pixels (they differ on a high-density display), then into
+  // the picture.
+  const long long px = (window_x * 2LL + 1) * output_w / (2LL * window_w) - fit_.x_px;
+  const long long py = (window_y * 2LL + 1) * output_h / (2LL * window_h) - fit_.y_px;
+  if (px < 0 || py < 0 || px >= fit_.width_px || py >= fit_.height_px) return std::nullopt;
+  return PicturePoint{static_cast<int>(px * texture_width_px_ / fit_.width_px),
+                      static_cast<int>(py * texture_height_px_ / fit_.height_px)};
 }
 
 }  // namespace ruota

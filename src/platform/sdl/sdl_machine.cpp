@@ -5,14 +5,23 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <string>
+#include <system_error>
 
+#include "platform/cell_key.h"
+#include "platform/pasted_keys.h"
+#include "platform/png/png_writer.h"
 #include "platform/render.h"
+#include "platform/screen_text.h"
 #include "platform/sdl/bell.h"
 #include "platform/sdl/key_translation.h"
+#include "platform/sdl/pictures_folder.h"
 #include "platform/sdl/screen_window.h"
 #include "platform/sdl/sdl_machine_probe.h"
+#include "platform/sdl/window_keys.h"
 #include "platform/sdl/x11_errors.h"
 
 namespace ruota {
@@ -24,6 +33,8 @@ using Clock = std::chrono::steady_clock;
 // Blinking text and the typing cursor blink at 2 Hz: a quarter second on, a quarter off.
 constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(250);
 constexpr Rgb kCursorColour = kPalette[7];
+// How long the window's title tells where a picture was saved.
+constexpr auto kTitleNoteTime = std::chrono::seconds(5);
 
 bool shows_nothing(const std::string& video_driver) {
   return video_driver == "offscreen" || video_driver == "dummy" || video_driver == "evdev";
@@ -41,13 +52,22 @@ struct SdlLibrary {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     tolerate_messages_to_closed_windows();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw DisplayUnavailable(SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw DisplayUnavailable(display_tried() + SDL_GetError());
     // Without a display SDL falls back on drivers that show nothing; those only when named.
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (shows_nothing(driver) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
       SDL_Quit();
-      throw DisplayUnavailable("no display found (SDL has only its " + driver + " video driver)");
+      throw DisplayUnavailable(display_tried() + "no display found (SDL has only its " + driver +
+                               " video driver)");
     }
+  }
+  // Which display was tried, for the one line that says none could be opened.
+  static std::string display_tried() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string tried = x11 && *x11 ? std::string("DISPLAY=") + x11 : "DISPLAY is not set";
+    if (wayland && *wayland) tried += std::string(", WAYLAND_DISPLAY=") + wayland;
+    return tried + ": ";
   }
   ~SdlLibrary() { SDL_Quit(); }
   SdlLibrary(const SdlLibrary&) = delete;
@@ -93,10 +113,17 @@ struct SdlMachine::State {
   bool picture_blink_visible = true;
   bool drawn_cursor_visible = false;
   bool redraw_needed = false;
+  std::optional<Clock::time_point> title_note_until;
 
   void render_picture(Clock::time_point now);
   void draw(Clock::time_point now);
   void handle(const SDL_Event& event);
+  bool take_window_key(const SDL_Event& event);
+  void copy_screen() const;
+  void save_picture();
+  void paste();
+  void click(const SDL_MouseButtonEvent& button);
+  void note_in_title(const std::string& note);
   void drain_events();
   void follow_blinking(Clock::time_point now);
   std::optional<Clock::time_point> next_wake(Clock::time_point now,
@@ -144,9 +171,89 @@ void SdlMachine::State::handle(const SDL_Event& event) {
       window.forget_texture();
       redraw_needed = true;
       return;
+    case SDL_MOUSEBUTTONDOWN:
+      click(event.button);
+      return;
     default:
+      if (take_window_key(event)) return;
       translator.translate(event, keys);
   }
+}
+
+// The keys the window keeps; the text event that may follow one is not a key either.
+bool SdlMachine::State::take_window_key(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN) return false;
+  const std::optional<WindowKey> key = window_key(event.key.keysym);
+  if (!key) return false;
+  translator.drop_next_text();
+  switch (*key) {
+    case WindowKey::toggle_fullscreen:
+      window.toggle_fullscreen();
+      break;
+    case WindowKey::copy_screen:
+      copy_screen();
+      break;
+    case WindowKey::save_picture:
+      save_picture();
+      break;
+    case WindowKey::paste:
+      paste();
+      break;
+  }
+  return true;
+}
+
+// The screen as ruota-script prints it: one line per row.
+void SdlMachine::State::copy_screen() const {
+  std::string text;
+  for (const std::string& row : screen_rows(shown)) text += row + "\n";
+  SDL_SetClipboardText(text.c_str());
+}
+
+// The picture as ruota-script --png writes it, in the pictures folder under a name that tells
+// when; the title says where, or why not.
+void SdlMachine::State::save_picture() {
+  const std::optional<std::filesystem::path> folder = pictures_folder();
+  if (!folder) {
+    note_in_title("immagine non salvata: nessuna cartella delle immagini");
+    return;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(*folder, error);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::filesystem::path file = *folder / picture_file_name(local);
+  for (int repeat = 2; std::filesystem::exists(file, error); ++repeat)
+    file = *folder / picture_file_name(local, repeat);
+  try {
+    write_png(render_rgb(shown), file.string());
+    note_in_title("immagine salvata in " + file.string());
+  } catch (const PngWriteError& e) {
+    note_in_title(std::string("immagine non salvata: ") + e.what());
+  }
+}
+
+void SdlMachine::State::paste() {
+  char* text = SDL_GetClipboardText();
+  if (!text) return;
+  for (Key& key : pasted_keys(text)) keys.push_back(std::move(key));
+  SDL_free(text);
+}
+
+// A click on a key the screen shows types it.
+void SdlMachine::State::click(const SDL_MouseButtonEvent& button) {
+  if (button.button != SDL_BUTTON_LEFT) return;  // a tap on a touch screen comes as the left button
+  const std::optional<PicturePoint> point = window.picture_point_at(button.x, button.y);
+  if (!point) return;
+  const int cell_h = shown.mode == ScreenMode::text ? kTextCellHeight_px : kCell_px;
+  const CellPosition cell{point->y_px / cell_h + 1, point->x_px / kCell_px + 1};
+  if (std::optional<Key> key = key_for_cell(shown, cell)) keys.push_back(std::move(*key));
+}
+
+void SdlMachine::State::note_in_title(const std::string& note) {
+  window.set_title_note(note);
+  title_note_until = Clock::now() + kTitleNoteTime;
 }
 
 void SdlMachine::State::drain_events() {
@@ -154,6 +261,10 @@ void SdlMachine::State::drain_events() {
   while (SDL_PollEvent(&event)) handle(event);
   if (redraw_needed) draw(Clock::now());
   bell.settle(Clock::now());
+  if (title_note_until && Clock::now() >= *title_note_until) {
+    window.set_title_note("");
+    title_note_until.reset();
+  }
 }
 
 void SdlMachine::State::follow_blinking(Clock::time_point now) {
@@ -172,6 +283,7 @@ std::optional<Clock::time_point> SdlMachine::State::next_wake(
   if (shown_blinks) take_earliest(wake, next_blink_edge(blink_since, now));
   if (cursor) take_earliest(wake, next_blink_edge(cursor_since, now));
   take_earliest(wake, bell.settle(now));
+  take_earliest(wake, title_note_until);
   return wake;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The real machine: an SDL2 window showing the display scaled by a whole factor, the keyboard
-// through SDL key and text events, the bell through SDL audio.
+// The real machine: an SDL2 window showing the display crisp at every size, the keyboard
+// through SDL key and text events, the mouse on the keys the screen shows, the bell through SDL
+// audio. The window keeps a few keys for itself: F11 and Alt+Enter (fullscreen), Ctrl+Shift+C
+// (copy the screen as text), Ctrl+Shift+S (save the picture), Ctrl+V and Shift+Insert (paste).
 #include <memory>
 #include <stdexcept>
 
@@ -24,9 +26,8 @@ class SdlMachine : public Machine {
   void wait_for_key(std::optional<std::chrono::milliseconds> timeout) override;
   void beep() override;
 
-  struct State;
-
  private:
+  struct State;
   friend struct SdlMachineProbe;
   explicit SdlMachine(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;

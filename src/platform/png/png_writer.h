@@ -1,5 +1,5 @@
 #pragma once
-// Writes an RGB image as a PNG file.
+// Writes an RGB image as a PNG file: the screenshots of ruota-script and of the window.
 #include <stdexcept>
 #include <string>
 
