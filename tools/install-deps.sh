@@ -18,6 +18,7 @@ run_packages=(
 test_packages=(
   googletest libgtest-dev libgmock-dev  # unit tests
   xvfb xdotool imagemagick  # window tests on a virtual X server, with screenshots
+  xclip x11-xkb-utils openbox  # ... of the clipboard, keyboard layouts and fullscreen
   clang                # make test: libFuzzer with ASan and UBSan
   clang-format         # make test: the layout of every source
   libbenchmark-dev     # make bench: Google Benchmark

@@ -5,17 +5,14 @@
 # shellcheck source=window_driver.sh
 . "$(dirname "$0")/window_driver.sh" "$@"
 
-# Whether a raw audio file holds anything but silence.
-has_sound() { [ -s "$1" ] && [ -n "$(tr -d '\0' <"$1" | head -c 1)" ]; }
-
 echo "--- a refused key beeps, Q ends the program after the exit screen"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/bell.raw"
+hear_bell_in "$work/bell.raw"
 if start_ruota beep; then
   sleep 0.5
-  has_sound "$work/bell.raw" && fail "sound before any key"
+  [ "$(bursts "$work/bell.raw")" = 0 ] || fail "sound before any key"
   xdotool key x
-  for _ in $(seq 50); do has_sound "$work/bell.raw" && break; sleep 0.1; done
-  has_sound "$work/bell.raw" || fail "no beep on the refused key x"
+  n=$(bursts_after "$work/bell.raw" 1)
+  [ "$n" = 1 ] || fail "the refused key x: $n beeps, expected 1"
   xdotool key q
   wait_for_end 100
   [ "$status" = 0 ] || fail "after Q: status $status, expected 0 within 10 s"
@@ -37,7 +34,43 @@ else
   wait_for_end 1
 fi
 
-echo "--- without a display: one line on stderr, status 1"
+echo "--- --help and --version print and end with status 0; other arguments, status 2"
+"$ruota" --help >"$work/help.out" 2>"$work/help.err"
+status=$?
+[ "$status" = 0 ] || fail "--help: status $status"
+head -n 1 "$work/help.out" | grep -q '^Usage: ruota ' || fail "--help: no usage line first"
+grep -q 'Ctrl+Shift+C' "$work/help.out" || fail "--help: the window's keys are not listed"
+[ -s "$work/help.err" ] && fail "--help: output on stderr"
+version=$("$ruota" --version)
+status=$?
+[ "$status" = 0 ] || fail "--version: status $status"
+echo "$version" | grep -Eq '^ruota [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version printed '$version'"
+for bad in --colours -x extra; do
+  "$ruota" "$bad" >"$work/bad.out" 2>"$work/bad.err"
+  status=$?
+  [ "$status" = 2 ] || fail "argument $bad: status $status, expected 2"
+  grep -q '^Usage: ruota ' "$work/bad.err" || fail "argument $bad: no usage on stderr"
+  [ -s "$work/bad.out" ] && fail "argument $bad: output on stdout"
+done
+
+echo "--- without a sound device: one line on stderr, and the program goes on in silence"
+if SDL_AUDIODRIVER=alsa AUDIODEV=ruota_no_such_device start_ruota no-sound; then
+  xdotool key x x
+  sleep 0.5
+  shows "" "main menu without sound"
+  xdotool key q x
+  wait_for_end 100
+  [ "$status" = 0 ] || fail "without sound: status $status after Q"
+  lines=$(wc -l <"$work/no-sound.stderr")
+  [ "$lines" = 1 ] || fail "without sound: $lines lines on stderr, expected 1"
+  grep -q '^ruota: no sound: ' "$work/no-sound.stderr" || fail "without sound: no line 'ruota: no sound: '"
+  cat "$work/no-sound.stderr"
+else
+  fail "no ruota window appeared"
+  wait_for_end 1
+fi
+
+echo "--- without a display: one line on stderr naming the display, status 1"
 # A login session always has a runtime directory; without one the Wayland library would add a
 # complaint of its own.
 mkdir -m 700 "$work/runtime"
@@ -47,8 +80,18 @@ status=$?
 [ "$status" = 1 ] || fail "without a display: status $status, expected 1"
 lines=$(wc -l <"$work/no-display.err")
 [ "$lines" = 1 ] || fail "without a display: $lines lines on stderr, expected 1"
-grep -q '^ruota: ' "$work/no-display.err" || fail "without a display: stderr does not begin with 'ruota: '"
+grep -q '^ruota: .*DISPLAY is not set' "$work/no-display.err" ||
+  fail "without a display: the line does not say that DISPLAY is not set"
 [ -s "$work/no-display.stdout" ] && fail "without a display: output on stdout"
 cat "$work/no-display.err"
+# A display number no server answers on.
+env -u WAYLAND_DISPLAY DISPLAY=:97 XDG_RUNTIME_DIR="$work/runtime" \
+  timeout 10 "$ruota" </dev/null >/dev/null 2>"$work/wrong-display.err"
+status=$?
+[ "$status" = 1 ] || fail "on display :97: status $status, expected 1"
+lines=$(wc -l <"$work/wrong-display.err")
+[ "$lines" = 1 ] || fail "on display :97: $lines lines on stderr, expected 1"
+grep -q '^ruota: .*DISPLAY=:97' "$work/wrong-display.err" || fail "on display :97: the display is not named"
+cat "$work/wrong-display.err"
 
 finish

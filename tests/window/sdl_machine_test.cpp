@@ -442,14 +442,15 @@ TEST(SdlMachineOpen, ThrowsDisplayUnavailableWithoutADisplay) {
     SdlMachine::open();
     FAIL() << "a window opened without a display";
   } catch (const DisplayUnavailable& e) {
-    EXPECT_TRUE(std::string(e.what()).starts_with("DISPLAY is not set: ")) << e.what();
+    EXPECT_TRUE(std::string(e.what()).starts_with("DISPLAY is not set (")) << e.what();
   }
   ScopedEnv no_server("DISPLAY", ":97.0");  // no server there
   try {
     SdlMachine::open();
     FAIL() << "a window opened on a display without a server";
   } catch (const DisplayUnavailable& e) {
-    EXPECT_TRUE(std::string(e.what()).starts_with("DISPLAY=:97.0: ")) << e.what();
+    EXPECT_TRUE(std::string(e.what()).starts_with("no display answers at DISPLAY=:97.0 ("))
+        << e.what();
   }
 }
 

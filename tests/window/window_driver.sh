@@ -125,6 +125,41 @@ wait_for_end() {
   pid=""
 }
 
+# Sound goes to a raw file: 16-bit mono samples at 48 kHz, written as they are played.
+hear_bell_in() {
+  export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$1
+}
+
+# How many tones a raw sound file holds: runs of sound parted by at least 20 ms of silence.
+bursts() {
+  [ -s "$1" ] || { echo 0; return; }
+  perl -e 'local $/; my $d = <STDIN>; my ($n, $quiet) = (0, 960);
+    for my $s (unpack("s<*", $d)) {
+      if (abs($s) > 200) { $n++ if $quiet >= 960; $quiet = 0 } else { $quiet++ } }
+    print "$n\n"' <"$1"
+}
+
+# Waits up to 5 s for the file $1 to hold $2 tones, then a moment for any tone beyond; prints
+# how many it holds.
+bursts_after() {
+  for _ in $(seq 50); do
+    [ "$(bursts "$1")" -ge "$2" ] && break
+    sleep 0.1
+  done
+  sleep 0.4
+  bursts "$1"
+}
+
+# Clicks the middle of a text cell (row, column from 1) of the graphics screen in the window,
+# which shows the picture at the whole factor it opened with.
+click_cell() {
+  local row=$1 column=$2 WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local scale=$((WIDTH / 640))
+  local x=$((((column - 1) * 8 + 4) * scale)) y=$((((row - 1) * 8 + 4) * scale + (HEIGHT - 480 * scale) / 2))
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
 # Asks the window to close, as a window manager's close button does.
 close_ruota_window() {
   perl "$here/close_window.pl" "$window"

@@ -52,12 +52,13 @@ struct SdlLibrary {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     tolerate_messages_to_closed_windows();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw DisplayUnavailable(display_tried() + SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+      throw DisplayUnavailable(display_tried() + " (" + SDL_GetError() + ")");
     // Without a display SDL falls back on drivers that show nothing; those only when named.
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (shows_nothing(driver) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
       SDL_Quit();
-      throw DisplayUnavailable(display_tried() + "no display found (SDL has only its " + driver +
+      throw DisplayUnavailable(display_tried() + " (SDL found only its " + driver +
                                " video driver)");
     }
   }
@@ -65,9 +66,10 @@ struct SdlLibrary {
   static std::string display_tried() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    std::string tried = x11 && *x11 ? std::string("DISPLAY=") + x11 : "DISPLAY is not set";
-    if (wayland && *wayland) tried += std::string(", WAYLAND_DISPLAY=") + wayland;
-    return tried + ": ";
+    std::string tried = x11 && *x11 ? std::string("no display answers at DISPLAY=") + x11
+                                    : std::string("DISPLAY is not set");
+    if (wayland && *wayland) tried += std::string(" nor at WAYLAND_DISPLAY=") + wayland;
+    return tried;
   }
   ~SdlLibrary() { SDL_Quit(); }
   SdlLibrary(const SdlLibrary&) = delete;

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The keys the window keeps for itself and the mouse, under a window manager: F11 and Alt+Enter
+# toggle fullscreen, Ctrl+V and Shift+Insert type the clipboard's first line, Ctrl+Shift+C
+# copies the screen as ruota-script prints it, Ctrl+Shift+S saves the picture as ruota-script
+# --png writes it into the pictures folder; a click types the key under it. None of these
+# beeps or reaches the program otherwise. Run by with-xvfb.sh (window_driver.sh names the
+# arguments). Needs openbox and xclip.
+# shellcheck source=window_driver.sh
+. "$(dirname "$0")/window_driver.sh" "$@"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p "$XDG_CONFIG_HOME"
+echo 'XDG_PICTURES_DIR="$HOME/Immagini"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+hear_bell_in "$work/bell.raw"
+
+geometry() {
+  local WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  echo "$WIDTH x $HEIGHT"
+}
+
+# Waits up to 3 s for the window to be $1 (as "W x H").
+has_size() {
+  for _ in $(seq 30); do
+    [ "$(geometry)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+if start_ruota desktop; then
+  opened=$(geometry)
+  for toggle in F11 alt+Return; do
+    echo "--- $toggle: fullscreen and back"
+    xdotool key "$toggle"
+    has_size "1600 x 1200" || fail "$toggle: the window is $(geometry), not the whole screen"
+    shows "" "main menu fullscreen after $toggle"
+    xdotool key "$toggle"
+    has_size "$opened" || fail "$toggle again: the window is $(geometry), not $opened"
+    shows "" "main menu back in the window after $toggle"
+  done
+
+  echo "--- a click on a numbered line and on the command bar"
+  click_cell 18 22  # "4 - Il DIAMETRO della circonferenza esterna"
+  shows "4" "outside diameter methods after a click"
+  click_cell 58 40  # "<R=Ripete il calcolo>"
+  shows "4r" "main menu after a click on R"
+  click_cell 58 3  # "<D=Disegno>": refused on the main menu, with a beep
+  [ "$(bursts_after "$work/bell.raw" 1)" = 1 ] || fail "a click on D: no beep, or more than one"
+
+  echo "--- Ctrl+V and Shift+Insert type the clipboard's first line; Alt+Enter ends no line"
+  press "41"
+  printf '2.5\nnot this line\n' | xclip -selection clipboard
+  xdotool key ctrl+v
+  xdotool key alt+Return
+  has_size "1600 x 1200" || fail "Alt+Enter while typing: not fullscreen"
+  xdotool key alt+Return
+  has_size "$opened" || fail "Alt+Enter again while typing: the window is $(geometry)"
+  press "{Enter}"
+  printf '20' | xclip -selection clipboard
+  xdotool key shift+Insert
+  press "{Enter}"
+  keys="4r41""2.5{Enter}20{Enter}"
+  shows "$keys" "table from pasted numbers"
+
+  echo "--- Ctrl+Shift+C copies the screen as ruota-script prints it"
+  for more in "" d; do
+    press "$more"
+    keys+=$more
+    shows "$keys" "screen of '$keys' before copying"
+    xdotool key ctrl+shift+c
+    sleep 0.3
+    if ! diff <(xclip -o -selection clipboard) <("$script" "$keys") >"$work/copy.diff"; then
+      fail "the copy of '$keys' is not what ruota-script prints:"
+      cat "$work/copy.diff" >&2
+    fi
+  done
+
+  echo "--- Ctrl+Shift+S saves the picture into the pictures folder and the title says where"
+  xdotool key ctrl+shift+s
+  saved=""
+  for _ in $(seq 30); do
+    saved=$(ls "$HOME/Immagini"/ruota-*.png 2>/dev/null | head -n 1)
+    [ -n "$saved" ] && break
+    sleep 0.1
+  done
+  if [ -n "$saved" ]; then
+    "$script" --png "$work/want.png" "$keys" >/dev/null
+    stream -map rgb -storage-type char "$saved" "$work/saved.rgb"
+    stream -map rgb -storage-type char "$work/want.png" "$work/want.rgb"
+    [ "$(identify -format '%w %h' "$saved")" = "640 480" ] || fail "the saved picture is not 640 x 480"
+    cmp -s "$work/saved.rgb" "$work/want.rgb" || fail "the saved picture is not ruota-script's"
+    title=$(xdotool getwindowname "$window")
+    case $title in
+      ruota*"$saved"*) ;;
+      *) fail "the title '$title' does not name $saved" ;;
+    esac
+    sleep 5.5
+    title=$(xdotool getwindowname "$window")
+    [ "$title" = "ruota - calcolo ruote dentate" ] || fail "after 5 s the title is still '$title'"
+  else
+    fail "no picture in $HOME/Immagini"
+  fi
+  shows "$keys" "the drawing, unchanged by the window's keys"
+  [ "$(bursts "$work/bell.raw")" = 1 ] || fail "the window's keys beeped"
+  close_ruota_window
+  wait_for_end 20
+  [ "$status" = 0 ] || fail "after closing: status $status"
+else
+  fail "no ruota window appeared"
+  wait_for_end 1
+fi
+kill "$openbox_pid" 2>/dev/null
+finish
