@@ -90,14 +90,14 @@ diff <(sed -n '/^ Permission/,$p' "$copyright" | sed 's/^ //; s/^\.$//') \
   <(sed -n '/^Permission/,$p' "$source/LICENSE") >/dev/null ||
   fail "the copyright file's licence differs from LICENSE"
 
-# The window program: an argument is refused before any window opens, which still proves that
-# the binary starts with the libraries the package declares.
+# The window program: --version answers before any window opens, which still proves that the
+# binary starts with the libraries the package declares.
 set +e
-"$root/usr/bin/ruota" extra </dev/null >/dev/null 2>"$scratch/ruota.err"
+version=$("$root/usr/bin/ruota" --version </dev/null 2>"$scratch/ruota.err")
 status=$?
 set -e
-[ $status -eq 2 ] || fail "ruota with an argument exited $status: $(cat "$scratch/ruota.err")"
-grep -q "takes no arguments" "$scratch/ruota.err" || fail "ruota: $(cat "$scratch/ruota.err")"
+[ $status -eq 0 ] || fail "ruota --version exited $status: $(cat "$scratch/ruota.err")"
+[[ "$version" == "ruota "[0-9]* ]] || fail "ruota --version printed '$version'"
 
 # The script program, run from inside the scratch root: Q leads to the exit screen.
 set +e
