@@ -50,7 +50,7 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 # SDL's own D-Bus connection, which it never frees, is no leak of ours.
 for f in "$@"; do
   if [ -f "$f" ] && ldd "$f" 2>/dev/null | grep -q libasan; then
-    export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(dirname "$0")/lsan.supp}"
+    export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0}"
   fi
 done
 
