@@ -102,7 +102,9 @@ shows() {
         echo "  kept: $kept/$step.window.png and $step.expected.png" >&2
       return 1
     fi
-    sleep 0.05
+    # A pause of its own length each time, so that the screenshots cannot keep step with the
+    # cursor's blinking however long each one takes.
+    sleep "$(printf '0.%02d' $((5 + RANDOM % 20)))"
   done
 }
 
