@@ -25,16 +25,18 @@ std::string screen_row(const Display& display, int row) {
   while (length > 0 && cells[length - 1].kind != CellReading::Kind::not_text &&
          cells[length - 1].ch == U' ')
     --length;
-  std::string line;
-  line.reserve(length + 8);
+  char text[kColumns * 4];  // UTF-8, at most four bytes a character
+  std::size_t size = 0;
   for (std::size_t i = 0; i < length; ++i) {
     const char32_t ch = cells[i].kind == CellReading::Kind::not_text ? kNotText : cells[i].ch;
-    if (ch < 0x80)
-      line += static_cast<char>(ch);
-    else
-      line += utf8::encode(ch);
+    if (ch < 0x80) {
+      text[size++] = static_cast<char>(ch);
+    } else {
+      const std::string bytes = utf8::encode(ch);
+      for (char b : bytes) text[size++] = b;
+    }
   }
-  return line;
+  return std::string(text, size);
 }
 
 std::string colour_row(const Display& display, int row) {

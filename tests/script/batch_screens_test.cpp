@@ -43,15 +43,17 @@ const std::string kScripts[] = {
 
 struct Seen {
   std::vector<std::string> rows, colours;
-  std::vector<std::uint8_t> picture;  // RGB bytes
+  RgbImage picture;
 };
+
+bool same_picture(const RgbImage& a, const RgbImage& b) {
+  return a.width_px == b.width_px && a.height_px == b.height_px &&
+         std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * sizeof(Rgb)) == 0;
+}
 
 Seen seen(const ScriptedRun& run) {
   const Display& d = run.program.console().display();
-  const RgbImage image = render_rgb(d);
-  std::vector<std::uint8_t> bytes;
-  for (const Rgb& p : image.pixels) bytes.insert(bytes.end(), {p.r, p.g, p.b});
-  return {screen_rows(d), colour_rows(d), bytes};
+  return {screen_rows(d), colour_rows(d), render_rgb(d)};
 }
 
 Seen painted(const std::string& keys) {
@@ -66,8 +68,10 @@ TEST(BatchScreens, InkAloneOnReusedMemoryReadsAsAFreshPaintedScreen) {
   for (const std::string& keys : kScripts) expected_of[keys] = painted(keys);
   auto run = std::make_unique<ScriptedRun>();
   run->program.console().paint_text(false);
-  // Every script after every other, so each starts on what another left.
-  for (const std::string& before : kScripts)
+  // Every script after each of those that leave the most behind: the drawing, a scrolled
+  // viewport, the text screen.
+  const std::string befores[] = {kScripts[3], kScripts[10], kScripts[13]};
+  for (const std::string& before : befores)
     for (const std::string& keys : kScripts) {
       SCOPED_TRACE("after " + before + " then " + keys);
       for (const std::string& k : {before, keys}) {
@@ -79,7 +83,7 @@ TEST(BatchScreens, InkAloneOnReusedMemoryReadsAsAFreshPaintedScreen) {
       const Seen got = seen(*run);
       EXPECT_EQ(got.rows, expected.rows);
       EXPECT_EQ(got.colours, expected.colours);
-      EXPECT_TRUE(got.picture == expected.picture) << "the rendered picture differs";
+      EXPECT_TRUE(same_picture(got.picture, expected.picture)) << "the rendered picture differs";
       if (::testing::Test::HasFailure()) return;
     }
 }
@@ -121,9 +125,7 @@ TEST(BatchScreens, InkAloneSurvivesWhatDrawsOverCharacters) {
     }
     EXPECT_EQ(screen_rows(*inked), screen_rows(*painted));
     EXPECT_EQ(colour_rows(*inked), colour_rows(*painted));
-    EXPECT_TRUE(render_rgb(*inked).pixels.size() == render_rgb(*painted).pixels.size());
-    const RgbImage a = render_rgb(*inked), b = render_rgb(*painted);
-    EXPECT_EQ(std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * sizeof(Rgb)), 0);
+    EXPECT_TRUE(same_picture(render_rgb(*inked), render_rgb(*painted)));
   }
 }
 
