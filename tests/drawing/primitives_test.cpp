@@ -157,6 +157,20 @@ TEST(DrawingArc, TurnsThroughEveryDirectionWithoutGapsOrDoubledCorners) {
       }
 }
 
+// The start of this arc lies 4e-10 pixel above the boundary between rows 239 and 240, closer
+// than a unit in the last place of the sine moves it: with the C library's sine, glibc put the
+// first pixel on row 240 and the browser's library on row 239. The truth, and the rasteriser's
+// own sine on every machine, give row 239.
+TEST(DrawingArc, AnEndOnAPixelBoundaryComesOutTheSameOnEveryMachine) {
+  Canvas canvas;
+  const float start = 0x1.02096p-1f;
+  ARCO(canvas.con, {-11530337, 6359151}, 13167832, 15, start, start + 0.00001f);
+  const auto lit = lit_pixels(canvas.con.display());
+  EXPECT_TRUE(lit.count({320, 239}));
+  EXPECT_FALSE(lit.count({320, 240}));
+  EXPECT_FALSE(lit.count({321, 240}));
+}
+
 // Draws on a viewport with odd edges and on the whole screen: inside the viewport both must
 // show the same pixels, outside it the clipped one none. Returns the pixels shown inside.
 template <typename Draw>
