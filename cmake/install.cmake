@@ -78,7 +78,8 @@ if(BUILD_TESTING)
     COMMAND ${CMAKE_SOURCE_DIR}/tests/package/install.test.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   add_test(NAME package_documents
     COMMAND ${CMAKE_SOURCE_DIR}/tests/package/documents.test.sh
-      ${CMAKE_SOURCE_DIR}/packaging $<TARGET_FILE:ruota-script> ${PROJECT_VERSION})
+      ${CMAKE_SOURCE_DIR}/packaging $<TARGET_FILE:ruota-script> ${PROJECT_VERSION}
+      $<TARGET_FILE:ruota>)
   add_test(NAME package_screenshots
     COMMAND ${CMAKE_SOURCE_DIR}/tests/package/screenshots.test.sh
       ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})

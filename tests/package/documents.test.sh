@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Checks the installed documents against the programs: the desktop entry is valid, the manual
 # pages format without warnings, carry the project's version, and ruota-script's page names
-# every option and key token its --help names.
-#   documents.test.sh PACKAGING_DIR RUOTA_SCRIPT VERSION
+# every option and key token its --help names, ruota's page every option and window key its
+# --help names.
+#   documents.test.sh PACKAGING_DIR RUOTA_SCRIPT VERSION RUOTA
 set -euo pipefail
 packaging=$1
 script=$2
 version=$3
+ruota=$4
 
 command -v groff >/dev/null || { echo "SKIP: groff is not installed"; exit 77; }
 failures=0
@@ -71,6 +73,21 @@ for variable in DISPLAY SDL_VIDEODRIVER SDL_AUDIODRIVER; do
   grep -qE "^ +$variable\b|^ +.*\b$variable\b" <<<"$environment" ||
     fail "ruota.1 has no ENVIRONMENT entry for $variable"
 done
+
+# ruota's --help against its page: the synopsis, each option under OPTIONS, each window key.
+ruota_usage=$("$ruota" --help)
+[ "$("$ruota" --version)" = "ruota $version" ] || fail "ruota --version says '$("$ruota" --version)'"
+ruota_synopsis=$(printf '%s\n' "$ruota_usage" | sed -n '1s/^Usage: //p')
+grep -qF -- "$ruota_synopsis" <<<"$ruota_page" || fail "ruota.1 lacks the synopsis '$ruota_synopsis'"
+ruota_options=$(sed -n '/^OPTIONS/,/^[A-Z]/p' <<<"$ruota_page")
+while read -r option; do
+  grep -qE -- "^ +$option( |$)" <<<"$ruota_options" || fail "ruota.1 has no entry for the option $option"
+done < <(printf '%s\n' "$ruota_usage" | sed -n 's/^  \(--[a-z]*\) .*/\1/p')
+window_keys=$(sed -n '/Keys of the window/,/^[A-Z]/p' <<<"$ruota_page")
+while read -r key; do
+  grep -qF -- "$key" <<<"$window_keys" || fail "ruota.1 does not name the window's key $key"
+done < <(printf '%s\n' "$ruota_usage" | sed -n '/^Keys of the window/,/^$/s/^  \(.*[^ ]\)  .*/\1/p' |
+  tr ',' '\n' | sed 's/^ *//')
 
 [ $failures -eq 0 ] || exit 1
 echo "package_documents: desktop entry and manual pages pass"
