@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace ruota::window_testing {
 
@@ -28,6 +29,23 @@ std::optional<int> source_pixel(int i, int area_size, int picture_size, bool smo
   return static_cast<int>(u);
 }
 
+// The typing cursor is an underline in the window only (the last picture row of a graphics
+// cell, the last two of a text-screen cell), blinking. A screenshot may catch it whatever the
+// timing, so its pixels, and only those, may differ from the picture.
+struct CursorCell {
+  int cell_height_px;
+  int line_height_px;
+  std::optional<std::pair<int, int>> seen;  // the one cell it stands in
+  bool explains_all = true;
+
+  void note(int u, int v, Rgb got) {
+    const std::pair<int, int> cell{u / kCell_px, v / cell_height_px};
+    const bool underline = v % cell_height_px >= cell_height_px - line_height_px;
+    if (!same(got, kPalette[7]) || !underline || (seen && *seen != cell)) explains_all = false;
+    seen = cell;
+  }
+};
+
 }  // namespace
 
 PictureFit fit_in_window(const RgbImage& picture, int window_width_px, int window_height_px) {
@@ -38,6 +56,8 @@ std::string compare_with_picture(const RgbImage& shown, const RgbImage& picture)
   const PictureFit fit = fit_in_window(picture, shown.width_px, shown.height_px);
   int differing = 0, compared = 0, lit_around = 0;
   std::string first;
+  const bool text_screen = picture.height_px == kTextRows * kTextCellHeight_px;
+  CursorCell cursor{text_screen ? kTextCellHeight_px : kCell_px, text_screen ? 2 : 1, {}, true};
   for (int y = 0; y < shown.height_px; ++y) {
     const bool rows_in = y >= fit.y_px && y < fit.y_px + fit.height_px;
     std::optional<int> row;
@@ -55,6 +75,7 @@ std::string compare_with_picture(const RgbImage& shown, const RgbImage& picture)
       ++compared;
       const Rgb want = picture.pixels[std::size_t(v) * picture.width_px + *u];
       if (same(want, got)) continue;
+      cursor.note(*u, v, got);
       if (differing++ == 0) {
         std::ostringstream out;
         out << "window (" << x << "," << y << ") shows " << describe(got) << ", picture (" << *u
@@ -63,6 +84,7 @@ std::string compare_with_picture(const RgbImage& shown, const RgbImage& picture)
       }
     }
   }
+  if (differing != 0 && cursor.explains_all) differing = 0;
   std::string verdict;
   if (compared == 0) verdict = "no pixel compared";
   if (differing != 0)

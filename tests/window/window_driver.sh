@@ -71,7 +71,7 @@ now_us() { echo "${EPOCHREALTIME//[.,]/}"; }
 
 # Waits up to 5 s for the window to show what ruota-script shows after the keys $1; on a
 # mismatch names the step $2 and keeps both images. The typing cursor is drawn in the window
-# only, blinking: while a number is typed the window matches whenever the cursor is off.
+# only, blinking: the comparison lets its underline, and nothing else, differ.
 shows() {
   local keys=$1 step=$2 want="$work/want.png" shot="$work/shot.png" size verdict
   "$script" --png "$want" "$keys" >/dev/null || { fail "$step: ruota-script failed"; return 1; }
