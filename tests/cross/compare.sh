@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Compares two builds of ruota-script on every key script of calculations.txt: the screen text
-# with --colours, the status line of --status and the exit status byte for byte, and the PNG
-# pixel for pixel.
+# with --colours, the status line of --status, the exit status and every number of RUOTA to the
+# bit (--json) byte for byte, and the PNG pixel for pixel.
 #   tests/cross/compare.sh [--no-png] NATIVE_SCRIPT OTHER_RUNNER...
 # OTHER_RUNNER is the command that runs the other build, its words given one by one, e.g.
 #   qemu-aarch64 -L /usr/aarch64-linux-gnu build-arm64/ruota-script
@@ -33,6 +33,7 @@ run() {
   local status=0
   "$@" "${args[@]}" -- "$keys" >"$out.text" 2>"$out.status" || status=$?
   echo "$status" >>"$out.status"
+  "$@" --json -- "$keys" >"$out.json" 2>&1 || echo "exit status $?" >>"$out.json"
 }
 
 # Same pixels: the same bytes, or else the same image once decoded.
@@ -55,6 +56,7 @@ while IFS=$'\t' read -r keys what || [ -n "$keys$what" ]; do
   problems=()
   cmp -s "$work/native.text" "$work/other.text" || problems+=("screen text")
   cmp -s "$work/native.status" "$work/other.status" || problems+=("status")
+  cmp -s "$work/native.json" "$work/other.json" || problems+=("JSON")
   if $png; then
     if [ ! -s "$work/native.png" ] || [ ! -s "$work/other.png" ]; then
       problems+=("PNG missing")
@@ -67,6 +69,7 @@ while IFS=$'\t' read -r keys what || [ -n "$keys$what" ]; do
     echo "DIFFERENT ($(IFS=,; echo "${problems[*]}")): $what: $keys"
     diff "$work/native.text" "$work/other.text" | head -n 20 || true
     diff "$work/native.status" "$work/other.status" || true
+    diff "$work/native.json" "$work/other.json" | cut -c 1-300 || true
   fi
   rm -f "$work"/native.* "$work"/other.*
 done <"$table"
