@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/blink.h"
 #include "platform/cell_key.h"
 #include "platform/pasted_keys.h"
 #include "platform/png/png_writer.h"
@@ -30,8 +31,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Blinking text and the typing cursor blink at 2 Hz: a quarter second on, a quarter off.
-constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(250);
 constexpr Rgb kCursorColour = kPalette[7];
 // How long the window's title tells where a picture was saved.
 constexpr auto kTitleNoteTime = std::chrono::seconds(5);
@@ -75,21 +74,6 @@ struct SdlLibrary {
   SdlLibrary(const SdlLibrary&) = delete;
   SdlLibrary& operator=(const SdlLibrary&) = delete;
 };
-
-bool has_blinking_text(const Display& display) {
-  if (display.mode != ScreenMode::text) return false;
-  return std::any_of(display.cells.begin(), display.cells.end(),
-                     [](const TextCell& c) { return c.fg & kBlinkBit; });
-}
-
-// Whether a blinking thing that started at `since` is in its visible half at `now`, and when
-// that changes next.
-bool blink_visible(Clock::time_point since, Clock::time_point now) {
-  return ((now - since) / kBlinkHalfPeriod) % 2 == 0;
-}
-Clock::time_point next_blink_edge(Clock::time_point since, Clock::time_point now) {
-  return since + ((now - since) / kBlinkHalfPeriod + 1) * kBlinkHalfPeriod;
-}
 
 void take_earliest(std::optional<Clock::time_point>& wake, std::optional<Clock::time_point> t) {
   if (t && (!wake || *t < *wake)) wake = t;
@@ -137,13 +121,13 @@ struct SdlMachine::State {
 };
 
 void SdlMachine::State::render_picture(Clock::time_point now) {
-  picture_blink_visible = !shown_blinks || blink_visible(blink_since, now);
+  picture_blink_visible = !shown_blinks || blink::visible(blink_since, now);
   render_rgb_into(shown, picture_blink_visible, picture);
 }
 
 // The cursor is an underline in its cell, drawn over the picture.
 void SdlMachine::State::draw(Clock::time_point now) {
-  drawn_cursor_visible = cursor && blink_visible(cursor_since, now);
+  drawn_cursor_visible = cursor && blink::visible(cursor_since, now);
   std::optional<Overlay> overlay;
   if (drawn_cursor_visible) {
     const bool text = shown.mode == ScreenMode::text;
@@ -271,8 +255,8 @@ void SdlMachine::State::drain_events() {
 
 void SdlMachine::State::follow_blinking(Clock::time_point now) {
   const bool text_changed =
-      shown_blinks && blink_visible(blink_since, now) != picture_blink_visible;
-  const bool cursor_changed = cursor && blink_visible(cursor_since, now) != drawn_cursor_visible;
+      shown_blinks && blink::visible(blink_since, now) != picture_blink_visible;
+  const bool cursor_changed = cursor && blink::visible(cursor_since, now) != drawn_cursor_visible;
   if (text_changed) render_picture(now);
   if (text_changed || cursor_changed) draw(now);
 }
@@ -282,8 +266,8 @@ void SdlMachine::State::follow_blinking(Clock::time_point now) {
 std::optional<Clock::time_point> SdlMachine::State::next_wake(
     Clock::time_point now, std::optional<Clock::time_point> deadline) {
   std::optional<Clock::time_point> wake = deadline;
-  if (shown_blinks) take_earliest(wake, next_blink_edge(blink_since, now));
-  if (cursor) take_earliest(wake, next_blink_edge(cursor_since, now));
+  if (shown_blinks) take_earliest(wake, blink::next_edge(blink_since, now));
+  if (cursor) take_earliest(wake, blink::next_edge(cursor_since, now));
   take_earliest(wake, bell.settle(now));
   take_earliest(wake, title_note_until);
   return wake;
@@ -313,7 +297,7 @@ void SdlMachine::present(const Display& display, std::optional<CellPosition> typ
   State& s = *state_;
   const Clock::time_point now = Clock::now();
   s.shown = display;
-  s.shown_blinks = has_blinking_text(display);
+  s.shown_blinks = blink::has_blinking_text(display);
   s.cursor = typing_cursor;
   s.cursor_since = now;  // the cursor shows at once where it has moved
   s.render_picture(now);

@@ -4,7 +4,7 @@
 
 #include "platform/blink.h"
 #include "platform/cell_key.h"
-#include "platform/pasted_text.h"
+#include "platform/pasted_keys.h"
 #include "platform/screen_text.h"
 #include "platform/utf8.h"
 
@@ -92,7 +92,7 @@ void WebMachine::handle(const page::Event& e) {
     case Kind::paste:
       // Only a number being typed takes text; the menus would take it as a row of commands.
       if (!ended_ && cursor_)
-        for (Key& key : keys_for_paste(e.text)) keys_.push_back(std::move(key));
+        for (Key& key : pasted_keys(e.text)) keys_.push_back(std::move(key));
       return;
     case Kind::resize:
       if (picture_.height_px != 0) refit();  // else the first picture is fitted when shown
