@@ -31,14 +31,15 @@ function describe(a, b) {
   return null;
 }
 
-// Each script runs with the listing, the colours and the status line; a second set of
-// invocations checks the command line itself.
+// Each script runs with the listing, the colours and the status line, and again with --json
+// (every number of RUOTA to the bit); a second set of invocations checks the command line itself.
 const cases = [];
 // A table's line is KEYS, a tab and what it covers; # starts a comment.
 for (const table of tables) {
   for (const line of fs.readFileSync(table, 'utf8').split('\n')) {
     if (line.startsWith('#') || line.trim() === '') continue;
-    cases.push({ args: ['--colours', '--status', '--', line.split('\t')[0]] });
+    const keys = line.split('\t')[0];
+    cases.push({ args: ['--colours', '--status', '--', keys] }, { args: ['--json', '--', keys] });
   }
 }
 // The command line itself, --json, and a batch on standard input.
