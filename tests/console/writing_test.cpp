@@ -14,8 +14,7 @@ class ConsoleWriting : public ConsoleTest {};
 TEST_F(ConsoleWriting, WritesAtCursorAndMovesToNextRow) {
   graphics_with_viewport();
   con.COLORE(14);
-  con.POSIZIONA(9, 28);
-  con.SCRIVI_RIGA("Modulo ");
+  write_at(con, 9, 28, "Modulo ");
   EXPECT_EQ(row(9), std::string(27, ' ') + "Modulo");
   EXPECT_EQ(colours(9), std::string(27, '.') + "eeeeee");
   EXPECT_EQ(con.cursor(), (CellPosition{10, 1}));
@@ -25,16 +24,14 @@ TEST_F(ConsoleWriting, WritesAtCursorAndMovesToNextRow) {
 
 TEST_F(ConsoleWriting, NonAsciiCharactersTakeOneColumnEach) {
   graphics_with_viewport();
-  con.POSIZIONA(8, 1);
-  con.SCRIVI_RIGA("N° è à ù|");
+  write_at(con, 8, 1, "N° è à ù|");
   EXPECT_EQ(row(8), "N° è à ù|");
   EXPECT_EQ(colours(8), "77.7.7.77");
 }
 
 TEST_F(ConsoleWriting, TextPastColumn80GoesOnAtColumnOneOfTheNextRow) {
   graphics_with_viewport();
-  con.POSIZIONA(10, 75);
-  con.SCRIVI_RIGA("0123456789");
+  write_at(con, 10, 75, "0123456789");
   EXPECT_EQ(row(10), std::string(74, ' ') + "012345");
   EXPECT_EQ(row(11), "6789");
   EXPECT_EQ(con.cursor(), (CellPosition{12, 1}));
@@ -51,16 +48,11 @@ TEST_F(ConsoleWriting, LineEndAfterAFullRowMovesDownOneRowOnly) {
 
 TEST_F(ConsoleWriting, LineEndOnTheLastViewportRowScrollsOnlyTheViewport) {
   graphics_with_viewport(7, 55);
-  con.POSIZIONA(3, 1);
-  con.SCRIVI_RIGA("frame");  // outside the viewport: never moves
-  con.POSIZIONA(58, 1);
-  con.SCRIVI_RIGA("bar");
-  con.POSIZIONA(7, 1);
-  con.SCRIVI_RIGA("top");
-  con.POSIZIONA(8, 1);
-  con.SCRIVI_RIGA("second");
-  con.POSIZIONA(55, 1);
-  con.SCRIVI_RIGA("last");
+  write_at(con, 3, 1, "frame");  // outside the viewport: never moves
+  write_at(con, 58, 1, "bar");
+  write_at(con, 7, 1, "top");
+  write_at(con, 8, 1, "second");
+  write_at(con, 55, 1, "last");
   EXPECT_EQ(row(7), "second");
   EXPECT_EQ(row(54), "last");
   EXPECT_EQ(row(55), "");
@@ -71,8 +63,7 @@ TEST_F(ConsoleWriting, LineEndOnTheLastViewportRowScrollsOnlyTheViewport) {
 
 TEST_F(ConsoleWriting, WrapOnTheLastViewportRowScrollsToo) {
   graphics_with_viewport(7, 55);
-  con.POSIZIONA(55, 79);
-  con.SCRIVI_RIGA("abcd");
+  write_at(con, 55, 79, "abcd");
   // "cd" scrolled the band once, the line end once more.
   EXPECT_EQ(row(53), std::string(78, ' ') + "ab");
   EXPECT_EQ(row(54), "cd");
@@ -81,14 +72,10 @@ TEST_F(ConsoleWriting, WrapOnTheLastViewportRowScrollsToo) {
 
 TEST_F(ConsoleWriting, ClearingTheTextViewportKeepsRowsOutsideIt) {
   graphics_with_viewport(7, 55);
-  con.POSIZIONA(5, 16);
-  con.SCRIVI_RIGA("*****");
-  con.POSIZIONA(58, 2);
-  con.SCRIVI_RIGA("<Q=Quit>");
-  con.POSIZIONA(7, 1);
-  con.SCRIVI_RIGA("gone");
-  con.POSIZIONA(55, 1);
-  con.SCRIVI_RIGA("gone too");
+  write_at(con, 5, 16, "*****");
+  write_at(con, 58, 2, "<Q=Quit>");
+  write_at(con, 7, 1, "gone");
+  write_at(con, 55, 1, "gone too");
   con.PULISCI_TESTO();
   EXPECT_EQ(row(7), "");
   EXPECT_EQ(row(54), "");
@@ -112,11 +99,9 @@ TEST_F(ConsoleWriting, ScreenSwitchResetsViewportAndCursor) {
 TEST_F(ConsoleWriting, TextScreenKeepsColoursAndBlinking) {
   con.SCHERMO_TESTO();
   con.COLORE(0, 7);
-  con.POSIZIONA(7, 21);
-  con.SCRIVI_RIGA("  CALCOLO  ");
+  write_at(con, 7, 21, "  CALCOLO  ");
   con.COLORE(30, 0);
-  con.POSIZIONA(16, 17);
-  con.SCRIVI_RIGA("x");
+  write_at(con, 16, 17, "x");
   EXPECT_EQ(con.display().cell(7, 21), (TextCell{U' ', 0, 7}));
   EXPECT_EQ(con.display().cell(7, 23), (TextCell{U'C', 0, 7}));
   EXPECT_EQ(con.display().cell(16, 17), (TextCell{U'x', 30, 0}));
@@ -125,8 +110,7 @@ TEST_F(ConsoleWriting, TextScreenKeepsColoursAndBlinking) {
 }
 
 TEST_F(ConsoleWriting, SchermoTestoKeepsAnActiveTextScreen) {
-  con.POSIZIONA(3, 3);
-  con.SCRIVI_RIGA("kept");
+  write_at(con, 3, 3, "kept");
   con.SCHERMO_TESTO();
   EXPECT_EQ(row(3), "  kept");
 }

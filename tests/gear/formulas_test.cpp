@@ -158,12 +158,12 @@ TEST(GearFormulas, EveryMethodGivesTheExpectedFloats) {
         r.*pair.first_field = c.first;
         r.*pair.second_field = c.second;
         run_formulas(*method, r);
-        EXPECT_SAME_FLOAT(r.N, c.N);
-        EXPECT_SAME_FLOAT(r.M, c.M);
-        EXPECT_SAME_FLOAT(r.P, c.P);
-        EXPECT_SAME_FLOAT(r.DP, c.DP);
-        EXPECT_SAME_FLOAT(r.DE, c.DE);
-        EXPECT_SAME_FLOAT(r.C, c.C);
+        testing::expect_same_floats({{"N", r.N, c.N},
+                                     {"M", r.M, c.M},
+                                     {"P", r.P, c.P},
+                                     {"DP", r.DP, c.DP},
+                                     {"DE", r.DE, c.DE},
+                                     {"C", r.C, c.C}});
         // The entered values stay as typed, and nothing beyond the base quantities is touched.
         EXPECT_SAME_FLOAT(r.*pair.first_field, c.first);
         EXPECT_SAME_FLOAT(r.*pair.second_field, c.second);

@@ -44,14 +44,14 @@ TEST(ResultsDerived, TableQuantitiesRoundOnceToFloat) {
     r.P = c.P;
     r.DP = c.DP;
     derive_table_quantities(r);
-    EXPECT_SAME_FLOAT(r.L, c.L);
-    EXPECT_SAME_FLOAT(r.L1, c.L1);
-    EXPECT_SAME_FLOAT(r.L2, c.L2);
-    EXPECT_SAME_FLOAT(r.S, c.S);
-    EXPECT_SAME_FLOAT(r.S1, c.S1);
-    EXPECT_SAME_FLOAT(r.S2, c.S2);
-    EXPECT_SAME_FLOAT(r.H, c.H);
-    EXPECT_SAME_FLOAT(r.DI, c.DI);
+    testing::expect_same_floats({{"L", r.L, c.L},
+                                 {"L1", r.L1, c.L1},
+                                 {"L2", r.L2, c.L2},
+                                 {"S", r.S, c.S},
+                                 {"S1", r.S1, c.S1},
+                                 {"S2", r.S2, c.S2},
+                                 {"H", r.H, c.H},
+                                 {"DI", r.DI, c.DI}});
   }
 }
 
@@ -65,13 +65,13 @@ TEST(ResultsDerived, TableQuantitiesLeaveTheBaseOnesAlone) {
   r.C = 0.9f;
   const RUOTA before = r;
   derive_table_quantities(r);
-  EXPECT_SAME_FLOAT(r.N, before.N);
-  EXPECT_SAME_FLOAT(r.M, before.M);
-  EXPECT_SAME_FLOAT(r.P, before.P);
-  EXPECT_SAME_FLOAT(r.DP, before.DP);
-  EXPECT_SAME_FLOAT(r.DE, before.DE);
-  EXPECT_SAME_FLOAT(r.C, before.C);
-  EXPECT_SAME_FLOAT(r.T, 0.0f);
+  testing::expect_same_floats({{"N", r.N, before.N},
+                               {"M", r.M, before.M},
+                               {"P", r.P, before.P},
+                               {"DP", r.DP, before.DP},
+                               {"DE", r.DE, before.DE},
+                               {"C", r.C, before.C},
+                               {"T", r.T, 0.0f}});
 }
 
 struct RevolutionsCase {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace ruota::testing {
@@ -29,6 +30,17 @@ inline ::testing::AssertionResult SameFloat(const char* got_expr, const char*, f
   if (same_float(got, want)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
          << got_expr << " is " << hex_float(got) << ", expected " << hex_float(want);
+}
+
+// A value as computed and as it must be, with its name for the failure.
+struct FloatPair {
+  const char* name;
+  float got, want;
+};
+
+// Each pair to the bit, every failure naming its value.
+inline void expect_same_floats(std::initializer_list<FloatPair> pairs) {
+  for (const FloatPair& p : pairs) EXPECT_PRED_FORMAT2(SameFloat, p.got, p.want) << p.name;
 }
 
 }  // namespace ruota::testing
