@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "support/same_float.h"
 
@@ -36,13 +37,13 @@ constexpr DerivedCase kDerivedCases[] = {
      0x1.34ap+11f, 0x1.7684acp+16f},
 };
 
-TEST(ResultsDerived, TableQuantitiesRoundOnceToFloat) {
+// Each case also starts with the other base quantities set, which must stay as they are.
+TEST(ResultsDerived, TableQuantitiesRoundOnceToFloatAndLeaveTheBaseOnesAlone) {
   for (const DerivedCase& c : kDerivedCases) {
     SCOPED_TRACE(c.what);
     RUOTA r;
-    r.M = c.M;
-    r.P = c.P;
-    r.DP = c.DP;
+    r.N = 20, r.M = c.M, r.P = c.P, r.DP = c.DP, r.DE = 65.1f, r.C = 0.9f;
+    const RUOTA before = r;
     derive_table_quantities(r);
     testing::expect_same_floats({{"L", r.L, c.L},
                                  {"L1", r.L1, c.L1},
@@ -52,26 +53,15 @@ TEST(ResultsDerived, TableQuantitiesRoundOnceToFloat) {
                                  {"S2", r.S2, c.S2},
                                  {"H", r.H, c.H},
                                  {"DI", r.DI, c.DI}});
+    for (const auto& [name, field] : {std::pair{"N", &RUOTA::N},
+                                      {"M", &RUOTA::M},
+                                      {"P", &RUOTA::P},
+                                      {"DP", &RUOTA::DP},
+                                      {"DE", &RUOTA::DE},
+                                      {"C", &RUOTA::C},
+                                      {"T", &RUOTA::T}})
+      EXPECT_SAME_FLOAT(r.*field, before.*field) << name;
   }
-}
-
-TEST(ResultsDerived, TableQuantitiesLeaveTheBaseOnesAlone) {
-  RUOTA r;
-  r.N = 20;
-  r.M = 3;
-  r.P = 9.424778f;
-  r.DP = 60;
-  r.DE = 65.1f;
-  r.C = 0.9f;
-  const RUOTA before = r;
-  derive_table_quantities(r);
-  testing::expect_same_floats({{"N", r.N, before.N},
-                               {"M", r.M, before.M},
-                               {"P", r.P, before.P},
-                               {"DP", r.DP, before.DP},
-                               {"DE", r.DE, before.DE},
-                               {"C", r.C, before.C},
-                               {"T", r.T, 0.0f}});
 }
 
 struct RevolutionsCase {
