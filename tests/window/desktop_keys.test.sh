@@ -93,8 +93,8 @@ if start_ruota desktop; then
   done
   if [ -n "$saved" ]; then
     "$script" --png "$work/want.png" "$keys" >/dev/null
-    stream -map rgb -storage-type char "$saved" "$work/saved.rgb"
-    stream -map rgb -storage-type char "$work/want.png" "$work/want.rgb"
+    to_rgb "$saved" "$work/saved.rgb"
+    to_rgb "$work/want.png" "$work/want.rgb"
     [ "$(identify -format '%w %h' "$saved")" = "640 480" ] || fail "the saved picture is not 640 x 480"
     cmp -s "$work/saved.rgb" "$work/want.rgb" || fail "the saved picture is not ruota-script's"
     title=$(xdotool getwindowname "$window")

@@ -66,24 +66,30 @@ press() {
   done
 }
 
+# The raw 8-bit RGB of a picture file. ImageMagick saves a picture of few greys as a grey PNG
+# of fewer bits, which stream(1) hands on unscaled: convert scales it back.
+to_rgb() { convert "$1" -depth 8 "rgb:$2"; }
+
 # Microseconds since the epoch.
 now_us() { echo "${EPOCHREALTIME//[.,]/}"; }
 
 # Waits up to 5 s for the window to show what ruota-script shows after the keys $1; on a
 # mismatch names the step $2 and keeps both images. The typing cursor is drawn in the window
-# only, blinking: the comparison lets its underline, and nothing else, differ.
+# only, blinking: the comparison lets its underline, and nothing else, differ. Blinking text may
+# show in either phase.
 shows() {
   local keys=$1 step=$2 want="$work/want.png" shot="$work/shot.png" size verdict
   "$script" --png "$want" "$keys" >/dev/null || { fail "$step: ruota-script failed"; return 1; }
   read -r -a size < <(identify -format '%w %h' "$want")
-  stream -map rgb -storage-type char "$want" "$work/want.rgb"
+  to_rgb "$want" "$work/want.rgb"
   local deadline=$(($(now_us) + 5000000))
   for (( ; ; )); do
     if import -silent -window "$window" "$shot" 2>"$work/import.err"; then
       local shot_size
       read -r -a shot_size < <(identify -format '%w %h' "$shot")
-      stream -map rgb -storage-type char "$shot" "$work/shot.rgb"
-      verdict=$("$matcher" "$work/shot.rgb" "${shot_size[@]}" "$work/want.rgb" "${size[@]}") &&
+      to_rgb "$shot" "$work/shot.rgb"
+      verdict=$("$matcher" "$work/shot.rgb" "${shot_size[@]}" \
+        "$work/want.rgb" "${size[@]}" "$keys") &&
         return 0
       # A window reaching beyond the screen comes out cut.
       eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -1,8 +1,10 @@
 // Whether a screenshot of ruota's window shows a picture exactly as the window must, for the
 // window test scripts:
-//   ruota_window_matches WINDOW.rgb WIDTH HEIGHT PICTURE.rgb WIDTH HEIGHT
-// Both files are raw 8-bit RGB. Status 0 when they agree; else status 1 and, on stdout, how
-// they differ. Status 2 for bad arguments or files.
+//   ruota_window_matches WINDOW.rgb WIDTH HEIGHT PICTURE.rgb WIDTH HEIGHT [KEYS]
+// Both files are raw 8-bit RGB. With KEYS (the keys that led to the picture) the window may
+// also show the picture with its blinking text in the off phase, which a screenshot catches
+// half the time. Status 0 when they agree; else status 1 and, on stdout, how they differ.
+// Status 2 for bad arguments or files.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +12,9 @@
 #include <string>
 
 #include "picture_compare.h"
+#include "platform/render.h"
+#include "script/key_script.h"
+#include "script/script_run.h"
 
 namespace {
 
@@ -31,12 +36,21 @@ bool read_rgb(const char* file, int width_px, int height_px, ruota::RgbImage& im
   return true;
 }
 
+// The picture after `keys`, with blinking text in its off phase.
+ruota::RgbImage blink_off_picture(const char* keys) {
+  ruota::ScriptedRun run;
+  run.machine.queue(ruota::parse_key_script(keys));
+  ruota::run_scripted(run);
+  return ruota::render_rgb(run.program.console().display(), false);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 7) {
+  if (argc != 7 && argc != 8) {
     std::fprintf(stderr,
-                 "usage: ruota_window_matches WINDOW.rgb WIDTH HEIGHT PICTURE.rgb WIDTH HEIGHT\n");
+                 "usage: ruota_window_matches WINDOW.rgb WIDTH HEIGHT PICTURE.rgb WIDTH HEIGHT "
+                 "[KEYS]\n");
     return 2;
   }
   ruota::RgbImage window, picture;
@@ -45,6 +59,9 @@ int main(int argc, char** argv) {
     return 2;
   const std::string verdict = ruota::window_testing::compare_with_picture(window, picture);
   if (verdict.empty()) return 0;
+  if (argc == 8 &&
+      ruota::window_testing::compare_with_picture(window, blink_off_picture(argv[7])).empty())
+    return 0;
   std::printf("%s\n", verdict.c_str());
   return 1;
 }
