@@ -12,7 +12,8 @@
 namespace ruota {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+// pi itself, for the icon's geometry; the formulas use the program's 3.141592653589.
+constexpr double kTruePi = std::numbers::pi;
 constexpr Rgb kBody = kPalette[14];  // yellow
 constexpr Rgb kEdge = kPalette[6];   // brown
 // At and below this size every pixel is one colour: no blur where a pixel counts.
@@ -45,7 +46,7 @@ GearShape gear_shape(double size, bool hinted) {
   const double scale = (size / 2.0 - margin) / (wheel.DE / 2.0);
   // A tooth is as thick as its gap on the pitch circle; the flanks lean in towards the tip.
   // Small icons get blunter teeth, which survive the few pixels they have.
-  const double pitch_half_angle = kPi / (2.0 * wheel.N);
+  const double pitch_half_angle = kTruePi / (2.0 * wheel.N);
   GearShape shape{};
   shape.teeth = static_cast<int>(wheel.N);
   shape.tip_radius = wheel.DE / 2.0 * scale;
@@ -75,9 +76,9 @@ double distance_to_segment(double px, double py, double ax, double ay, double bx
 double signed_distance(const GearShape& g, double x, double y) {
   const double dx = x - g.centre, dy = g.centre - y;
   const double r = std::hypot(dx, dy);
-  const double pitch = 2.0 * kPi / g.teeth;
+  const double pitch = 2.0 * kTruePi / g.teeth;
   // A tooth points straight up.
-  double a = std::remainder(std::atan2(dy, dx) - kPi / 2.0, pitch);
+  double a = std::remainder(std::atan2(dy, dx) - kTruePi / 2.0, pitch);
   a = std::abs(a);
   const double qx = r * std::cos(a), qy = r * std::sin(a);
   const double tx = g.tip_radius * std::cos(g.tip_half_angle);
@@ -195,9 +196,9 @@ std::string gear_icon_svg() {
     path += buffer;
     point("", radius, angle);
   };
-  const double pitch = 2.0 * kPi / g.teeth;
+  const double pitch = 2.0 * kTruePi / g.teeth;
   for (int i = 0; i < g.teeth; ++i) {
-    const double c = kPi / 2.0 + i * pitch;
+    const double c = kTruePi / 2.0 + i * pitch;
     if (i == 0) point("M", g.root_radius, c - g.root_half_angle);
     point(" L", g.tip_radius, c - g.tip_half_angle);
     arc_to(g.tip_radius, c + g.tip_half_angle);
@@ -206,8 +207,8 @@ std::string gear_icon_svg() {
   }
   path += " Z";
   point(" M", g.hole_radius, 0);
-  arc_to(g.hole_radius, kPi);
-  arc_to(g.hole_radius, 2 * kPi);
+  arc_to(g.hole_radius, kTruePi);
+  arc_to(g.hole_radius, 2 * kTruePi);
   path += " Z";
 
   auto hex = [&](Rgb c) {
