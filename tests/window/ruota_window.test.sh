@@ -71,8 +71,7 @@ else
 fi
 
 echo "--- without a display: one line on stderr naming the display, status 1"
-# A login session always has a runtime directory; without one the Wayland library would add a
-# complaint of its own.
+# In a login session, with its runtime directory.
 mkdir -m 700 "$work/runtime"
 env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" \
   timeout 10 "$ruota" </dev/null >"$work/no-display.stdout" 2>"$work/no-display.err"
@@ -84,6 +83,15 @@ grep -q '^ruota: .*DISPLAY is not set' "$work/no-display.err" ||
   fail "without a display: the line does not say that DISPLAY is not set"
 [ -s "$work/no-display.stdout" ] && fail "without a display: output on stdout"
 cat "$work/no-display.err"
+# Outside a login session (su, ssh) there is no runtime directory either: the Wayland library
+# must not add a complaint of its own.
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR \
+  timeout 10 "$ruota" </dev/null >/dev/null 2>"$work/no-session.err"
+status=$?
+[ "$status" = 1 ] || fail "without a session: status $status, expected 1"
+lines=$(wc -l <"$work/no-session.err")
+[ "$lines" = 1 ] || fail "without a session: $lines lines on stderr, expected 1"
+cat "$work/no-session.err"
 # A display number no server answers on.
 env -u WAYLAND_DISPLAY DISPLAY=:97 XDG_RUNTIME_DIR="$work/runtime" \
   timeout 10 "$ruota" </dev/null >/dev/null 2>"$work/wrong-display.err"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "platform/sdl/quiet_alsa.h"
+#include "platform/sdl/quiet_libraries.h"
 
 namespace ruota {
 

@@ -20,6 +20,7 @@
 #include "platform/sdl/bell.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/pictures_folder.h"
+#include "platform/sdl/quiet_libraries.h"
 #include "platform/sdl/screen_window.h"
 #include "platform/sdl/sdl_machine_probe.h"
 #include "platform/sdl/window_keys.h"
@@ -51,6 +52,7 @@ struct SdlLibrary {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     tolerate_messages_to_closed_windows();
+    silence_wayland_messages();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
       throw DisplayUnavailable(display_tried() + " (" + SDL_GetError() + ")");
     // Without a display SDL falls back on drivers that show nothing; those only when named.
