@@ -1,25 +1,10 @@
 #include "gear/differential_operands.h"
 
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace ruota::differential {
-
-namespace {
-
-float float_from_bits(std::uint32_t b) {
-  float v;
-  std::memcpy(&v, &b, sizeof v);
-  return v;
-}
-double double_from_bits(std::uint64_t b) {
-  double v;
-  std::memcpy(&v, &b, sizeof v);
-  return v;
-}
-
-}  // namespace
 
 int Draw::between(int low, int high) {
   return std::uniform_int_distribution<int>(low, high)(rng_);
@@ -32,13 +17,13 @@ double Draw::fraction() {
 }
 
 float Draw::any_float() {
-  return float_from_bits(static_cast<std::uint32_t>(rng_()));
+  return std::bit_cast<float>(static_cast<std::uint32_t>(rng_()));
 }
 
 float Draw::float_with_exponent(int exponent, bool negative) {
   const auto fraction_bits = static_cast<std::uint32_t>(rng_()) & 0x7f'ffffu;
   const auto biased = static_cast<std::uint32_t>(exponent + 127);
-  return float_from_bits((negative ? 0x8000'0000u : 0u) | (biased << 23) | fraction_bits);
+  return std::bit_cast<float>((negative ? 0x8000'0000u : 0u) | (biased << 23) | fraction_bits);
 }
 
 float Draw::ordinary_float() {
@@ -50,7 +35,7 @@ float Draw::sparse_float() {
   for (int n = between(0, 3); n > 0; --n) fraction_bits |= 1u << between(0, 22);
   const auto biased = static_cast<std::uint32_t>(between(0, 254));
   if (biased == 0 && fraction_bits == 0) fraction_bits = 1u << between(0, 22);
-  return float_from_bits((chance(0.5) ? 0x8000'0000u : 0u) | (biased << 23) | fraction_bits);
+  return std::bit_cast<float>((chance(0.5) ? 0x8000'0000u : 0u) | (biased << 23) | fraction_bits);
 }
 
 float Draw::special_float() {
@@ -59,14 +44,14 @@ float Draw::special_float() {
       -0.0f,
       std::numeric_limits<float>::infinity(),
       -std::numeric_limits<float>::infinity(),
-      float_from_bits(0xffc0'0000u),  // what an invalid operation gives
-      float_from_bits(0x7fc0'0000u),
+      std::bit_cast<float>(0xffc0'0000u),  // what an invalid operation gives
+      std::bit_cast<float>(0x7fc0'0000u),
       std::numeric_limits<float>::max(),
       -std::numeric_limits<float>::max(),
       std::numeric_limits<float>::min(),
       std::numeric_limits<float>::denorm_min(),
       -std::numeric_limits<float>::denorm_min(),
-      float_from_bits(0x007f'ffffu),  // the largest subnormal
+      std::bit_cast<float>(0x007f'ffffu),  // the largest subnormal
       1.0f,
       2.0f,
       0.3f,
@@ -95,15 +80,15 @@ double Draw::some_double(const std::vector<double>& constants) {
   if (p < 0.4 && !constants.empty()) {
     return constants[static_cast<std::size_t>(between(0, int(constants.size()) - 1))];
   }
-  if (p < 0.6) return double_from_bits(rng_());
+  if (p < 0.6) return std::bit_cast<double>(rng_());
   if (p < 0.75) return static_cast<double>(special_float());
   if (p < 0.9) return std::ldexp(1.0 + fraction(), between(-40, 40));
   // Sparse: a few bits, anywhere.
   std::uint64_t fraction_bits = 0;
   for (int n = between(0, 3); n > 0; --n) fraction_bits |= std::uint64_t{1} << between(0, 51);
   const auto biased = static_cast<std::uint64_t>(between(0, 2046));
-  return double_from_bits((chance(0.5) ? std::uint64_t{1} << 63 : 0) | (biased << 52) |
-                          fraction_bits);
+  return std::bit_cast<double>((chance(0.5) ? std::uint64_t{1} << 63 : 0) | (biased << 52) |
+                               fraction_bits);
 }
 
 Operands independent_operands(Draw& draw, const Shape& shape) {
@@ -197,7 +182,7 @@ Draw::Tie Draw::tie() {
   }
   const bool negative = chance(0.5);
   Tie t;
-  t.near = float_from_bits((negative ? 0x8000'0000u : 0u) | (biased << 23) | fraction_bits);
+  t.near = std::bit_cast<float>((negative ? 0x8000'0000u : 0u) | (biased << 23) | fraction_bits);
   const long double ulp =
       std::ldexp(1.0L, static_cast<int>(std::max<std::uint32_t>(biased, 1)) - 150);
   t.half = negative ? -ulp / 2 : ulp / 2;
@@ -230,15 +215,24 @@ Operands aim_float_product(Draw& draw) {
   return o;
 }
 
-Operands aim_product_by_double(Draw& draw) {
+// A float a and a double b with a op b near a tie: b solved from the tie and a, a stepped until
+// the rounded b still lands near it.
+template <class Solve, class Op>
+Operands aim_with_double(Draw& draw, Solve solve, Op op) {
   const Draw::Tie t = draw.tie();
   float a = draw.float_with_exponent(draw.between(-126, 127), draw.chance(0.5));
   double b = 0;
   for_each_float_from(a, [&] {
-    b = static_cast<double>(t.at / a);
-    return lands_near(t, static_cast<long double>(a) * b);
+    b = static_cast<double>(solve(t.at, a));
+    return lands_near(t, op(static_cast<long double>(a), b));
   });
   return with_double(a, b);
+}
+
+Operands aim_product_by_double(Draw& draw) {
+  return aim_with_double(
+      draw, [](long double at, float a) { return at / a; },
+      [](long double a, double b) { return a * b; });
 }
 
 Operands aim_float_quotient(Draw& draw) {
@@ -254,14 +248,9 @@ Operands aim_float_quotient(Draw& draw) {
 }
 
 Operands aim_quotient_by_double(Draw& draw) {
-  const Draw::Tie t = draw.tie();
-  float a = draw.float_with_exponent(draw.between(-126, 127), draw.chance(0.5));
-  double b = 0;
-  for_each_float_from(a, [&] {
-    b = static_cast<double>(a / t.at);
-    return lands_near(t, static_cast<long double>(a) / b);
-  });
-  return with_double(a, b);
+  return aim_with_double(
+      draw, [](long double at, float a) { return a / at; },
+      [](long double a, double b) { return a / b; });
 }
 
 Operands aim_product_quotient(Draw& draw) {

@@ -4,11 +4,11 @@
 // hundred million in four shards), RUOTA_EXACT_SEED the seed that a failure names.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,9 +24,7 @@ long long from_environment(const char* name, long long otherwise) {
 }
 
 std::uint32_t bits(float v) {
-  std::uint32_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
+  return std::bit_cast<std::uint32_t>(v);
 }
 
 std::string describe(const Shape& shape, const Operands& o) {

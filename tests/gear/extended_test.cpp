@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -18,19 +18,10 @@ namespace ruota {
 namespace {
 
 std::uint32_t bits(float v) {
-  std::uint32_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
+  return std::bit_cast<std::uint32_t>(v);
 }
 float from_bits(std::uint32_t b) {
-  float v;
-  std::memcpy(&v, &b, sizeof v);
-  return v;
-}
-double double_from_bits(std::uint64_t b) {
-  double v;
-  std::memcpy(&v, &b, sizeof v);
-  return v;
+  return std::bit_cast<float>(b);
 }
 std::string hex(std::uint32_t b) {
   char text[16];
@@ -87,7 +78,7 @@ TEST(Extended, DoublesAreExactUntilTheOneRounding) {
       {"a negative tiny double is -0", Extended(-0x1p-1000), 0x8000'0000u},
       {"a double subnormal stays exact", Extended(0x1p-1074) * 0x1p1000 * 0x1p74, 0x3f80'0000u},
       {"a double NaN keeps the payload's top bits",
-       Extended(double_from_bits(0x7ff8'0000'2000'0000u)), 0x7fc0'0001u},
+       Extended(std::bit_cast<double>(0x7ff8'0000'2000'0000u)), 0x7fc0'0001u},
       {"-inf", Extended(-std::numeric_limits<double>::infinity()), 0xff80'0000u},
   });
 }

@@ -11,11 +11,8 @@ version=$3
 ruota=$4
 
 command -v groff >/dev/null || { echo "SKIP: groff is not installed"; exit 77; }
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=../support/fail.sh
+. "$(dirname "$0")/../support/fail.sh"
 
 # --- Desktop entry ---
 desktop=$packaging/ruota.desktop

@@ -8,11 +8,8 @@ icons=$1
 packaging=$2
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/ruota-icons.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=../support/fail.sh
+. "$(dirname "$0")/../support/fail.sh"
 
 # Width, height, bit depth and colour type from a PNG's header chunk.
 png_header() { od -An -tu1 -j16 -N10 "$1" | awk '{ print $1*2^24+$2*2^16+$3*2^8+$4, $5*2^24+$6*2^16+$7*2^8+$8, $9, $10 }'; }

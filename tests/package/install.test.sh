@@ -9,11 +9,8 @@ source=$2
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/ruota-install.XXXXXX")
 manifest=$build/install_manifest_Unspecified.txt
 trap 'rm -rf "$scratch" "$manifest"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=../support/fail.sh
+. "$(dirname "$0")/../support/fail.sh"
 
 prefix=$scratch/prefix
 # Something of another program's, in a folder the installation shares: it must survive.

@@ -14,11 +14,8 @@ maintainer=$6
 command -v dpkg-deb >/dev/null || { echo "SKIP: dpkg-deb is not installed"; exit 77; }
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/ruota-package.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=../support/fail.sh
+. "$(dirname "$0")/../support/fail.sh"
 
 if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" \
   </dev/null >"$scratch/cpack.log" 2>&1; then

@@ -34,8 +34,8 @@ for name in csv python; do
   mkdir "$work/$name"
   (cd "$work/$name" && bash -euo pipefail -c "$code")
 done
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# shellcheck source=../support/fail.sh
+. "$(dirname "$0")/../support/fail.sh"
 cmp -s "$work/csv/gears.csv" "$work/python/gears.csv" || fail "the jq and Python examples differ"
 lines=$(wc -l <"$work/csv/gears.csv")
 [ "$lines" -eq 980 ] || fail "gears.csv has $lines lines, not a header and 11 x 89 wheels"

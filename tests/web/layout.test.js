@@ -4,14 +4,9 @@
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const d = require('./driver');
+const { sharedBrowser } = require('./shared_browser');
 
-let browser;
-before(async () => {
-  browser = await d.launch();
-});
-after(async () => {
-  await browser.close();
-});
+const browser = sharedBrowser();
 
 // How the picture is shown: the canvas on view, its size and place in CSS pixels, and the
 // stage it is centred in.
@@ -57,7 +52,7 @@ async function pressCell(page, row, column, { tap = false } = {}) {
 
 describe('on a desktop', () => {
   it('shows the picture at the largest whole factor, and fits it again after a resize', async () => {
-    const page = await d.openRuota(browser.context);
+    const page = await d.openRuota(browser().context);
     let s = await shown(page);
     assert.equal(s.smooth, false);
     assert.equal(s.factor, 2);
@@ -95,7 +90,7 @@ describe('on a desktop', () => {
   });
 
   it('types the key of a clicked menu line or command-bar item, and nothing for other cells', async () => {
-    const page = await d.openRuota(browser.context);
+    const page = await d.openRuota(browser().context);
     await pressCell(page, 30, 40);  // a blank cell
     await pressCell(page, 9, 20);   // the menu's title
     await pressCell(page, 18, 25);  // "4 - Il DIAMETRO ..."
@@ -111,7 +106,7 @@ describe('on a desktop', () => {
 describe('on a phone', () => {
   let context;
   before(async () => {
-    context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
+    context = await browser().newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
                                          isMobile: true, hasTouch: true });
   });
   after(async () => {

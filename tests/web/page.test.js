@@ -1,22 +1,17 @@
 'use strict';
 // ruota's page in chromium, in a desktop-sized window: every screen against ruota-script's
 // picture and text, the page's own keys and controls, the bell, the end and the restart.
-const { describe, it, before, after } = require('node:test');
+const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const http = require('http');
 const d = require('./driver');
+const { sharedBrowser } = require('./shared_browser');
 
-let browser;
-before(async () => {
-  browser = await d.launch();
-});
-after(async () => {
-  await browser.close();
-});
+const browser = sharedBrowser();
 
 async function freshPage(options) {
-  return d.openRuota(browser.context, options);
+  return d.openRuota(browser().context, options);
 }
 
 async function assertShows(page, keys) {

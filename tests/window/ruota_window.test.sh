@@ -5,6 +5,14 @@
 # shellcheck source=window_driver.sh
 . "$(dirname "$0")/window_driver.sh" "$@"
 
+# What a run wrote to stderr: one line, matching a pattern.
+one_line_on_stderr() {  # WHAT FILE PATTERN WHAT_IS_MISSING
+  local lines
+  lines=$(wc -l <"$2")
+  [ "$lines" = 1 ] || fail "$1: $lines lines on stderr, expected 1"
+  grep -q "$3" "$2" || fail "$1: $4"
+}
+
 echo "--- a refused key beeps, Q ends the program after the exit screen"
 hear_bell_in "$work/bell.raw"
 if start_ruota beep; then
@@ -61,9 +69,8 @@ if SDL_AUDIODRIVER=alsa AUDIODEV=ruota_no_such_device start_ruota no-sound; then
   xdotool key q x
   wait_for_end 100
   [ "$status" = 0 ] || fail "without sound: status $status after Q"
-  lines=$(wc -l <"$work/no-sound.stderr")
-  [ "$lines" = 1 ] || fail "without sound: $lines lines on stderr, expected 1"
-  grep -q '^ruota: no sound: ' "$work/no-sound.stderr" || fail "without sound: no line 'ruota: no sound: '"
+  one_line_on_stderr "without sound" "$work/no-sound.stderr" '^ruota: no sound: ' \
+    "no line 'ruota: no sound: '"
   cat "$work/no-sound.stderr"
 else
   fail "no ruota window appeared"
@@ -77,10 +84,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" \
   timeout 10 "$ruota" </dev/null >"$work/no-display.stdout" 2>"$work/no-display.err"
 status=$?
 [ "$status" = 1 ] || fail "without a display: status $status, expected 1"
-lines=$(wc -l <"$work/no-display.err")
-[ "$lines" = 1 ] || fail "without a display: $lines lines on stderr, expected 1"
-grep -q '^ruota: .*DISPLAY is not set' "$work/no-display.err" ||
-  fail "without a display: the line does not say that DISPLAY is not set"
+one_line_on_stderr "without a display" "$work/no-display.err" '^ruota: .*DISPLAY is not set' \
+  "the line does not say that DISPLAY is not set"
 [ -s "$work/no-display.stdout" ] && fail "without a display: output on stdout"
 cat "$work/no-display.err"
 # Outside a login session (su, ssh) there is no runtime directory either: the Wayland library
@@ -97,9 +102,8 @@ env -u WAYLAND_DISPLAY DISPLAY=:97 XDG_RUNTIME_DIR="$work/runtime" \
   timeout 10 "$ruota" </dev/null >/dev/null 2>"$work/wrong-display.err"
 status=$?
 [ "$status" = 1 ] || fail "on display :97: status $status, expected 1"
-lines=$(wc -l <"$work/wrong-display.err")
-[ "$lines" = 1 ] || fail "on display :97: $lines lines on stderr, expected 1"
-grep -q '^ruota: .*DISPLAY=:97' "$work/wrong-display.err" || fail "on display :97: the display is not named"
+one_line_on_stderr "on display :97" "$work/wrong-display.err" '^ruota: .*DISPLAY=:97' \
+  "the display is not named"
 cat "$work/wrong-display.err"
 
 finish
