@@ -74,52 +74,44 @@ class JsonReader {
     at_ += w.size();
   }
 
+  // From an opening bracket to its `close`: none, or elements separated by commas, each read
+  // by `element` from its first character.
+  template <class Element>
+  void elements(char close, Element element) {
+    ++at_;
+    blanks();
+    if (peek() == close) {
+      ++at_;
+      return;
+    }
+    for (;;) {
+      blanks();
+      element();
+      blanks();
+      if (peek() != ',') break;
+      ++at_;
+    }
+    expect(close);
+  }
+
   JsonValue value(int depth) {
     if (depth > 64) fail("too deep");
     JsonValue v;
     switch (peek()) {
       case '{':
         v.kind = JsonValue::Kind::object;
-        ++at_;
-        blanks();
-        if (peek() == '}') {
-          ++at_;
-          return v;
-        }
-        for (;;) {
-          blanks();
+        elements('}', [&] {
           std::string key = string();
           blanks();
           expect(':');
           blanks();
           v.members.emplace_back(std::move(key), value(depth + 1));
-          blanks();
-          if (peek() == ',') {
-            ++at_;
-            continue;
-          }
-          expect('}');
-          return v;
-        }
+        });
+        return v;
       case '[':
         v.kind = JsonValue::Kind::array;
-        ++at_;
-        blanks();
-        if (peek() == ']') {
-          ++at_;
-          return v;
-        }
-        for (;;) {
-          blanks();
-          v.items.push_back(value(depth + 1));
-          blanks();
-          if (peek() == ',') {
-            ++at_;
-            continue;
-          }
-          expect(']');
-          return v;
-        }
+        elements(']', [&] { v.items.push_back(value(depth + 1)); });
+        return v;
       case '"':
         v.kind = JsonValue::Kind::string;
         v.text = string();
