@@ -9,8 +9,8 @@ namespace ruota {
 struct ParsedNumber {
   enum class Outcome { number, not_a_number, overflow };
   Outcome outcome = Outcome::not_a_number;
-  float value =
-      0.0f;  // for Outcome::number; a value too small for float rounds to 0 or a subnormal
+  // For Outcome::number; a value too small for float rounds to 0 or a subnormal.
+  float value = 0.0f;
 };
 
 ParsedNumber parse_number(std::string_view line);

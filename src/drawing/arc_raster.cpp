@@ -13,7 +13,7 @@ namespace {
 
 // pi itself, for the angles of the arcs; the formulas use the program's 3.141592653589.
 constexpr double kTruePi = std::numbers::pi;
-constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr double kTwoPi = 2 * kTruePi;
 // How far beyond the clip the curve is still followed, so that the pixels just inside the
 // clip's edges come out as they would with no clip at all.
 constexpr double kMargin_px = 3;

@@ -1,6 +1,6 @@
 #include "platform/cell_key.h"
 
-#include <vector>
+#include <array>
 
 #include "platform/text_layer.h"
 
@@ -18,21 +18,16 @@ bool is_upper(char32_t c) {
   return c >= U'A' && c <= U'Z';
 }
 
-// The row's cells, index 0 standing for column 1.
-std::vector<CellReading> read_row(const Display& display, int row) {
-  std::vector<CellReading> cells;
-  for (int column = 1; column <= kColumns; ++column)
-    cells.push_back(read_cell(display, row, column));
-  return cells;
-}
+// A row's cells, index 0 standing for column 1.
+using RowCells = std::array<CellReading, kColumns>;
 
-char32_t ch_at(const std::vector<CellReading>& cells, int i) {
+char32_t ch_at(const RowCells& cells, int i) {
   if (i < 0 || i >= static_cast<int>(cells.size())) return U'\0';
   return cells[i].kind == CellReading::Kind::text ? cells[i].ch : U' ';
 }
 
 // "<X=...>": the item whose brackets hold the cell.
-std::optional<Key> command_bar_key(const std::vector<CellReading>& cells, int at) {
+std::optional<Key> command_bar_key(const RowCells& cells, int at) {
   for (int open = at; open >= 0; --open) {
     const char32_t c = ch_at(cells, open);
     if (c == U'>' && open != at) return std::nullopt;
@@ -49,7 +44,7 @@ std::optional<Key> command_bar_key(const std::vector<CellReading>& cells, int at
 }
 
 // "N - Word" or "N _ word" as the row's first text: the digit, if the cell lies on the text.
-std::optional<Key> numbered_line_key(const std::vector<CellReading>& cells, int at) {
+std::optional<Key> numbered_line_key(const RowCells& cells, int at) {
   int first = 0;
   while (first < static_cast<int>(cells.size()) && ch_at(cells, first) == U' ') ++first;
   int last = static_cast<int>(cells.size()) - 1;
@@ -69,7 +64,8 @@ std::optional<Key> numbered_line_key(const std::vector<CellReading>& cells, int 
 std::optional<Key> key_for_cell(const Display& display, CellPosition cell) {
   if (cell.row < 1 || cell.row > display.rows() || cell.column < 1 || cell.column > kColumns)
     return std::nullopt;
-  const std::vector<CellReading> cells = read_row(display, cell.row);
+  RowCells cells;
+  read_row(display, cell.row, cells);
   const int at = cell.column - 1;
   if (cells[at].kind == CellReading::Kind::not_text) return std::nullopt;
   if (display.mode == ScreenMode::graphics && cell.row == kCommandBarRow)

@@ -57,6 +57,15 @@ std::vector<std::string> screen_rows(const Display& display) {
   return rows;
 }
 
+std::string screen_text(const Display& display) {
+  std::string text;
+  for (int row = 1; row <= display.rows(); ++row) {
+    text += screen_row(display, row);
+    text += '\n';
+  }
+  return text;
+}
+
 std::vector<std::string> colour_rows(const Display& display) {
   std::vector<std::string> rows;
   for (int row = 1; row <= display.rows(); ++row) rows.push_back(colour_row(display, row));

@@ -13,6 +13,9 @@ std::vector<std::string> screen_rows(const Display& display);
 // One line per row, one character per column: the colour of the cell's character as a hex
 // digit, '.' for a blank or a cell that is not text; trailing dots trimmed.
 std::vector<std::string> colour_rows(const Display& display);
+// The screen as ruota-script prints it (and the window copies it): each row of screen_rows
+// followed by a line end.
+std::string screen_text(const Display& display);
 // One row only (row from 1), as screen_rows gives it.
 std::string screen_row(const Display& display, int row);
 std::string colour_row(const Display& display, int row);

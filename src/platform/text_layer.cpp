@@ -38,10 +38,6 @@ void set_row_blank(Display& display, int row) {
   display.row_inked[row - 1] = false;
 }
 
-}  // namespace
-
-namespace {
-
 void paint_pixels(Display& display, int row, int column, char32_t ch, std::uint8_t colour_byte) {
   static const Font& font = Font::cells_8x8();
   const auto glyph = font.glyph(ch);

@@ -9,11 +9,12 @@ namespace ruota {
 enum class Screen {
   DALLINIZIO,  // start-up, continues into the main menu
   MAINPROG,    // main menu
+  // The calculation screens, one per quantity to compute.
   MSG1,
   MSG2,
   MSG3,
   MSG4,
-  MSG5,       // calculation screens
+  MSG5,
   RISULTATO,  // results table
   DISEGNO,    // tooth drawing
   USCITA,     // exit screen

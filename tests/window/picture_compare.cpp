@@ -5,6 +5,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/typing_cursor.h"
+
 namespace ruota::window_testing {
 
 namespace {
@@ -34,14 +36,15 @@ std::optional<int> source_pixel(int i, int area_size, int picture_size, bool smo
 // timing, so its pixels, and only those, may differ from the picture.
 struct CursorCell {
   int cell_height_px;
-  int line_height_px;
+  int line_height_px;                       // typing_cursor_height_px
   std::optional<std::pair<int, int>> seen;  // the one cell it stands in
   bool explains_all = true;
 
   void note(int u, int v, Rgb got) {
     const std::pair<int, int> cell{u / kCell_px, v / cell_height_px};
     const bool underline = v % cell_height_px >= cell_height_px - line_height_px;
-    if (!same(got, kPalette[7]) || !underline || (seen && *seen != cell)) explains_all = false;
+    if (!same(got, kTypingCursorColour) || !underline || (seen && *seen != cell))
+      explains_all = false;
     seen = cell;
   }
 };
@@ -57,7 +60,9 @@ std::string compare_with_picture(const RgbImage& shown, const RgbImage& picture)
   int differing = 0, compared = 0, lit_around = 0;
   std::string first;
   const bool text_screen = picture.height_px == kTextRows * kTextCellHeight_px;
-  CursorCell cursor{text_screen ? kTextCellHeight_px : kCell_px, text_screen ? 2 : 1, {}, true};
+  const ScreenMode mode = text_screen ? ScreenMode::text : ScreenMode::graphics;
+  CursorCell cursor{
+      text_screen ? kTextCellHeight_px : kCell_px, typing_cursor_height_px(mode), {}, true};
   for (int y = 0; y < shown.height_px; ++y) {
     const bool rows_in = y >= fit.y_px && y < fit.y_px + fit.height_px;
     std::optional<int> row;

@@ -4,17 +4,6 @@
 
 namespace ruota {
 
-namespace {
-
-void append_lines(std::string& out, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    out += line;
-    out += '\n';
-  }
-}
-
-}  // namespace
-
 const char* state_name(Activity activity) {
   switch (activity) {
     case Activity::typing_number:
@@ -28,11 +17,13 @@ const char* state_name(Activity activity) {
 }
 
 std::string screen_listing(const Display& display, bool colours) {
-  std::string out;
-  append_lines(out, screen_rows(display));
+  std::string out = screen_text(display);
   if (colours) {
     out += "--\n";
-    append_lines(out, colour_rows(display));
+    for (const std::string& row : colour_rows(display)) {
+      out += row;
+      out += '\n';
+    }
   }
   return out;
 }

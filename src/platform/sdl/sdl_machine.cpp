@@ -25,6 +25,7 @@
 #include "platform/sdl/sdl_machine_probe.h"
 #include "platform/sdl/window_keys.h"
 #include "platform/sdl/x11_errors.h"
+#include "platform/typing_cursor.h"
 
 namespace ruota {
 
@@ -32,7 +33,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr Rgb kCursorColour = kPalette[7];
 // How long the window's title tells where a picture was saved.
 constexpr auto kTitleNoteTime = std::chrono::seconds(5);
 
@@ -132,11 +132,8 @@ void SdlMachine::State::draw(Clock::time_point now) {
   drawn_cursor_visible = cursor && blink::visible(cursor_since, now);
   std::optional<Overlay> overlay;
   if (drawn_cursor_visible) {
-    const bool text = shown.mode == ScreenMode::text;
-    const int cell_h = text ? kTextCellHeight_px : kCell_px;
-    const int line_h = text ? 2 : 1;
-    overlay = Overlay{(cursor->column - 1) * kCell_px, cursor->row * cell_h - line_h, kCell_px,
-                      line_h, kCursorColour};
+    const CursorLine line = typing_cursor_line(shown.mode, *cursor);
+    overlay = Overlay{line.x_px, line.y_px, line.width_px, line.height_px, kTypingCursorColour};
   }
   window.show(picture, overlay);
   redraw_needed = false;
@@ -193,9 +190,7 @@ bool SdlMachine::State::take_window_key(const SDL_Event& event) {
 
 // The screen as ruota-script prints it: one line per row.
 void SdlMachine::State::copy_screen() const {
-  std::string text;
-  for (const std::string& row : screen_rows(shown)) text += row + "\n";
-  SDL_SetClipboardText(text.c_str());
+  SDL_SetClipboardText(screen_text(shown).c_str());
 }
 
 // The picture as ruota-script --png writes it, in the pictures folder under a name that tells

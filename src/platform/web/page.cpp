@@ -48,16 +48,16 @@ constexpr int kTextCapacity = 4096;  // a paste beyond this is cut; only its fir
 }
 
 Event take_event() {
+  // Polled at every key wait: one buffer for the page's texts, not one each call.
+  static std::array<char, kTextCapacity> text;
   std::array<int, 3> numbers{};
-  std::string text(kTextCapacity, '\0');
   Event event;
   event.kind =
       static_cast<Event::Kind>(ruota_page_take(numbers.data(), text.data(), kTextCapacity));
   if (event.kind == Event::Kind::none) return event;
   event.number = numbers[0];
   event.second = numbers[1];
-  text.resize(static_cast<std::size_t>(numbers[2]));
-  event.text = std::move(text);
+  event.text.assign(text.data(), static_cast<std::size_t>(numbers[2]));
   return event;
 }
 

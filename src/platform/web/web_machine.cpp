@@ -6,26 +6,16 @@
 #include "platform/cell_key.h"
 #include "platform/pasted_keys.h"
 #include "platform/screen_text.h"
+#include "platform/typing_cursor.h"
 #include "platform/utf8.h"
 
 namespace ruota {
 
 namespace {
 
-constexpr Rgb kCursorColour = kPalette[7];
-
 void take_earliest(std::optional<std::chrono::steady_clock::time_point>& wake,
                    std::optional<std::chrono::steady_clock::time_point> t) {
   if (t && (!wake || *t < *wake)) wake = t;
-}
-
-std::string screen_as_text(const Display& display) {
-  std::string text;
-  for (const std::string& row : screen_rows(display)) {
-    text += row;
-    text += '\n';
-  }
-  return text;
 }
 
 }  // namespace
@@ -59,12 +49,9 @@ void WebMachine::draw_cursor(Clock::time_point now) {
     page::show_cursor(std::nullopt);
     return;
   }
-  const bool text = shown_.mode == ScreenMode::text;
-  const int cell_h = text ? kTextCellHeight_px : kCell_px;
-  const int line_h = text ? 2 : 1;
-  page::show_cursor(page::CursorBox{(cursor_->column - 1) * kCell_px,
-                                    cursor_->row * cell_h - line_h, kCell_px, line_h,
-                                    kCursorColour});
+  const CursorLine line = typing_cursor_line(shown_.mode, *cursor_);
+  page::show_cursor(
+      page::CursorBox{line.x_px, line.y_px, line.width_px, line.height_px, kTypingCursorColour});
 }
 
 void WebMachine::handle(const page::Event& e) {
@@ -98,7 +85,7 @@ void WebMachine::handle(const page::Event& e) {
       if (picture_.height_px != 0) refit();  // else the first picture is fitted when shown
       return;
     case Kind::copy:
-      page::copy_text(screen_as_text(shown_));
+      page::copy_text(screen_text(shown_));
       return;
     case Kind::restart:
       if (ended_) restart_ = true;
