@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "console/number_parse.h"
@@ -124,19 +125,37 @@ void Console::line_end() {
 }
 
 void Console::put(char32_t ch) {
+  put_run(std::u32string_view(&ch, 1));
+}
+
+void Console::put_run(std::u32string_view chars) {
+  if (chars.empty()) return;
   if (wrap_pending_) line_end();
   // The graphics screen has no blinking and a black background.
   const bool graphics = display_.mode == ScreenMode::graphics;
-  put_character(display_, cursor_.row, cursor_.column, ch, graphics ? fg_ & 0x0F : fg_,
-                graphics ? 0 : bg_);
-  if (cursor_.column == kColumns)
+  put_characters(display_, cursor_.row, cursor_.column, chars, graphics ? fg_ & 0x0F : fg_,
+                 graphics ? 0 : bg_);
+  cursor_.column += static_cast<int>(chars.size());
+  if (cursor_.column > kColumns) {
+    cursor_.column = kColumns;
     wrap_pending_ = true;
-  else
-    ++cursor_.column;
+  }
 }
 
 void Console::write_text(std::string_view utf8_text) {
-  utf8::for_each_character(utf8_text, [this](char32_t ch) { put(ch); });
+  // A row's worth of characters at a time: the text layer writes a run quicker than its cells.
+  std::array<char32_t, kColumns> run;
+  std::size_t length = 0;
+  auto room = static_cast<std::size_t>(kColumns - (wrap_pending_ ? 1 : cursor_.column) + 1);
+  utf8::for_each_character(utf8_text, [&](char32_t ch) {
+    if (length == room) {  // the run fills its row: the next one starts a row of its own
+      put_run({run.data(), length});
+      length = 0;
+      room = kColumns;
+    }
+    run[length++] = ch;
+  });
+  put_run({run.data(), length});
 }
 
 void Console::SCRIVI_RIGA(std::string_view text) {

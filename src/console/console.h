@@ -61,6 +61,8 @@ class Console {
  private:
   void reset_screen(ScreenMode mode);
   void put(char32_t ch);
+  // Characters that fit in the row from the cursor on, once a pending wrap has moved it.
+  void put_run(std::u32string_view chars);
   void line_end();
   void write_text(std::string_view utf8_text);
   void wait(std::optional<std::chrono::milliseconds> timeout);

@@ -33,8 +33,13 @@ const std::uint8_t* first_pixel_of(const Display& display, int row, int column) 
   return display.pixels.data() + first_pixel_row(row) * kScreenWidth_px + (column - 1) * kCell_px;
 }
 
+// Blank rows to copy from: a copy of a whole row is one block move, where a fill of the
+// cells' pattern goes a cell at a time.
+constexpr std::array<CellInk, kColumns> kBlankInkRow{};
+constexpr std::array<TextCell, kColumns> kBlankTextRow{};
+
 void set_row_blank(Display& display, int row) {
-  std::fill(&display.ink_of(row, 1), &display.ink_of(row, 1) + kColumns, CellInk{});
+  std::copy(kBlankInkRow.begin(), kBlankInkRow.end(), &display.ink_of(row, 1));
   display.row_inked[row - 1] = false;
 }
 
@@ -50,19 +55,43 @@ void paint_pixels(Display& display, int row, int column, char32_t ch, std::uint8
   display.row_lit[row - 1] = true;
 }
 
-// Whether the glyph of `ch` lights any pixel; for one-byte characters looked up once.
+// Whether the glyph of `ch` lights any pixel.
 bool glyph_lights(char32_t ch) {
-  const auto lights = [](char32_t c) {
-    std::uint64_t rows;
-    std::memcpy(&rows, Font::cells_8x8().glyph(c).data(), sizeof rows);
-    return rows != 0;
-  };
-  static const std::array<bool, 256> kLatin1 = [&] {
-    std::array<bool, 256> table{};
-    for (char32_t c = 0; c < 256; ++c) table[c] = lights(c);
-    return table;
+  std::uint64_t rows;
+  std::memcpy(&rows, Font::cells_8x8().glyph(ch).data(), sizeof rows);
+  return rows != 0;
+}
+
+// The same for every one-byte character, looked up once: callers hold on to the table, so a
+// run of characters asks the once-only guard once.
+using Latin1Lights = std::array<bool, 256>;
+const Latin1Lights& latin1_lights() {
+  static const Latin1Lights table = [] {
+    Latin1Lights t{};
+    for (char32_t c = 0; c < t.size(); ++c) t[c] = glyph_lights(c);
+    return t;
   }();
-  return ch < kLatin1.size() ? kLatin1[ch] : lights(ch);
+  return table;
+}
+
+bool glyph_lights(const Latin1Lights& latin1, char32_t ch) {
+  return ch < latin1.size() ? latin1[ch] : glyph_lights(ch);
+}
+
+// On a graphics-screen row with no pixel lit, a character the pixels need not show yet changes
+// its cell's ink alone.
+bool ink_alone_fits(const Display& display, int row) {
+  return !display.paint_text && !display.row_lit[row - 1];
+}
+
+// Keeps a character in the ink alone, and says whether it lit anything. Without a branch on what
+// the character is: the screens write blanks and characters in no order a processor could guess.
+bool ink_alone(const Latin1Lights& latin1, CellInk& ink, char32_t ch, std::uint8_t colour_byte) {
+  const bool lit = glyph_lights(latin1, ch) && colour_byte != 0;
+  ink.kind = lit ? CellInk::glyph : CellInk::blank;
+  ink.colour = colour_byte;
+  ink.ch = lit ? ch : U' ';
+  return lit;
 }
 
 }  // namespace
@@ -80,16 +109,12 @@ void put_character(Display& display, int row, int column, char32_t ch, int fg, i
   }
   const auto colour_byte = static_cast<std::uint8_t>(fg);
   CellInk& ink = display.ink_of(row, column);
-  const bool lit = glyph_lights(ch) && colour_byte != 0;
-  if (!display.paint_text && !display.row_lit[row - 1]) {
-    // Only the ink changes, and without a branch on what the character is: the screens write
-    // blanks and characters in no order a processor could guess.
-    ink.kind = lit ? CellInk::glyph : CellInk::blank;
-    ink.colour = colour_byte;
-    ink.ch = lit ? ch : U' ';
-    display.row_inked[row - 1] = display.row_inked[row - 1] || lit;
+  if (ink_alone_fits(display, row)) {
+    display.row_inked[row - 1] =
+        ink_alone(latin1_lights(), ink, ch, colour_byte) || display.row_inked[row - 1];
     return;
   }
+  const bool lit = glyph_lights(latin1_lights(), ch) && colour_byte != 0;
   if (!lit) {
     // Nothing lit: a blank cell stays as it is, which is most of what the screens write.
     if (ink.kind == CellInk::blank) return;
@@ -105,10 +130,25 @@ void put_character(Display& display, int row, int column, char32_t ch, int fg, i
   display.row_inked[row - 1] = true;
 }
 
+void put_characters(Display& display, int row, int column, std::u32string_view chars, int fg,
+                    int bg) {
+  if (display.mode == ScreenMode::graphics && ink_alone_fits(display, row)) {
+    const auto colour_byte = static_cast<std::uint8_t>(fg);
+    const Latin1Lights& latin1 = latin1_lights();
+    CellInk* ink = &display.ink_of(row, column);
+    bool inked = false;
+    for (char32_t ch : chars) inked = ink_alone(latin1, *ink++, ch, colour_byte) || inked;
+    display.row_inked[row - 1] = inked || display.row_inked[row - 1];
+    return;
+  }
+  for (char32_t ch : chars) put_character(display, row, column++, ch, fg, bg);
+}
+
 void blank_rows(Display& display, int first_row, int last_row) {
   if (last_row < first_row) return;
   if (display.mode == ScreenMode::text) {
-    std::fill(&display.cell(first_row, 1), &display.cell(last_row, kColumns) + 1, TextCell{});
+    for (int row = first_row; row <= last_row; ++row)
+      std::copy(kBlankTextRow.begin(), kBlankTextRow.end(), &display.cell(row, 1));
     return;
   }
   // Rows already blank are left alone: after the start-up most of the screen is.
@@ -176,9 +216,14 @@ CellReading reading_of_rows(const std::array<std::uint8_t, kCell_px>& rows, int 
 // A cell that lines, arcs, a frame or a clear have touched since text last painted it: blank if
 // they left it black, else not text, even where its pixels happen to look like a glyph. A cell
 // is text only when text painted it last.
-CellReading read_drawn_cell(const std::array<std::uint64_t, kCell_px>& words) {
+CellReading read_drawn_cell(const Display& display, int row, int column) {
   std::uint64_t lit = 0;
-  for (std::uint64_t w : words) lit |= w;
+  const std::uint8_t* line = first_pixel_of(display, row, column);
+  for (int y = 0; y < kCell_px; ++y, line += kScreenWidth_px) {
+    std::uint64_t word;
+    std::memcpy(&word, line, sizeof word);
+    lit |= word;
+  }
   if (lit == 0) return {};
   return {CellReading::Kind::not_text, U' ', -1};
 }
@@ -217,21 +262,16 @@ CellReading read_text_cell(const TextCell& cell) {
   return {CellReading::Kind::text, cell.ch, cell.fg & 0x0F};
 }
 
-std::array<std::uint64_t, kCell_px> pixel_words(const Display& display, int row, int column) {
-  std::array<std::uint64_t, kCell_px> words;
-  const std::uint8_t* line = first_pixel_of(display, row, column);
-  for (int y = 0; y < kCell_px; ++y, line += kScreenWidth_px)
-    std::memcpy(&words[y], line, sizeof words[y]);
-  return words;
-}
-
-CellReading read_graphics_cell(const Display& display, const std::array<CellReading, 256>& latin1,
-                               int row, int column) {
+inline CellReading read_graphics_cell(const Display& display,
+                                      const std::array<CellReading, 256>& latin1, int row,
+                                      int column) {
   const CellInk& ink = display.ink_of(row, column);
-  if (ink.kind == CellInk::unknown) return read_drawn_cell(pixel_words(display, row, column));
+  if (ink.kind == CellInk::unknown) [[unlikely]]
+    return read_drawn_cell(display, row, column);
   // A blank cell holds U' ' in colour 0 or a glyph's character in another: the look-up reads
   // both, without a branch on which.
-  if (ink.ch >= latin1.size()) return read_glyph(latin1, ink.ch, ink.colour);
+  if (ink.ch >= latin1.size()) [[unlikely]]
+    return read_glyph(latin1, ink.ch, ink.colour);
   CellReading reading = latin1[ink.ch];
   const bool text = reading.kind == CellReading::Kind::text && ink.kind == CellInk::glyph;
   reading.colour = text ? ink.colour : reading.colour;

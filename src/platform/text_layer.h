@@ -2,6 +2,7 @@
 // The text cells of both screens: writing a character into a cell, and reading a cell back.
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "platform/display.h"
 
@@ -10,6 +11,9 @@ namespace ruota {
 // Writes a character into a cell of the current screen (row, column from 1). On the graphics
 // screen it paints the whole 8 x 8 cell: the glyph in `fg`, every other pixel black.
 void put_character(Display& display, int row, int column, char32_t ch, int fg, int bg);
+// The same for characters in the cells from `column` on; they must fit in the row.
+void put_characters(Display& display, int row, int column, std::u32string_view chars, int fg,
+                    int bg);
 
 // Blanks whole rows of the current screen, first to last inclusive.
 void blank_rows(Display& display, int first_row, int last_row);

@@ -40,9 +40,14 @@ template <class F>
 constexpr void for_each_character(std::string_view text, F&& f) {
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {  // most of every text
+      f(char32_t{lead});
+      ++i;
+      continue;
+    }
     const std::size_t end = character_end(text, i);
     if (end - i == 1) {
-      f(lead < 0x80 ? char32_t{lead} : kReplacement);
+      f(kReplacement);
     } else {
       char32_t ch = lead & (0x7F >> (end - i));
       for (std::size_t k = i + 1; k < end; ++k)

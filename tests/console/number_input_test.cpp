@@ -27,6 +27,27 @@ TEST_F(ConsoleNumberInput, EchoesAfterThePromptAndEndsOnTheNextRow) {
   EXPECT_EQ(con.cursor(), (CellPosition{10, 1}));
 }
 
+TEST_F(ConsoleNumberInput, PromptAndQuestionMarkWrapAsOneText) {
+  struct Case {
+    const char* what;
+    int column;
+    const char* first_row;
+    const char* second_row;
+  };
+  const Case cases[] = {
+      {"the prompt ends in column 80", 74, "Modulo", "? 1"},
+      {"the prompt wraps", 76, "Modul", "o ? 1"},
+      {"the question mark ends in column 80", 72, "Modulo ?", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ask_at(9, c.column, "1{Enter}"), 1.0f);
+    EXPECT_EQ(row(9), std::string(c.column - 1, ' ') + c.first_row);
+    EXPECT_EQ(row(10), c.second_row);
+    EXPECT_EQ(con.cursor(), (CellPosition{11, 1}));
+  }
+}
+
 TEST_F(ConsoleNumberInput, BackspaceAndEscapeEditTheLine) {
   EXPECT_EQ(ask_at(9, 28, "12{Bksp}3{Enter}"), 13.0f);
   EXPECT_EQ(row(9), std::string(27, ' ') + "Modulo ? 13");

@@ -1,5 +1,6 @@
 #include "script/json_text.h"
 
+#include <array>
 #include <cmath>
 
 #include "script/shortest_float.h"
@@ -34,6 +35,13 @@ std::size_t well_formed_length(std::string_view text) {
   return n;
 }
 
+// The bytes a string holds as they are: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x7F; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
+
 }  // namespace
 
 void append_string(std::string& out, std::string_view text) {
@@ -43,9 +51,7 @@ void append_string(std::string& out, std::string_view text) {
   while (i < text.size()) {
     // A run of printable ASCII that needs no escape goes in at once: most of every row.
     std::size_t plain = i;
-    while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7F && text[plain] != '"' &&
-           text[plain] != '\\')
-      ++plain;
+    while (plain < text.size() && kPlain[static_cast<unsigned char>(text[plain])]) ++plain;
     if (plain > i) {
       out.append(text.substr(i, plain - i));
       i = plain;
