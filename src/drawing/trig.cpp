@@ -7,7 +7,7 @@ namespace ruota::trig {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kTruePi = std::numbers::pi;  // not the program's 3.141592653589
 constexpr double kQuarterPi = std::numbers::pi / 4;
 constexpr double kTwoOverPi = 2 / std::numbers::pi;
 // pi/2 in three parts; the first two end in zero bits, so n times them is exact for every whole
@@ -134,7 +134,7 @@ double atan2(double y, double x) {
     a = kQuarterPi;
   else
     a = atan_positive(ay / ax);
-  if (std::signbit(x)) a = kPi - a;
+  if (std::signbit(x)) a = kTruePi - a;
   return std::copysign(a, y);
 }
 
