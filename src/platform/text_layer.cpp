@@ -101,20 +101,19 @@ void Display::paint_glyph(int row, int column) {
   if (cell.kind == CellInk::glyph) paint_pixels(*this, row, column, cell.ch, cell.colour);
 }
 
-void put_character(Display& display, int row, int column, char32_t ch, int fg, int bg) {
-  if (display.mode == ScreenMode::text) {
-    display.cell(row, column) =
-        TextCell{ch, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
-    return;
-  }
-  const auto colour_byte = static_cast<std::uint8_t>(fg);
+namespace {
+
+// A character on the graphics screen; the caller holds the glyph table, so a run of characters
+// looks it up once.
+void put_graphics_character(Display& display, const Latin1Lights& latin1, int row, int column,
+                            char32_t ch, std::uint8_t colour_byte) {
   CellInk& ink = display.ink_of(row, column);
   if (ink_alone_fits(display, row)) {
     display.row_inked[row - 1] =
-        ink_alone(latin1_lights(), ink, ch, colour_byte) || display.row_inked[row - 1];
+        ink_alone(latin1, ink, ch, colour_byte) || display.row_inked[row - 1];
     return;
   }
-  const bool lit = glyph_lights(latin1_lights(), ch) && colour_byte != 0;
+  const bool lit = glyph_lights(latin1, ch) && colour_byte != 0;
   if (!lit) {
     // Nothing lit: a blank cell stays as it is, which is most of what the screens write.
     if (ink.kind == CellInk::blank) return;
@@ -130,18 +129,33 @@ void put_character(Display& display, int row, int column, char32_t ch, int fg, i
   display.row_inked[row - 1] = true;
 }
 
+}  // namespace
+
+void put_character(Display& display, int row, int column, char32_t ch, int fg, int bg) {
+  if (display.mode == ScreenMode::text) {
+    display.cell(row, column) =
+        TextCell{ch, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
+    return;
+  }
+  put_graphics_character(display, latin1_lights(), row, column, ch, static_cast<std::uint8_t>(fg));
+}
+
 void put_characters(Display& display, int row, int column, std::u32string_view chars, int fg,
                     int bg) {
-  if (display.mode == ScreenMode::graphics && ink_alone_fits(display, row)) {
-    const auto colour_byte = static_cast<std::uint8_t>(fg);
-    const Latin1Lights& latin1 = latin1_lights();
+  if (display.mode == ScreenMode::text) {
+    for (char32_t ch : chars) put_character(display, row, column++, ch, fg, bg);
+    return;
+  }
+  const auto colour_byte = static_cast<std::uint8_t>(fg);
+  const Latin1Lights& latin1 = latin1_lights();
+  if (ink_alone_fits(display, row)) {
     CellInk* ink = &display.ink_of(row, column);
     bool inked = false;
     for (char32_t ch : chars) inked = ink_alone(latin1, *ink++, ch, colour_byte) || inked;
     display.row_inked[row - 1] = inked || display.row_inked[row - 1];
     return;
   }
-  for (char32_t ch : chars) put_character(display, row, column++, ch, fg, bg);
+  for (char32_t ch : chars) put_graphics_character(display, latin1, row, column++, ch, colour_byte);
 }
 
 void blank_rows(Display& display, int first_row, int last_row) {
