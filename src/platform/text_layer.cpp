@@ -62,8 +62,7 @@ bool glyph_lights(char32_t ch) {
   return rows != 0;
 }
 
-// The same for every one-byte character, looked up once: callers hold on to the table, so a
-// run of characters asks the once-only guard once.
+// The same for every one-byte character, looked up once.
 using Latin1Lights = std::array<bool, 256>;
 const Latin1Lights& latin1_lights() {
   static const Latin1Lights table = [] {
@@ -276,6 +275,7 @@ CellReading read_text_cell(const TextCell& cell) {
   return {CellReading::Kind::text, cell.ch, cell.fg & 0x0F};
 }
 
+// Inline: a row's 80 cells are read without a call each.
 inline CellReading read_graphics_cell(const Display& display,
                                       const std::array<CellReading, 256>& latin1, int row,
                                       int column) {
