@@ -1,6 +1,7 @@
 #pragma once
 // The machine the program runs on: the whole seam between the program and its host.
-// Two back ends: the SDL2 window (platform/sdl) and the in-memory machine (platform/memory).
+// Three machines: the SDL2 window (platform/sdl), the browser page (platform/web) and the
+// in-memory machine (platform/memory).
 #include <chrono>
 #include <optional>
 

@@ -223,7 +223,7 @@ describe('keys', () => {
     await page.close();
   });
 
-  it('types the keypad decimal key as the decimal point, and Ctrl+Break stops', async () => {
+  it('types the keypad decimal key as the decimal point, whatever the layout types', async () => {
     const page = await freshPage();
     await d.typeKeys(page, '411');
     const session = await page.context().newCDPSession(page);

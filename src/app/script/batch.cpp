@@ -39,22 +39,21 @@ BatchOutcome run_batch(std::istream& lines, std::FILE* out, std::FILE* errors, b
   auto run = std::make_unique<ScriptedRun>();
   run->program.console().paint_text(false);  // no one sees these screens; they are read as text
   std::string keys, pending;
+  const auto write_pending = [&] {
+    outcome.written =
+        outcome.written && std::fwrite(pending.data(), 1, pending.size(), out) == pending.size();
+    pending.clear();
+  };
   while (std::getline(lines, keys)) {
     ++outcome.runs;
     if (outcome.runs > 1) run->restart();
     bool bad = false;
     pending += result_of(*run, keys, outcome.runs, json, colours, errors, bad);
     if (bad) ++outcome.bad_lines;
-    if (pending.size() >= kFlushAt) {
-      outcome.written =
-          outcome.written && std::fwrite(pending.data(), 1, pending.size(), out) == pending.size();
-      pending.clear();
-      if (!outcome.written) break;
-    }
+    if (pending.size() >= kFlushAt) write_pending();
+    if (!outcome.written) break;
   }
-  if (!pending.empty())
-    outcome.written =
-        outcome.written && std::fwrite(pending.data(), 1, pending.size(), out) == pending.size();
+  write_pending();
   outcome.written = std::fflush(out) == 0 && outcome.written;
   return outcome;
 }
