@@ -5,7 +5,7 @@
 #include <numbers>
 
 // Every angle goes through trig, not the C library: its last bits differ between machines.
-#include "drawing/trig.h"
+#include "maths/trig.h"
 
 namespace ruota {
 

@@ -1,6 +1,6 @@
 // The arcs' sine, cosine and inverse functions: one double for each argument on every machine,
 // and close to the true values.
-#include "drawing/trig.h"
+#include "maths/trig.h"
 
 #include <gtest/gtest.h>
 

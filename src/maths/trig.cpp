@@ -1,4 +1,4 @@
-#include "drawing/trig.h"
+#include "maths/trig.h"
 
 #include <cmath>
 #include <numbers>
