@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "script/batch.h"
 #include "script/json_report.h"
 #include "script/key_script.h"
+#include "script/outline_run.h"
 #include "script/script_options.h"
 #include "script/script_output.h"
 #include "script/script_run.h"
@@ -36,6 +38,13 @@ int run(const ruota::ScriptOptions& options) {
   }
   ruota::run_scripted(run);
   const ruota::Display& display = run.program.console().display();
+  // The outline is checked before anything is written, so a refused one leaves no file.
+  std::optional<ruota::Outline> outline;
+  if (options.outline.wanted()) {
+    ruota::OutlineOrReason got = ruota::outline_of_run(run.program.ruota(), options.outline);
+    if (!got.outline) return fail(kBadArguments, got.reason);
+    outline = std::move(got.outline);
+  }
 
   if (options.png_path) {
     try {
@@ -44,10 +53,18 @@ int run(const ruota::ScriptOptions& options) {
       return fail(kFailed, e.what());
     }
   }
-  const std::string output = options.json ? ruota::json_report(run) + '\n'
-                                          : ruota::screen_listing(display, options.colours);
-  std::fwrite(output.data(), 1, output.size(), stdout);
-  if (std::fflush(stdout) != 0) return fail(kFailed, "cannot write the screen to standard output");
+  if (outline) {
+    const std::string failure = ruota::write_outline_files(*outline, options.outline);
+    if (!failure.empty()) return fail(kFailed, failure);
+  }
+  // A file on standard output takes the screen's place there.
+  if (!options.outline.to_standard_output()) {
+    const std::string output = options.json ? ruota::json_report(run) + '\n'
+                                            : ruota::screen_listing(display, options.colours);
+    std::fwrite(output.data(), 1, output.size(), stdout);
+    if (std::fflush(stdout) != 0)
+      return fail(kFailed, "cannot write the screen to standard output");
+  }
   if (options.status) {
     const std::string status = ruota::status_line(display, run.machine.beeps(), run.activity());
     std::fprintf(stderr, "%s\n", status.c_str());

@@ -12,6 +12,10 @@ ParsedCommandLine error(std::string message) {
 
 }  // namespace
 
+// The usage before the outline's options and after them.
+const char* usage_head();
+const char* usage_tail();
+
 ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
   ScriptOptions options;
   std::vector<std::string> positional;
@@ -43,6 +47,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
       }
       if (path.empty()) return error("--png needs a FILE");
       options.png_path = path;
+    } else if (std::string bad; take_outline_option(args, i, options.outline, bad)) {
+      if (!bad.empty()) return error(bad);
     } else {
       return error("unknown option " + arg);
     }
@@ -50,6 +56,9 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
   if (options.json && options.colours) return error("--colours does not go with --json");
   if (options.json && options.status)
     return error("--status does not go with --json, which has the state and the beeps");
+  if (const std::string bad = outline_options_conflict(options.outline, options.batch, options.json);
+      !bad.empty())
+    return error(bad);
   if (options.batch) {
     if (options.png_path) return error("--png does not go with --batch");
     if (options.status) return error("--status does not go with --batch; --json has the state");
@@ -64,7 +73,13 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
 }
 
 const char* usage_text() {
+  static const std::string text = std::string(usage_head()) + outline_usage_text() + usage_tail();
+  return text.c_str();
+}
+
+const char* usage_head() {
   return R"(Usage: ruota-script [--png FILE] [--colours] [--status] [--json] KEYS
+       ruota-script [--svg FILE] [--dxf FILE] [--backlash MM] [--bore MM] ... KEYS
        ruota-script --batch [--json | --colours] < LINES
        ruota-script --help
 
@@ -104,11 +119,16 @@ Options:
                line. A line that is not a key script gives {"line":N,"error":"..."} with
                --json, else its error on standard error and an empty page; the other
                lines still run. Not with --png, --status or a KEYS argument
-  --help       print this text and exit
+)";
+}
+
+const char* usage_tail() {
+  return R"(  --help       print this text and exit
   --           every argument after it is KEYS, even if it begins with "--"
 
-Exit status: 0 when the run stopped as above, 1 when the PNG or the output could not be
-written, 2 for bad arguments or an unknown key token (with --batch: on any line).
+Exit status: 0 when the run stopped as above, 1 when the PNG, the SVG, the DXF or the output
+could not be written, 2 for bad arguments or an unknown key token (with --batch: on any line),
+or when the keys computed no wheel that has an outline as asked (then no file is written).
 
 Examples:
   ruota-script "413{Enter}20{Enter}"      outside diameter from module 3 and 20 teeth
@@ -116,6 +136,8 @@ Examples:
   ruota-script --png menu.png ""          a screenshot of the main menu
   ruota-script --json "413{Enter}20{Enter}" | jq .ruota.DE            65.1
   printf '413{Enter}%s{Enter}\n' 20 40 | ruota-script --batch --json   two wheels
+  ruota-script --svg ruota.svg --dxf ruota.dxf --bore 10 "413{Enter}20{Enter}"
+                                          the outline of that wheel, with a 10 mm bore
 )";
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The command line of ruota-script: [--png FILE] [--colours] [--status] [--json] KEYS,
+// The command line of ruota-script: [--png FILE] [--colours] [--status] [--json] [outline] KEYS,
 // --batch [--json | --colours] with the keys on standard input, or --help.
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "script/outline_options.h"
 
 namespace ruota {
 
@@ -14,6 +16,7 @@ struct ScriptOptions {
   std::string keys;    // in the key syntax; may be empty; none with batch
   bool json = false;   // a JSON object instead of the rows
   bool batch = false;  // KEYS from standard input, one run per line
+  OutlineOptions outline;  // --svg, --dxf and their options
   bool operator==(const ScriptOptions&) const = default;
 };
 
