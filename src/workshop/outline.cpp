@@ -47,7 +47,7 @@ double angle_of(Vec a) {
 // between it and the next one on the angle pi/z.
 struct Tooth {
   double tip_r, root_r, base_r, pitch_r;
-  double base_half_angle;  // psi at the base circle: s/d + inv 20°
+  double base_half_angle;   // psi at the base circle: s/d + inv 20°
   double half_pitch_angle;  // pi/z
   double module;
 };
@@ -126,26 +126,29 @@ double arc_step(double r, double e) {
 
 // The steps of each piece of the half tooth, counted before any point is made.
 struct Pieces {
-  int tip = 0, flank = 0, fillet = 0, root = 0;
-  double tip_half_angle = 0, tip_roll = 0, low_roll = 0;
+  int tip = 0, upper_flank = 0, lower_flank = 0, fillet = 0, root = 0;
+  double tip_half_angle = 0, tip_roll = 0, pitch_roll = 0, low_roll = 0;
   double fillet_from = 0, fillet_sweep = 0, root_from = 0;
-  int points() const { return tip + flank + fillet + root + 2; }
+  int points() const { return tip + upper_flank + lower_flank + fillet + root + 2; }
 };
 
 Pieces pieces_of(const Tooth& tooth, const Fillet& fillet, double e) {
   Pieces p;
   p.tip_roll = roll_at(tooth, tooth.tip_r);
   p.tip_half_angle = angle_of(involute_point(tooth, p.tip_roll).at);
+  p.pitch_roll = roll_at(tooth, tooth.pitch_r);
   p.low_roll = roll_at(tooth, fillet.touch_r);
   p.tip = steps(p.tip_half_angle, arc_step(tooth.tip_r, e));
-  // The involute's radius of curvature is rb t: a chord of dt there strays rb t dt^2 / 8.
-  p.flank = steps(p.tip_roll - p.low_roll, std::sqrt(8 * e / (tooth.base_r * p.tip_roll)));
+  // The involute's radius of curvature is rb t: a chord of dt there strays rb t dt^2 / 8. A
+  // vertex on the pitch circle keeps the tooth's thickness there exact.
+  const double roll_step = std::sqrt(8 * e / (tooth.base_r * p.tip_roll));
+  p.upper_flank = steps(p.tip_roll - p.pitch_roll, roll_step);
+  p.lower_flank = steps(p.pitch_roll - p.low_roll, roll_step);
   p.fillet_from = angle_of(fillet.touch.at - fillet.centre);
   p.fillet_sweep = angle_of(fillet.centre) + kPi - p.fillet_from;
   while (p.fillet_sweep > kPi) p.fillet_sweep -= 2 * kPi;
   while (p.fillet_sweep < -kPi) p.fillet_sweep += 2 * kPi;
-  if (fillet.radius > 0)
-    p.fillet = steps(std::fabs(p.fillet_sweep), arc_step(fillet.radius, e));
+  if (fillet.radius > 0) p.fillet = steps(std::fabs(p.fillet_sweep), arc_step(fillet.radius, e));
   p.root_from = angle_of(fillet.centre);
   p.root = steps(tooth.half_pitch_angle - p.root_from, arc_step(tooth.root_r, e));
   return p;
@@ -157,9 +160,12 @@ std::vector<Vec> half_tooth(const Tooth& tooth, const Fillet& fillet, const Piec
   std::vector<Vec> out;
   out.reserve(static_cast<std::size_t>(p.points()));
   for (int i = 0; i <= p.tip; ++i) out.push_back(polar(tooth.tip_r, p.tip_half_angle * i / p.tip));
-  for (int i = 1; i <= p.flank; ++i)
+  for (int i = 1; i <= p.upper_flank; ++i)
     out.push_back(
-        involute_point(tooth, p.tip_roll - (p.tip_roll - p.low_roll) * i / p.flank).at);
+        involute_point(tooth, p.tip_roll - (p.tip_roll - p.pitch_roll) * i / p.upper_flank).at);
+  for (int i = 1; i <= p.lower_flank; ++i)
+    out.push_back(
+        involute_point(tooth, p.pitch_roll - (p.pitch_roll - p.low_roll) * i / p.lower_flank).at);
   if (fillet.touch_r < tooth.base_r) out.push_back(fillet.touch.at);
   for (int i = 1; i <= p.fillet; ++i)
     out.push_back(fillet.centre +
@@ -211,8 +217,8 @@ std::int64_t to_grid(double mm) {
 
 std::string grid_decimal(std::int64_t units) {
   const bool negative = units < 0;
-  const std::uint64_t u = negative ? 0 - static_cast<std::uint64_t>(units)
-                                   : static_cast<std::uint64_t>(units);
+  const std::uint64_t u =
+      negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
   std::string out = (negative ? "-" : "") + std::to_string(u / 100000);
   std::uint64_t frac = u % 100000;
   if (frac == 0) return out;

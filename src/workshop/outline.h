@@ -26,11 +26,11 @@ namespace ruota {
 
 inline constexpr double kOutlineGridMm = 1e-5;  // 10 nm: the vertices' decimals
 inline constexpr double kFinestToleranceMm = 0.001;
-inline constexpr std::size_t kMaxOutlinePoints = 4'000'000;  // about 150 MB of DXF
+inline constexpr std::size_t kMaxOutlinePoints = 1'000'000;  // about 40 MB of DXF
 
 struct OutlineRequest {
-  double backlash_mm = 0;    // taken off the tooth thickness on the pitch circle
-  double bore_mm = 0;        // the bore's diameter; 0 for none
+  double backlash_mm = 0;                    // taken off the tooth thickness on the pitch circle
+  double bore_mm = 0;                        // the bore's diameter; 0 for none
   double tolerance_mm = kFinestToleranceMm;  // the chords' largest distance from the curves
 };
 

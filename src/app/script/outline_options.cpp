@@ -42,10 +42,8 @@ bool take_outline_option(const std::vector<std::string>& args, std::size_t& i,
     std::optional<std::string>* path;
     std::optional<double>* mm;
   } known[] = {
-      {"--svg", &options.svg_path, nullptr},
-      {"--dxf", &options.dxf_path, nullptr},
-      {"--backlash", nullptr, &options.backlash_mm},
-      {"--bore", nullptr, &options.bore_mm},
+      {"--svg", &options.svg_path, nullptr},           {"--dxf", &options.dxf_path, nullptr},
+      {"--backlash", nullptr, &options.backlash_mm},   {"--bore", nullptr, &options.bore_mm},
       {"--tolerance", nullptr, &options.tolerance_mm},
   };
   for (const auto& option : known) {
@@ -56,8 +54,10 @@ bool take_outline_option(const std::vector<std::string>& args, std::size_t& i,
     if ((option.path && *option.path) || (option.mm && *option.mm)) {
       error = name + " given more than once";
     } else if (option.path) {
-      if (value->empty()) error = name + " needs a FILE";
-      else *option.path = *value;
+      if (value->empty())
+        error = name + " needs a FILE";
+      else
+        *option.path = *value;
     } else if (const std::optional<double> mm = finite_mm(*value)) {
       *option.mm = *mm;
     } else {

@@ -56,7 +56,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
   if (options.json && options.colours) return error("--colours does not go with --json");
   if (options.json && options.status)
     return error("--status does not go with --json, which has the state and the beeps");
-  if (const std::string bad = outline_options_conflict(options.outline, options.batch, options.json);
+  if (const std::string bad =
+          outline_options_conflict(options.outline, options.batch, options.json);
       !bad.empty())
     return error(bad);
   if (options.batch) {
@@ -79,8 +80,8 @@ const char* usage_text() {
 
 const char* usage_head() {
   return R"(Usage: ruota-script [--png FILE] [--colours] [--status] [--json] KEYS
-       ruota-script [--svg FILE] [--dxf FILE] [--backlash MM] [--bore MM] ... KEYS
        ruota-script --batch [--json | --colours] < LINES
+       ruota-script [--svg FILE] [--dxf FILE] [--backlash MM] [--bore MM] ... KEYS
        ruota-script --help
 
 Runs ruota from its start on a screen in memory, with KEYS typed one after another. The run

@@ -13,10 +13,10 @@ struct ScriptOptions {
   std::optional<std::string> png_path;
   bool colours = false;
   bool status = false;
-  std::string keys;    // in the key syntax; may be empty; none with batch
-  bool json = false;   // a JSON object instead of the rows
-  bool batch = false;  // KEYS from standard input, one run per line
-  OutlineOptions outline;  // --svg, --dxf and their options
+  std::string keys;          // in the key syntax; may be empty; none with batch
+  bool json = false;         // a JSON object instead of the rows
+  bool batch = false;        // KEYS from standard input, one run per line
+  OutlineOptions outline{};  // --svg, --dxf and their options
   bool operator==(const ScriptOptions&) const = default;
 };
 

@@ -1,0 +1,267 @@
+// The outline read back from its DXF, measured against the wheel: tip and root circles, the
+// number of teeth, the tooth thickness along the pitch circle, the flanks' distance from the
+// exact involute (computed here with the C library's tan and acos, not ruota's sines), and a
+// closed chain without a crossing or a repeated vertex.
+#include "workshop/outline.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <sstream>
+
+#include "workshop/outline_files.h"
+
+namespace ruota {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kMicron = 0.001;
+constexpr double kGrid = kOutlineGridMm;
+
+struct P {
+  double x, y;
+};
+
+// The table's wheel of `teeth` and `module`, as the results table stores it.
+Wheel table_wheel(int teeth, float module) {
+  const float n = static_cast<float>(teeth);
+  Wheel w;
+  w.teeth = teeth;
+  w.module = module;
+  w.pitch = module * 3.14159265f;
+  w.pitch_diameter = n * module;
+  w.outside_diameter = (n + 2) * module - 0.3f * module;
+  w.root_diameter = n * module - 2.34f * module;
+  return w;
+}
+
+struct Dxf {
+  std::vector<P> points;
+  bool closed = false;
+  int polylines = 0;
+  std::vector<double> circle_radii;
+};
+
+// Group by group: the LWPOLYLINE's vertices and flag, the CIRCLEs' radii.
+Dxf parse_dxf(const std::string& text) {
+  Dxf dxf;
+  std::istringstream in(text);
+  std::string code, value, entity;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    const int c = std::stoi(code);
+    if (c == 0) entity = value;
+    if (c == 0 && value == "LWPOLYLINE") ++dxf.polylines;
+    if (entity == "LWPOLYLINE" && c == 70) dxf.closed = (std::stoi(value) & 1) != 0;
+    if (entity == "LWPOLYLINE" && c == 10) dxf.points.push_back({std::stod(value), 0});
+    if (entity == "LWPOLYLINE" && c == 20) dxf.points.back().y = std::stod(value);
+    if (entity == "CIRCLE" && c == 40) dxf.circle_radii.push_back(std::stod(value));
+  }
+  return dxf;
+}
+
+double radius(P p) {
+  return std::hypot(p.x, p.y);
+}
+
+// The exact tooth's half angle at radius r: s/d + inv 20° - inv a_r, cos a_r = rb / r.
+double half_angle(const Wheel& w, double backlash, double r) {
+  const double alpha = 20 * kPi / 180;
+  const double rb = w.pitch_diameter / 2 * std::cos(alpha);
+  const double ar = std::acos(rb / r);
+  return (w.pitch / 2 - backlash) / w.pitch_diameter + (std::tan(alpha) - alpha) -
+         (std::tan(ar) - ar);
+}
+
+// The point's angle from the middle of its nearest tooth.
+double from_tooth_middle(P p, int teeth) {
+  const double a = std::atan2(p.y, p.x);
+  const double k = std::round(a * teeth / (2 * kPi));
+  return a - 2 * kPi * k / teeth;
+}
+
+bool crosses(P a, P b, P c, P d) {
+  const auto side = [](P o, P u, P v) {
+    return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
+  };
+  const double d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+// Edges sorted into the teeth their middles belong to; each is checked against the edges of its
+// own tooth and of the two beside it (no edge is longer than a tooth).
+int crossings(const std::vector<P>& pts, int teeth) {
+  const std::size_t n = pts.size();
+  std::vector<std::vector<std::size_t>> by_tooth(static_cast<std::size_t>(teeth));
+  const auto tooth_of = [&](std::size_t i) {
+    const P a = pts[i], b = pts[(i + 1) % n];
+    double t = std::atan2(a.y + b.y, a.x + b.x) / (2 * kPi) * teeth;
+    if (t < 0) t += teeth;
+    return static_cast<std::size_t>(t) % static_cast<std::size_t>(teeth);
+  };
+  for (std::size_t i = 0; i < n; ++i) by_tooth[tooth_of(i)].push_back(i);
+  int count = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t t = tooth_of(i);
+    for (std::size_t dt : {teeth - 1u + 0 * t, 0u + 0 * t, 1u + 0 * t}) {
+      for (std::size_t j : by_tooth[(t + dt) % static_cast<std::size_t>(teeth)]) {
+        if (j <= i || j == i + 1 || (i == 0 && j == n - 1)) continue;
+        if (crosses(pts[i], pts[(i + 1) % n], pts[j], pts[(j + 1) % n])) ++count;
+      }
+    }
+  }
+  return count;
+}
+
+// The tooth thicknesses along the pitch circle: where the chain crosses it, the arcs inside.
+std::vector<double> pitch_thicknesses(const std::vector<P>& pts, double rp) {
+  std::vector<double> angles;
+  std::vector<bool> rising;
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    const P a = pts[i], b = pts[(i + 1) % pts.size()];
+    const double ra = radius(a), rb = radius(b);
+    if ((ra < rp) == (rb < rp)) continue;
+    const double f = (rp - ra) / (rb - ra);
+    angles.push_back(std::atan2(a.y + f * (b.y - a.y), a.x + f * (b.x - a.x)));
+    rising.push_back(rb > ra);
+  }
+  std::vector<double> out;
+  for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+    if (!rising[i] || rising[i + 1]) continue;
+    double span = angles[i + 1] - angles[i];
+    if (span < 0) span += 2 * kPi;
+    out.push_back(span * rp);
+  }
+  return out;
+}
+
+struct Case {
+  const char* name;
+  int teeth;
+  float module;
+  double backlash = 0;
+  double bore = 0;
+};
+
+TEST(WheelOutline, MeasuresAsTheWheelItDraws) {
+  const Case cases[] = {
+      {"fewest teeth, undercut range", 5, 2},          {"few teeth with backlash", 12, 1.5f, 0.1},
+      {"the usual wheel with a bore", 20, 3, 0, 10},   {"watch module", 40, 0.05f, 0.002},
+      {"root above the base circle", 60, 1, 0.05, 20}, {"many teeth, coarse", 200, 8, 0.3, 500},
+      {"thousands of fine teeth", 3000, 0.2f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Wheel w = table_wheel(c.teeth, c.module);
+    OutlineRequest request;
+    request.backlash_mm = c.backlash;
+    request.bore_mm = c.bore;
+    const OutlineOrReason got = wheel_outline(w, request);
+    ASSERT_TRUE(got.outline) << got.reason;
+    const Dxf dxf = parse_dxf(dxf_outline(*got.outline));
+    ASSERT_EQ(dxf.polylines, 1);
+    EXPECT_TRUE(dxf.closed);
+    const std::vector<P>& pts = dxf.points;
+    ASSERT_GT(pts.size(), static_cast<std::size_t>(8 * c.teeth));
+
+    // Tip and root circles; the teeth counted as the runs of vertices on the tip circle.
+    const double ra = w.outside_diameter / 2, rf = w.root_diameter / 2, rp = w.pitch_diameter / 2;
+    double highest = 0, lowest = ra;
+    int tips = 0;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      const double r = radius(pts[i]);
+      highest = std::max(highest, r);
+      lowest = std::min(lowest, r);
+      const bool on_tip = r > ra - kGrid,
+                 before = radius(pts[(i + pts.size() - 1) % pts.size()]) > ra - kGrid;
+      if (on_tip && !before) ++tips;
+    }
+    EXPECT_NEAR(highest, ra, kGrid);
+    EXPECT_NEAR(lowest, rf, kMicron);
+    EXPECT_EQ(tips, c.teeth);
+
+    // Every tooth P/2 - backlash thick along the pitch circle, within a micron.
+    const std::vector<double> thick = pitch_thicknesses(pts, rp);
+    ASSERT_EQ(thick.size(), static_cast<std::size_t>(c.teeth));
+    for (double t : thick) ASSERT_NEAR(t, w.pitch / 2 - c.backlash, kMicron);
+
+    // The flanks, vertices and the middles of their chords, within a micron of the involute
+    // (the distance along the normal: the angle's error times r cos a_r).
+    const double rb = rp * std::cos(20 * kPi / 180);
+    const double flank_from = std::max(rb, rp - w.module) + kMicron;
+    double worst = 0;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      const P a = pts[i], b = pts[(i + 1) % pts.size()];
+      if (radius(a) < flank_from || radius(b) < flank_from ||
+          (radius(a) > ra - kGrid && radius(b) > ra - kGrid))
+        continue;
+      for (P q : {a, P{(a.x + b.x) / 2, (a.y + b.y) / 2}}) {
+        const double r = radius(q);
+        const double off =
+            std::fabs(std::fabs(from_tooth_middle(q, c.teeth)) - half_angle(w, c.backlash, r));
+        worst = std::max(worst, off * r * (rb / r));
+      }
+    }
+    EXPECT_LE(worst, kMicron);
+
+    // One closed chain: no vertex twice, no two edges crossing.
+    std::set<std::pair<double, double>> seen;
+    for (P p : pts) seen.insert({p.x, p.y});
+    EXPECT_EQ(seen.size(), pts.size());
+    EXPECT_EQ(crossings(pts, c.teeth), 0);
+
+    if (c.bore > 0) {
+      ASSERT_EQ(dxf.circle_radii.size(), 1u);
+      EXPECT_EQ(dxf.circle_radii[0], c.bore / 2);
+    } else {
+      EXPECT_TRUE(dxf.circle_radii.empty());
+    }
+  }
+}
+
+TEST(WheelOutline, RefusesWhatLeavesNoOutline) {
+  const Wheel w = table_wheel(20, 3);
+  const double nan = std::nan("");
+  const double inf = INFINITY;
+  const struct {
+    const char* name;
+    Wheel wheel;
+    OutlineRequest request;
+    const char* reason;
+  } cases[] = {
+      {"negative backlash", w, {-0.1, 0, kFinestToleranceMm}, "the backlash is not"},
+      {"backlash not a number", w, {nan, 0, kFinestToleranceMm}, "the backlash is not"},
+      {"backlash beyond the pointed tooth", w, {2.4, 0, kFinestToleranceMm}, "leaves no tooth"},
+      {"bore on the root circle", w, {0, w.root_diameter, kFinestToleranceMm}, "cuts the root"},
+      {"infinite bore", w, {0, inf, kFinestToleranceMm}, "the bore is not"},
+      {"tolerance too fine", w, {0, 0, 0.0005}, "the tolerance is not"},
+      {"module too fine for the grid", table_wheel(20, 0.001f), {}, "the module is below"},
+      {"too many points", table_wheel(10000, 50), {}, "a coarser tolerance"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const OutlineOrReason got = wheel_outline(c.wheel, c.request);
+    EXPECT_FALSE(got.outline);
+    EXPECT_NE(got.reason.find(c.reason), std::string::npos) << got.reason;
+  }
+  // The largest backlash the message names still leaves a tooth with a tip land.
+  OutlineRequest just_under;
+  just_under.backlash_mm = 2.38;
+  EXPECT_TRUE(wheel_outline(w, just_under).outline);
+}
+
+TEST(WheelOutline, WritesDecimalsExactly) {
+  const struct {
+    std::int64_t units;
+    const char* text;
+  } cases[] = {{0, "0"},          {300000, "3"},        {-1, "-0.00001"},
+               {1250000, "12.5"}, {-3305000, "-33.05"}, {123456789012, "1234567.89012"}};
+  for (const auto& c : cases) EXPECT_EQ(grid_decimal(c.units), c.text) << c.units;
+  EXPECT_EQ(to_grid(0.000005), 1);  // halves away from zero
+  EXPECT_EQ(to_grid(-2.5e-5), -3);
+}
+
+}  // namespace
+}  // namespace ruota
