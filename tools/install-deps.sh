@@ -28,6 +28,7 @@ test_packages=(
   x11-utils            # xprop: the window's icon
   libxml2-utils librsvg2-bin  # the scalable icon: well-formed, and drawn like the PNGs
   python3              # the README's ruota-script --batch --json examples, run as a test (and jq)
+  librecad openscad python3-ezdxf python3-shapely  # the outline's DXF and SVG in real programs
 )
 web_packages=(
   make cmake

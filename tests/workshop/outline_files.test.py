@@ -1,0 +1,150 @@
+#!/usr/bin/python3
+"""The outline files as the real programs read them, and ruota-script's refusals.
+
+  outline_files.test.py RUOTA_SCRIPT
+
+For a few wheels: ezdxf audits the DXF without an error or a fix; LibreCAD renders it headless
+to a PDF; OpenSCAD imports it and extrudes it to an STL whose outermost vertices lie on the tip
+circle DE; rsvg-convert renders the SVG, whose filled area (measured from the pixels) is the
+DXF polygon's (shapely, less the bore) within 0.1 %. The polygon is valid and its ring simple.
+Then the bad inputs: exit 2 (1 for a path that cannot be written), one line on standard error,
+no file left behind; "-" writes the same bytes as a file. Exits 77 (skip) without the programs.
+"""
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+try:
+    import ezdxf
+    from shapely.geometry import LinearRing, Polygon
+except ImportError as e:
+    print(f"SKIP: {e}")
+    sys.exit(77)
+for tool in ("librecad", "openscad", "rsvg-convert", "convert"):
+    if shutil.which(tool) is None:
+        print(f"SKIP: {tool} is not installed")
+        sys.exit(77)
+
+SCRIPT = sys.argv[1]
+WORK = tempfile.mkdtemp()
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def run(*args):
+    return subprocess.run([SCRIPT, *args], capture_output=True)
+
+
+# name, keys (module and teeth: outside diameter from M and N), options, DE
+WHEELS = [
+    ("five teeth", "412{Enter}5{Enter}", []),
+    ("twenty teeth, bore", "413{Enter}20{Enter}", ["--bore", "10", "--backlash", "0.1"]),
+    ("two hundred teeth, bore", "410.5{Enter}200{Enter}", ["--bore", "40"]),
+]
+
+
+def tip_diameter(keys):
+    import json
+    report = json.loads(run("--json", keys).stdout)
+    return report["ruota"]["DE"]
+
+
+def polygon_of(dxf_path):
+    doc = ezdxf.readfile(dxf_path)
+    auditor = doc.audit()
+    check(not auditor.errors and not auditor.fixes, f"{dxf_path}: ezdxf audit")
+    msp = doc.modelspace()
+    rings = [[(x, y) for x, y, *_ in e.get_points()] for e in msp.query("LWPOLYLINE")]
+    check(len(rings) == 1 and all(e.closed for e in msp.query("LWPOLYLINE")),
+          f"{dxf_path}: one closed polyline")
+    bores = [e.dxf.radius for e in msp.query("CIRCLE")]
+    return rings[0], bores
+
+
+def svg_filled_area(svg_path, side_mm):
+    # The fill forced to black, the stroke off, the bore white: the darkness is the area.
+    text = open(svg_path).read()
+    head, rest = text.split("<title>", 1)
+    forced = head + ("<style>path{fill:#000 !important;stroke:none !important}"
+                     "#foro{fill:#fff !important}</style><title>" + rest)
+    forced_path = svg_path + ".forced.svg"
+    open(forced_path, "w").write(forced)
+    png = svg_path + ".png"
+    pixels = 4000
+    subprocess.run(["rsvg-convert", "-b", "white", "-w", str(pixels), "-h", str(pixels), "-o", png,
+                    forced_path], check=True)
+    mean = subprocess.run(["convert", png, "-channel", "R", "-separate", "-precision", "15",
+                           "-format", "%[fx:mean]", "info:"], capture_output=True, text=True,
+                          check=True).stdout
+    return (1 - float(mean)) * side_mm * side_mm
+
+
+for name, keys, options in WHEELS:
+    svg = os.path.join(WORK, "w.svg")
+    dxf = os.path.join(WORK, "w.dxf")
+    got = run("--svg", svg, "--dxf", dxf, *options, keys)
+    check(got.returncode == 0, f"{name}: exit {got.returncode} {got.stderr!r}")
+    de = tip_diameter(keys)
+
+    ring, bores = polygon_of(dxf)
+    check(LinearRing(ring).is_simple and Polygon(ring).is_valid, f"{name}: simple polygon")
+    area = Polygon(ring).area - sum(math.pi * r * r for r in bores)
+
+    pdf = os.path.join(WORK, "w.pdf")
+    lib = subprocess.run(["librecad", "dxf2pdf", "-o", pdf, dxf], capture_output=True, text=True,
+                         env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=120)
+    check(lib.returncode == 0 and os.path.getsize(pdf) > 1000, f"{name}: LibreCAD {lib.stderr}")
+
+    scad = os.path.join(WORK, "w.scad")
+    stl = os.path.join(WORK, "w.stl")
+    open(scad, "w").write('linear_extrude(height = 3) import("w.dxf");\n')
+    osc = subprocess.run(["openscad", "-o", stl, scad], capture_output=True, text=True, cwd=WORK,
+                         timeout=300)
+    check(osc.returncode == 0 and "WARNING" not in osc.stderr.upper(),
+          f"{name}: OpenSCAD {osc.stderr}")
+    radii = [math.hypot(float(v[1]), float(v[2])) for v in
+             (line.split() for line in open(stl) if line.strip().startswith("vertex"))]
+    check(abs(max(radii) - de / 2) < 1e-3, f"{name}: STL reaches {max(radii)}, not DE/2 {de / 2}")
+
+    side = float(open(svg).read().split('viewBox="', 1)[1].split()[2])
+    svg_area = svg_filled_area(svg, side)
+    check(abs(svg_area - area) <= 0.001 * area, f"{name}: SVG area {svg_area} vs DXF {area}")
+    print(f"{name}: DXF area {area:.4f} mm2, SVG {svg_area:.4f} mm2 "
+          f"({(svg_area - area) / area * 100:+.4f} %), {len(ring)} vertices")
+
+# Standard output carries the same bytes as the file, and no screen with them.
+for option, path in (("--svg", "w.svg"), ("--dxf", "w.dxf")):
+    out = run(option, "-", *WHEELS[2][2], WHEELS[2][1])
+    check(out.returncode == 0 and out.stdout == open(os.path.join(WORK, path), "rb").read(),
+          f"{option} - differs from the file")
+
+# Bad inputs: status, one line on standard error, and no file made.
+BAD = [
+    (2, ["--svg", "x.svg", ""], "no wheel computed"),
+    (2, ["--svg", "x.svg", "413{Enter}4{Enter}"], "four teeth"),
+    (2, ["--dxf", "x.dxf", "413{Enter}20.5{Enter}"], "fractional teeth"),
+    (2, ["--svg", "x.svg", "--backlash", "2.4", "413{Enter}20{Enter}"], "backlash leaving no tooth"),
+    (2, ["--svg", "x.svg", "--bore", "53", "413{Enter}20{Enter}"], "bore cutting the root"),
+    (2, ["--svg", "x.svg", "--bore", "nan", "413{Enter}20{Enter}"], "bore not finite"),
+    (2, ["--dxf", "x.dxf", "--backlash", "inf", "413{Enter}20{Enter}"], "backlash not finite"),
+    (2, ["--backlash", "0.1", "413{Enter}20{Enter}"], "backlash without a file"),
+    (1, ["--svg", "no/such/dir/x.svg", "413{Enter}20{Enter}"], "unwritable path"),
+]
+for status, args, what in BAD:
+    before = set(os.listdir(WORK))
+    got = subprocess.run([SCRIPT, *args], capture_output=True, cwd=WORK)
+    lines = got.stderr.decode().splitlines()
+    check(got.returncode == status and len(lines) == 1 and lines[0].startswith("ruota-script: "),
+          f"{what}: exit {got.returncode}, stderr {got.stderr!r}")
+    check(set(os.listdir(WORK)) == before, f"{what}: left {set(os.listdir(WORK)) - before}")
+
+shutil.rmtree(WORK)
+sys.exit(1 if failures else 0)
