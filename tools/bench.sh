@@ -32,6 +32,11 @@ bm_ns() {
     | .real_time * {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[.time_unit]' "$out/latest.json" \
     | awk 'NR == 1 { printf "%.1f\n", $1 }'
 }
+# A counter of a benchmark's median row.
+bm_counter() {
+  jq -r --arg name "$1_median" --arg c "$2" '.benchmarks[] | select(.name == $name) | .[$c]' \
+    "$out/latest.json" | awk 'NR == 1 { printf "%.0f\n", $1 }'
+}
 probe_value() { awk -v k="$2" '$1 == k { print $2 }' "$1"; }
 
 echo "== ruota-script, one calculation, exec to exit ($exec_runs runs)"
@@ -91,6 +96,10 @@ min_idle_pct=$(probe_value "$out/probe-minimal.txt" idle_cpu_percent)
 calc_clears=$(ratio "$calc_ns" "$clear_ns")
 ff_ratio=$(ratio "$ruota_ff" "$min_ff")
 rss_extra_mib=$(awk -v a="$ruota_rss" -v b="$min_rss" 'BEGIN { if (a == "" || b == "") print "n/a"; else printf "%.2f\n", (a - b) / 1024 }')
+outline_ns=$(bm_ns BM_Outline200)
+svg_bytes=$(bm_counter BM_Outline200Files svg_bytes)
+dxf_bytes=$(bm_counter BM_Outline200Files dxf_bytes)
+larger_file=$(awk -v a="$svg_bytes" -v b="$dxf_bytes" 'BEGIN { print (a > b ? a : b) }')
 cpu_model=$(lscpu | sed -n 's/^Model name: *//p' | head -n1)
 cores=$(nproc)
 us() { awk -v n="$1" 'BEGIN { if (n == "") print "n/a"; else printf "%.2f us\n", n / 1000 }'; }
@@ -111,6 +120,8 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo "  SCRIVI_FORMATO, values row, 7 numbers (format_line)  $(ns "$(bm_ns BM_FormatValuesRow)")"
   echo "    the same written to the screen                    $(ns "$(bm_ns BM_ScriviFormatoValuesRow)")"
   echo "  parse_number \"9.424778\"                             $(ns "$(bm_ns BM_ParseNumber/decimals)")"
+  echo "  outline of 200 teeth, module 2, bore               $(us "$outline_ns")"
+  echo "    with its SVG and DXF                              $(us "$(bm_ns BM_Outline200Files)") ($svg_bytes and $dxf_bytes bytes)"
   echo
   echo "Processes:"
   echo "  ruota-script, one calculation, exec to exit          $(probe_value "$out/probe-script.txt" wall_ms_median) ms (peak $(mib "$(probe_value "$out/probe-script.txt" max_rss_kib)"))"
@@ -125,6 +136,8 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo "  first frame, ruota / minimal       $ff_ratio  (at most 1.5: $(verdict "$ff_ratio" 1.5))"
   echo "  peak memory, ruota - minimal       $rss_extra_mib MiB  (at most 4: $(verdict "$rss_extra_mib" 4))"
   echo "  idle CPU                           ${idle_pct:-n/a} %  (below 0.5: $(verdict "${idle_pct:-n/a}" 0.5))"
+  echo "  200-tooth outline                  $(us "$outline_ns") (below 5 ms: $(verdict "$outline_ns" 5000000))"
+  echo "  its larger file                    $larger_file bytes (below 1 MiB: $(verdict "$larger_file" 1048576))"
 } | tee "$out/latest.txt"
 
 # Every figure and ratio; a figure not measured is null.
@@ -147,6 +160,9 @@ jq -n --arg cpu_model "$cpu_model" --argjson cores "$cores" '
   minimal_renderer_first_frame_ms "$(probe_value "$out/probe-minimal-renderer.txt" first_frame_ms_median)" \
   minimal_renderer_max_rss_kib "$(probe_value "$out/probe-minimal-renderer.txt" max_rss_kib)" \
   ruota_idle_cpu_percent "$idle_pct" \
+  outline_200_teeth_ns "$outline_ns" \
+  outline_200_teeth_svg_bytes "$svg_bytes" \
+  outline_200_teeth_dxf_bytes "$dxf_bytes" \
   calculation_in_clears "$calc_clears" \
   first_frame_ratio "$ff_ratio" \
   peak_memory_extra_mib "$rss_extra_mib" \

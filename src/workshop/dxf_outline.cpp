@@ -44,8 +44,11 @@ std::string dxf_outline(const Outline& outline) {
   group(out, 90, std::to_string(outline.points.size()));
   group(out, 70, "1");  // closed
   for (const GridPoint& p : outline.points) {
-    group(out, 10, grid_decimal(p.x));
-    group(out, 20, grid_decimal(p.y));
+    out += "10\n";
+    append_grid_decimal(out, p.x);
+    out += "\n20\n";
+    append_grid_decimal(out, p.y);
+    out += '\n';
   }
   if (outline.request.bore_mm > 0) {
     entity(out, "CIRCLE", "A1", "AcDbCircle");

@@ -63,6 +63,7 @@ OutlineOrReason wheel_outline(const Wheel& wheel, const OutlineRequest& request)
 
 // mm as a decimal with up to five decimals, trailing zeros dropped ("12.5", "-0.00001", "3").
 std::string grid_decimal(std::int64_t units);
+void append_grid_decimal(std::string& out, std::int64_t units);
 // A length in mm on the grid (rounded to the nearest 10 nm, halves away from zero).
 std::int64_t to_grid(double mm);
 

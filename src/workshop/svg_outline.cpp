@@ -8,9 +8,9 @@ constexpr char kStroke[] = R"( stroke="#000" stroke-width="0.025")";  // a laser
 
 // x and y upwards; SVG's y grows downwards.
 void append_point(std::string& out, const GridPoint& p) {
-  out += grid_decimal(p.x);
+  append_grid_decimal(out, p.x);
   out += ' ';
-  out += grid_decimal(-p.y);
+  append_grid_decimal(out, -p.y);
 }
 
 std::string outline_path(const Outline& outline) {

@@ -7,7 +7,8 @@
 #   qemu-aarch64 -L /usr/aarch64-linux-gnu build-arm64/ruota-script
 #   node build-web/ruota-script.js
 # --no-png leaves the images out, for a build that cannot write them.
-# RUOTA_CROSS_TABLE names another table. Prints each difference; exits 1 if there is any.
+# RUOTA_CROSS_TABLE names another table. Then the outline's SVG and DXF of every wheel of
+# outlines.txt, byte for byte. Prints each difference; exits 1 if there is any.
 set -euo pipefail
 
 png=true
@@ -73,6 +74,32 @@ while IFS=$'\t' read -r keys what || [ -n "$keys$what" ]; do
   fi
   rm -f "$work"/native.* "$work"/other.*
 done <"$table"
+
+# The outline files of each wheel, and the exit status; the options are words of one line.
+while IFS=$'\t' read -r keys options what || [ -n "$keys$what" ]; do
+  case "$keys" in '#'*) continue ;; esac
+  [ -z "$keys$what" ] && continue
+  cases=$((cases + 1))
+  words=()
+  [ "$options" = - ] || read -r -a words <<<"$options"
+  for side in native other; do
+    if [ $side = native ]; then runner=("$native"); else runner=("${other[@]}"); fi
+    status=0
+    "${runner[@]}" --svg "$work/$side.svg" --dxf "$work/$side.dxf" "${words[@]}" -- "$keys" \
+      >/dev/null 2>"$work/$side.err" || status=$?
+    echo "$status" >>"$work/$side.err"
+  done
+  problems=()
+  for kind in svg dxf err; do
+    cmp -s "$work/native.$kind" "$work/other.$kind" || problems+=("$kind")
+  done
+  if [ ${#problems[@]} -gt 0 ]; then
+    failures=$((failures + 1))
+    echo "DIFFERENT OUTLINE ($(IFS=,; echo "${problems[*]}")): $what: $keys $options"
+    diff "$work/native.err" "$work/other.err" || true
+  fi
+  rm -f "$work"/native.* "$work"/other.*
+done <"$(dirname "$0")/outlines.txt"
 
 if [ "$cases" -eq 0 ]; then
   echo "no key scripts in $table" >&2

@@ -11,5 +11,9 @@ tables=("$here/calculations.txt")
 echo "== ruota-script.js under node against the native ruota-script"
 node "$here/script_matches_native.js" "$build/ruota-script" "$web/ruota-script.js" "${tables[@]}"
 
+echo "== the outline's files of ruota-script.js against the native ones"
+RUOTA_CROSS_TABLE=/dev/null "$here/../cross/compare.sh" --no-png "$build/ruota-script" \
+  node "$web/ruota-script.js"
+
 echo "== the page in chromium"
 RUOTA_SCRIPT="$build/ruota-script" RUOTA_WEB_BUILD="$web" node --test "$here"/*.test.js

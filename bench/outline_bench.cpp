@@ -1,0 +1,52 @@
+// The wheel's outline: a 200-tooth wheel's (module 2, a bore), the geometry alone and with its
+// two files; the goal is under 5 ms and files under 1 MiB each.
+#include <benchmark/benchmark.h>
+
+#include "workshop/outline.h"
+#include "workshop/outline_files.h"
+
+namespace ruota::bench {
+namespace {
+
+Wheel two_hundred_teeth() {
+  Wheel w;
+  w.teeth = 200;
+  w.module = 2;
+  w.pitch = 2 * 3.14159265f;
+  w.pitch_diameter = 400;
+  w.outside_diameter = 403.4f;
+  w.root_diameter = 395.32f;
+  return w;
+}
+
+OutlineRequest with_bore() {
+  OutlineRequest request;
+  request.bore_mm = 40;
+  return request;
+}
+
+void BM_Outline200(benchmark::State& state) {
+  const Wheel w = two_hundred_teeth();
+  for (auto _ : state) benchmark::DoNotOptimize(wheel_outline(w, with_bore()));
+}
+BENCHMARK(BM_Outline200)->Unit(benchmark::kMicrosecond);
+
+void BM_Outline200Files(benchmark::State& state) {
+  const Wheel w = two_hundred_teeth();
+  std::size_t svg = 0, dxf = 0;
+  for (auto _ : state) {
+    const OutlineOrReason got = wheel_outline(w, with_bore());
+    const std::string s = svg_outline(*got.outline);
+    const std::string d = dxf_outline(*got.outline);
+    svg = s.size();
+    dxf = d.size();
+    benchmark::DoNotOptimize(s.data());
+    benchmark::DoNotOptimize(d.data());
+  }
+  state.counters["svg_bytes"] = static_cast<double>(svg);
+  state.counters["dxf_bytes"] = static_cast<double>(dxf);
+}
+BENCHMARK(BM_Outline200Files)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ruota::bench
