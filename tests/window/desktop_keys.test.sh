@@ -2,7 +2,8 @@
 # The keys the window keeps for itself and the mouse, under a window manager: F11 and Alt+Enter
 # toggle fullscreen, Ctrl+V and Shift+Insert type the clipboard's first line, Ctrl+Shift+C
 # copies the screen as ruota-script prints it, Ctrl+Shift+S saves the picture as ruota-script
-# --png writes it into the pictures folder; a click types the key under it. None of these
+# --png writes it into the pictures folder, Ctrl+Shift+E the outline as --svg and --dxf write it
+# beside it; a click types the key under it. None of these
 # beeps or reaches the program otherwise. Run by with-xvfb.sh (window_driver.sh names the
 # arguments). Needs openbox and xclip.
 # shellcheck source=window_driver.sh
@@ -107,6 +108,27 @@ if start_ruota desktop; then
     [ "$title" = "ruota - calcolo ruote dentate" ] || fail "after 5 s the title is still '$title'"
   else
     fail "no picture in $HOME/Immagini"
+  fi
+  echo "--- Ctrl+Shift+E saves the wheel's outline beside the pictures, as ruota-script writes it"
+  sleep 1  # a second after the picture, so the names cannot be taken for each other's
+  xdotool key ctrl+shift+e
+  outline=""
+  for _ in $(seq 30); do
+    outline=$(ls "$HOME/Immagini"/ruota-*.dxf 2>/dev/null | head -n 1)
+    [ -n "$outline" ] && break
+    sleep 0.1
+  done
+  if [ -n "$outline" ]; then
+    "$script" --svg "$work/want.svg" --dxf "$work/want.dxf" "$keys" >/dev/null
+    cmp -s "${outline%.dxf}.svg" "$work/want.svg" || fail "the saved SVG is not ruota-script's"
+    cmp -s "$outline" "$work/want.dxf" || fail "the saved DXF is not ruota-script's"
+    title=$(xdotool getwindowname "$window")
+    case $title in
+      ruota*"${outline%.dxf}.svg"*) ;;
+      *) fail "the title '$title' does not name ${outline%.dxf}.svg" ;;
+    esac
+  else
+    fail "no outline in $HOME/Immagini"
   fi
   shows "$keys" "the drawing, unchanged by the window's keys"
   [ "$(bursts "$work/bell.raw")" = 1 ] || fail "the window's keys beeped"

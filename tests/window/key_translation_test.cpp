@@ -169,6 +169,8 @@ TEST(SdlWindowKeys, TheWindowKeepsOnlyTheKeysItNames) {
       {"Ctrl+Shift+C on the Russian layout",
        key_down(0x441, KMOD_LCTRL | KMOD_RSHIFT, SDL_SCANCODE_C), WindowKey::copy_screen},
       {"Ctrl+Shift+S", key_down(SDLK_s, KMOD_RCTRL | KMOD_LSHIFT), WindowKey::save_picture},
+      {"Ctrl+Shift+E", key_down(SDLK_e, KMOD_LCTRL | KMOD_RSHIFT), WindowKey::save_outline},
+      {"Ctrl+E", key_down(SDLK_e, KMOD_LCTRL), std::nullopt},
       {"Ctrl+V", key_down(SDLK_v, KMOD_LCTRL), WindowKey::paste},
       {"Shift+Insert", key_down(SDLK_INSERT, KMOD_LSHIFT), WindowKey::paste},
       {"Enter", key_down(SDLK_RETURN), std::nullopt},

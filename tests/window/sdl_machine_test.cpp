@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "picture_compare.h"
@@ -273,6 +274,36 @@ bool read_png(const std::filesystem::path& file, RgbImage& image) {
   image.height_px = int(png.height);
   image.pixels.resize(std::size_t(png.width) * png.height);
   return png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) != 0;
+}
+
+TEST_F(SdlMachineTest, SaveOutlineWritesBothFilesBesideThePicturesOrTheTitleSaysWhyNot) {
+  using window_testing::key_down;
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("ruota-outlines-" + std::to_string(getpid())) / "not yet there";
+  ScopedEnv pictures("XDG_PICTURES_DIR", folder.c_str());
+  machine->present(graphics_with_text(), std::nullopt);
+  machine->set_outline_files([] { return OutlineFiles{{}, {}, "nessuna ruota"}; });
+  push(key_down(SDLK_e, KMOD_LCTRL | KMOD_LSHIFT));
+  EXPECT_EQ(take_keys(), std::vector<Key>{});
+  EXPECT_FALSE(std::filesystem::exists(folder)) << "nothing written without an outline";
+  EXPECT_NE(std::string(SDL_GetWindowTitle(window())).find("profilo non salvato: nessuna ruota"),
+            std::string::npos);
+
+  machine->set_outline_files([] { return OutlineFiles{"<svg/>\n", "0\nEOF\n", {}}; });
+  for (int i = 0; i < 2; ++i) push(key_down(SDLK_e, KMOD_LCTRL | KMOD_LSHIFT));
+  EXPECT_EQ(take_keys(), std::vector<Key>{});
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(bytes, entry.path().extension() == ".svg" ? "<svg/>\n" : "0\nEOF\n") << entry;
+  }
+  ASSERT_EQ(names.size(), 4u) << "an SVG and a DXF each time, even within one second";
+  for (const std::string& name : names) EXPECT_TRUE(name.starts_with("ruota-")) << name;
+  const std::string title = SDL_GetWindowTitle(window());
+  EXPECT_NE(title.find("profilo salvato in " + folder.string()), std::string::npos) << title;
+  std::filesystem::remove_all(folder.parent_path());
 }
 
 TEST_F(SdlMachineTest, SaveWritesThePictureIntoThePicturesFolderAndTheTitleSaysWhere) {

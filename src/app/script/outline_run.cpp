@@ -1,6 +1,6 @@
 #include "script/outline_run.h"
 
-#include "script/whole_file.h"
+#include "platform/files/whole_file.h"
 #include "workshop/outline_files.h"
 
 namespace ruota {

@@ -13,6 +13,7 @@
 
 #include "platform/blink.h"
 #include "platform/cell_key.h"
+#include "platform/files/whole_file.h"
 #include "platform/pasted_keys.h"
 #include "platform/png/png_writer.h"
 #include "platform/render.h"
@@ -102,6 +103,7 @@ struct SdlMachine::State {
   bool drawn_cursor_visible = false;
   bool redraw_needed = false;
   std::optional<Clock::time_point> title_note_until;
+  std::function<OutlineFiles()> outline_files;
 
   void render_picture(Clock::time_point now);
   void draw(Clock::time_point now);
@@ -109,6 +111,7 @@ struct SdlMachine::State {
   bool take_window_key(const SDL_Event& event);
   void copy_screen() const;
   void save_picture();
+  void save_outline();
   void paste();
   void click(const SDL_MouseButtonEvent& button);
   void note_in_title(const std::string& note);
@@ -181,6 +184,9 @@ bool SdlMachine::State::take_window_key(const SDL_Event& event) {
     case WindowKey::save_picture:
       save_picture();
       break;
+    case WindowKey::save_outline:
+      save_outline();
+      break;
     case WindowKey::paste:
       paste();
       break;
@@ -215,6 +221,42 @@ void SdlMachine::State::save_picture() {
   } catch (const PngWriteError& e) {
     note_in_title(std::string("immagine non salvata: ") + e.what());
   }
+}
+
+// The outline's SVG and DXF beside the pictures, named as a picture of now would be (with .svg
+// and .dxf); the title says where, or why not.
+void SdlMachine::State::save_outline() {
+  const OutlineFiles files =
+      outline_files ? outline_files() : OutlineFiles{{}, {}, "nessuna ruota"};
+  if (!files.why_not.empty()) {
+    note_in_title("profilo non salvato: " + files.why_not);
+    return;
+  }
+  const std::optional<std::filesystem::path> folder = pictures_folder();
+  if (!folder) {
+    note_in_title("profilo non salvato: nessuna cartella delle immagini");
+    return;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(*folder, error);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::filesystem::path stem;
+  for (int repeat = 1;; ++repeat) {
+    stem = *folder / picture_file_name(local, repeat);
+    stem.replace_extension();
+    if (!std::filesystem::exists(stem.string() + ".svg", error) &&
+        !std::filesystem::exists(stem.string() + ".dxf", error))
+      break;
+  }
+  std::string failure = write_whole_file(stem.string() + ".svg", files.svg);
+  if (failure.empty()) failure = write_whole_file(stem.string() + ".dxf", files.dxf);
+  if (!failure.empty()) {
+    note_in_title("profilo non salvato: " + failure);
+    return;
+  }
+  note_in_title("profilo salvato in " + stem.string() + ".svg e .dxf");
 }
 
 void SdlMachine::State::paste() {
@@ -324,6 +366,10 @@ void SdlMachine::wait_for_key(std::optional<std::chrono::milliseconds> timeout) 
     s.follow_blinking(now);
     s.wait_until(s.next_wake(now, deadline), now);
   }
+}
+
+void SdlMachine::set_outline_files(std::function<OutlineFiles()> make) {
+  state_->outline_files = std::move(make);
 }
 
 void SdlMachine::beep() {

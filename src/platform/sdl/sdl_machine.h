@@ -2,9 +2,12 @@
 // The real machine: an SDL2 window showing the display crisp at every size, the keyboard
 // through SDL key and text events, the mouse on the keys the screen shows, the bell through SDL
 // audio. The window keeps a few keys for itself: F11 and Alt+Enter (fullscreen), Ctrl+Shift+C
-// (copy the screen as text), Ctrl+Shift+S (save the picture), Ctrl+V and Shift+Insert (paste).
+// (copy the screen as text), Ctrl+Shift+S (save the picture), Ctrl+Shift+E (save the wheel's
+// outline), Ctrl+V and Shift+Insert (paste).
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "platform/machine.h"
 
@@ -13,6 +16,13 @@ namespace ruota {
 // No display could be opened.
 struct DisplayUnavailable : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+
+// The wheel's outline as its two files, or why there is none (one line, for the title).
+struct OutlineFiles {
+  std::string svg;
+  std::string dxf;
+  std::string why_not;  // "" when there are files
 };
 
 class SdlMachine : public Machine {
@@ -25,6 +35,9 @@ class SdlMachine : public Machine {
   Key poll_key() override;
   void wait_for_key(std::optional<std::chrono::milliseconds> timeout) override;
   void beep() override;
+
+  // What Ctrl+Shift+E saves: asked for when the key is pressed, while the program waits.
+  void set_outline_files(std::function<OutlineFiles()> make);
 
  private:
   struct State;

@@ -17,6 +17,7 @@ std::optional<WindowKey> window_key(const SDL_Keysym& key) {
   if (!letter) return std::nullopt;
   if (shift && *letter == 'c') return WindowKey::copy_screen;
   if (shift && *letter == 's') return WindowKey::save_picture;
+  if (shift && *letter == 'e') return WindowKey::save_outline;
   if (!shift && *letter == 'v') return WindowKey::paste;
   return std::nullopt;
 }

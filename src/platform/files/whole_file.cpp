@@ -1,4 +1,4 @@
-#include "script/whole_file.h"
+#include "platform/files/whole_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
