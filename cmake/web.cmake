@@ -14,7 +14,7 @@ target_link_options(ruota_core PUBLIC -fexceptions -sDISABLE_EXCEPTION_CATCHING=
 # outside any script, so the browser need not parse it as JavaScript, and the page compiles it
 # while the rest loads. A key wait sleeps on a promise (Asyncify) instead of spinning.
 file(GLOB RUOTA_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
-add_executable(ruota_web src/app/ruota_web_main.cpp ${RUOTA_WEB_SOURCES})
+add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_outline.cpp ${RUOTA_WEB_SOURCES})
 target_link_libraries(ruota_web PRIVATE ruota_core)
 set_target_properties(ruota_web PROPERTIES OUTPUT_NAME ruota-program SUFFIX .js)
 target_link_options(ruota_web PRIVATE -sASYNCIFY -sENVIRONMENT=web)
@@ -24,7 +24,8 @@ set(page ${CMAKE_BINARY_DIR}/ruota.html)
 add_custom_command(OUTPUT ${page}
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON}
     -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
-  DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js ${RUOTA_WEB_ICON}
+  DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js
+    ${web_dir}/profile.js ${RUOTA_WEB_ICON}
     ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   COMMENT "Putting the program into its page")
 add_custom_target(ruota_page ALL DEPENDS ${page})

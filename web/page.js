@@ -5,7 +5,7 @@
 const ruotaPage = (() => {
   // The kinds of page::Event in src/platform/web/page.h, in its order.
   const Kind = { text: 1, extended: 2, alt: 3, ctrl: 4, tap: 5, resize: 6, copy: 7, paste: 8,
-                 restart: 9 };
+                 restart: 9, outline: 10 };
   const byId = (id) => document.getElementById(id);
   const stage = byId('stage');
   const screen = byId('screen');  // the backing store: the picture at one pixel a pixel
@@ -211,8 +211,13 @@ const ruotaPage = (() => {
     if (keySince === null) keySince = e.timeStamp;
   }
 
+  // Keys and pastes in the fields of the panels beside the picture are theirs.
+  const inPanels = (e) => e.target instanceof Element &&
+                          e.target.closest('#panels :is(input, textarea, select)') !== null;
+
   window.addEventListener('keydown', (e) => {
     if (ended || e.isComposing) return;  // after the end, keys work the page's controls
+    if (inPanels(e)) return;
     const altGr = e.getModifierState('AltGraph') || (e.ctrlKey && e.altKey);
     const ctrlOnly = e.ctrlKey && !altGr;
     const leftAlt = e.altKey && !altGr;
@@ -237,7 +242,7 @@ const ruotaPage = (() => {
   }, true);
 
   document.addEventListener('paste', (e) => {
-    if (ended) return;
+    if (ended || inPanels(e)) return;
     e.preventDefault();
     push({ kind: Kind.paste, text: e.clipboardData ? e.clipboardData.getData('text/plain') : '' });
   });
@@ -377,7 +382,7 @@ const ruotaPage = (() => {
   }
 
   return { take, wait, idle, showPicture, showCursor, space, place, ringBell, copyText, showEnded,
-           stats };
+           stats, push, Kind };
 })();
 
 // The program's WebAssembly, kept in the page as base64 text: compiled at once, while the

@@ -39,6 +39,11 @@ EM_JS(void, ruota_page_copy_text, (const char* text, int length), {
 EM_JS(void, ruota_page_show_ended, (int ended), {
   ruotaPage.showEnded(ended !== 0);
 });
+EM_JS(void, ruota_page_show_outline, (const char* svg, int svg_length, const char* dxf,
+                                    int dxf_length, const char* why, int why_length), {
+  ruotaProfile.show(UTF8ToString(svg, svg_length), UTF8ToString(dxf, dxf_length),
+                    UTF8ToString(why, why_length));
+});
 // clang-format on
 
 namespace ruota::page {
@@ -99,6 +104,12 @@ void copy_text(std::string_view text) {
 
 void show_ended(bool ended) {
   ruota_page_show_ended(ended ? 1 : 0);
+}
+
+void show_outline(std::string_view svg, std::string_view dxf, std::string_view why_not) {
+  ruota_page_show_outline(svg.data(), static_cast<int>(svg.size()), dxf.data(),
+                          static_cast<int>(dxf.size()), why_not.data(),
+                          static_cast<int>(why_not.size()));
 }
 
 }  // namespace ruota::page

@@ -25,6 +25,7 @@ struct Event {
     copy,      // the screen is wanted as text
     paste,     // text pasted into the page (text)
     restart,   // the restart control, after the program has ended
+    outline,   // the outline panel's fields changed (text: "BACKLASH\nBORE", as typed)
   };
   Kind kind = Kind::none;
   int number = 0;
@@ -59,5 +60,7 @@ void ring_bell();
 void copy_text(std::string_view text);
 // Shows or hides the restart control.
 void show_ended(bool ended);
+// The outline panel's preview and downloads: the two files, or why there are none.
+void show_outline(std::string_view svg, std::string_view dxf, std::string_view why_not);
 
 }  // namespace ruota::page

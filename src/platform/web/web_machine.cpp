@@ -90,7 +90,17 @@ void WebMachine::handle(const page::Event& e) {
     case Kind::restart:
       if (ended_) restart_ = true;
       return;
+    case Kind::outline:
+      outline_fields_ = e.text;
+      send_outline();
+      return;
   }
+}
+
+void WebMachine::send_outline() {
+  if (!make_outline_ || !outline_fields_) return;
+  if (const std::optional<PageOutline> got = make_outline_(*outline_fields_))
+    page::show_outline(got->svg, got->dxf, got->why_not);
 }
 
 void WebMachine::take_page_events() {
@@ -132,6 +142,7 @@ void WebMachine::present(const Display& display, std::optional<CellPosition> typ
   cursor_since_ = now;  // the cursor shows at once where it has moved
   render_picture(now);
   draw_cursor(now);
+  send_outline();  // a new wheel may have been computed
 }
 
 Key WebMachine::poll_key() {

@@ -3,6 +3,8 @@
 // the bell through Web Audio. Waiting sleeps until the page has something (Asyncify): the only
 // timers are those of blinking text and of the typing cursor.
 #include <deque>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/machine.h"
@@ -11,6 +13,13 @@
 #include "platform/web/page.h"
 
 namespace ruota {
+
+// The wheel's outline as the page shows it: its two files, or why there are none.
+struct PageOutline {
+  std::string svg;
+  std::string dxf;
+  std::string why_not;
+};
 
 class WebMachine : public Machine {
  public:
@@ -25,6 +34,11 @@ class WebMachine : public Machine {
   // until the page's restart control is used.
   void wait_for_restart();
 
+  // Makes the outline for the panel's fields ("BACKLASH\nBORE"), or nothing when it is what the
+  // page already shows. Asked when the fields change and at every picture once they have.
+  using OutlineMaker = std::function<std::optional<PageOutline>(const std::string& fields)>;
+  void set_outline_maker(OutlineMaker make) { make_outline_ = std::move(make); }
+
  private:
   using Clock = std::chrono::steady_clock;
 
@@ -38,6 +52,10 @@ class WebMachine : public Machine {
                                              std::optional<Clock::time_point> deadline) const;
   void sleep_until(std::optional<Clock::time_point> wake, Clock::time_point now);
 
+  void send_outline();
+
+  OutlineMaker make_outline_;
+  std::optional<std::string> outline_fields_;  // once the panel has sent them
   std::deque<Key> keys_;
   bool ended_ = false;
   bool restart_ = false;

@@ -1,0 +1,65 @@
+#include "web_outline.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "workshop/outline_files.h"
+
+namespace ruota {
+
+namespace {
+
+// A field as ruota-script reads --backlash and --bore: the whole text a finite number (the "C"
+// locale's point); blank is 0.
+std::optional<double> field_mm(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  if (text.empty()) return 0.0;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::string inputs_of(const RUOTA& r, const std::string& fields) {
+  std::string key = fields;
+  for (float v : {r.N, r.M, r.P, r.DP, r.DE, r.DI, r.H}) {
+    char bytes[sizeof v];
+    std::memcpy(bytes, &v, sizeof v);
+    key.append(bytes, sizeof v);
+  }
+  return key;
+}
+
+PageOutline none(std::string why) {
+  return {{}, {}, std::move(why)};
+}
+
+PageOutline outline_for(const RUOTA& r, const std::string& fields) {
+  const std::size_t line = fields.find('\n');
+  const std::optional<double> backlash = field_mm(fields.substr(0, line));
+  const std::optional<double> bore =
+      field_mm(line == std::string::npos ? "" : fields.substr(line + 1));
+  if (!backlash) return none("il gioco non è un numero di mm (con il punto: 0.1)");
+  if (!bore) return none("il foro non è un numero di mm (con il punto: 10.5)");
+  const WheelOrReason wheel = whole_wheel(r);
+  if (!wheel.wheel) return none("nessuna ruota intera da 5 a 10000 denti calcolata");
+  OutlineRequest request;
+  request.backlash_mm = *backlash;
+  request.bore_mm = *bore;
+  const OutlineOrReason got = wheel_outline(*wheel.wheel, request);
+  if (!got.outline) return none(got.reason);
+  return {svg_outline(*got.outline), dxf_outline(*got.outline), {}};
+}
+
+}  // namespace
+
+std::optional<PageOutline> WebOutline::make(const RUOTA& r, const std::string& fields) {
+  std::string inputs = inputs_of(r, fields);
+  if (last_inputs_ == inputs) return std::nullopt;
+  last_inputs_ = std::move(inputs);
+  return outline_for(r, fields);
+}
+
+}  // namespace ruota

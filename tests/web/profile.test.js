@@ -1,0 +1,86 @@
+'use strict';
+// The page's "Profilo" panel: its downloads are byte for byte the files of the native
+// ruota-script --svg and --dxf for the same keys, backlash and bore; its preview follows a new
+// wheel; a value that leaves no outline says why and offers nothing; typing in the fields types
+// nothing into the program.
+const { describe, it } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const { execFileSync } = require('child_process');
+const d = require('./driver');
+const { sharedBrowser } = require('./shared_browser');
+
+const browser = sharedBrowser();
+const nativeScript = process.env.RUOTA_SCRIPT || `${__dirname}/../../build/ruota-script`;
+
+function nativeFile(option, keys, extra) {
+  return execFileSync(nativeScript, [option, '-', ...extra, '--', keys]);
+}
+
+async function openPanel(page) {
+  await page.click('#profilo summary');
+}
+
+// Types into a field key by key, then leaves it, so the keys that follow are the program's again.
+async function fill(page, selector, value) {
+  await page.fill(selector, '');
+  await page.type(selector, value);
+  await page.evaluate(() => document.activeElement.blur());
+  await d.settled(page);
+}
+
+async function downloaded(page, button) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+  return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
+}
+
+describe('the Profilo panel', () => {
+  const wheels = [
+    ['module 3, 20 teeth, bore and backlash', '413{Enter}20{Enter}', '0.1', '10'],
+    ['module 0.5, 200 teeth, defaults', '410.5{Enter}200{Enter}', '', ''],
+  ];
+  for (const [what, keys, backlash, bore] of wheels) {
+    it(`downloads what ruota-script writes: ${what}`, async () => {
+      const page = await d.openRuota(browser().context);
+      await openPanel(page);
+      await d.typeKeys(page, keys);
+      await fill(page, '#profilo-gioco', backlash);
+      await fill(page, '#profilo-foro', bore);
+      const extra = [...(backlash ? ['--backlash', backlash] : []), ...(bore ? ['--bore', bore] : [])];
+      const svg = await downloaded(page, '#profilo-svg');
+      const dxf = await downloaded(page, '#profilo-dxf');
+      assert.ok(svg.bytes.equals(nativeFile('--svg', keys, extra)), 'the SVG differs from ruota-script\'s');
+      assert.ok(dxf.bytes.equals(nativeFile('--dxf', keys, extra)), 'the DXF differs from ruota-script\'s');
+      assert.match(svg.name, /\.svg$/);
+      assert.match(dxf.name, /\.dxf$/);
+      assert.equal(await page.isVisible('#profilo-anteprima'), true);
+      // The fields' keys stayed in the fields: the program still shows the table of `keys`.
+      assert.equal(await d.canvasMatchesScript(page, keys), null);
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  }
+
+  it('says why there is no outline, offers no file, and follows a new wheel', async () => {
+    const page = await d.openRuota(browser().context);
+    await openPanel(page);
+    assert.match(await page.textContent('#profilo-stato'), /^Nessun profilo: /);
+    assert.equal(await page.isDisabled('#profilo-svg'), true);
+    await d.typeKeys(page, '413{Enter}20{Enter}');
+    assert.match(await page.textContent('#profilo-stato'), /Ruota di 20 denti, modulo 3 mm/);
+    for (const [field, value, reason] of [['#profilo-foro', '53', /cuts the root circle/],
+                                          ['#profilo-gioco', '2.4', /leaves no tooth/],
+                                          ['#profilo-gioco', 'abc', /il gioco non è un numero/]]) {
+      await fill(page, field, value);
+      assert.match(await page.textContent('#profilo-stato'), reason);
+      assert.equal(await page.isDisabled('#profilo-dxf'), true);
+      assert.equal(await page.isHidden('#profilo-anteprima'), true);
+      await fill(page, field, '');
+    }
+    await d.typeKeys(page, 'R410.5{Enter}200{Enter}');
+    assert.match(await page.textContent('#profilo-stato'), /Ruota di 200 denti, modulo 0.5 mm/);
+    assert.equal(await page.isDisabled('#profilo-svg'), false);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
