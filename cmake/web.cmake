@@ -34,7 +34,7 @@ file(GLOB RUOTA_SCRIPT_SOURCES CONFIGURE_DEPENDS src/app/script/*.cpp)
 add_executable(ruota-script src/app/ruota_script_main.cpp ${RUOTA_SCRIPT_SOURCES}
   src/app/node/png_writer_unavailable.cpp)
 target_include_directories(ruota-script PRIVATE src/app)
-target_link_libraries(ruota-script PRIVATE ruota_memory)
+target_link_libraries(ruota-script PRIVATE ruota_memory ruota_file)
 set_target_properties(ruota-script PROPERTIES SUFFIX .js)
 # The real standard streams and exit status, byte for byte.
 target_link_options(ruota-script PRIVATE
