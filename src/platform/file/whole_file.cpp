@@ -10,6 +10,16 @@
 
 #include "platform/safe_text.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// Node's file layer takes every file it opens as seekable and writes it at an offset, which a
+// pipe or a device refuses: this one is written as a stream.
+EM_JS(void, ruota_file_as_stream, (int fd), { FS.getStream(fd).seekable = false; });
+// Node's C library has a stand-in umask (all bits set); the process's is node's.
+EM_JS(int, ruota_file_umask, (), { return process.umask(); });
+#endif
+
 namespace ruota {
 
 namespace {
@@ -77,6 +87,9 @@ std::string end_of_links(const std::string& path, bool& descriptor) {
 void write_in_place(const std::string& path, std::string_view bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) fail_errno(path, errno);
+#ifdef __EMSCRIPTEN__
+  ruota_file_as_stream(fd);
+#endif
   const int error = write_all(fd, bytes);
   const int closed = ::close(fd) == 0 ? 0 : errno;
   if (error != 0) fail_errno(path, error);
@@ -85,8 +98,12 @@ void write_in_place(const std::string& path, std::string_view bytes) {
 
 // The permissions of a new file: what the umask leaves of rw-rw-rw-.
 mode_t new_file_mode() {
+#ifdef __EMSCRIPTEN__
+  const auto mask = static_cast<mode_t>(ruota_file_umask());
+#else
   const mode_t mask = ::umask(0);
   ::umask(mask);
+#endif
   return 0666 & ~mask;
 }
 
