@@ -75,13 +75,13 @@ inline ChildRun run_child(const std::string& program, const std::vector<std::str
       case Output::closed:
         break;
     }
+    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(err, 2);
     if (out >= 0) {
       dup2(out, 1);
     } else {
-      close(1);
+      close(1);  // last, so that no file opened here takes its number
     }
-    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(err, 2);
     execv(program.c_str(), argv.data());
     _exit(127);
   }

@@ -11,5 +11,12 @@ tables=("$here/calculations.txt")
 echo "== ruota-script.js under node against the native ruota-script"
 node "$here/script_matches_native.js" "$build/ruota-script" "$web/ruota-script.js" "${tables[@]}"
 
+echo "== ruota-script.js under node: failing outputs, hostile and huge input"
+wrapper=$(mktemp "${TMPDIR:-/tmp}/ruota-script-node.XXXXXX")
+trap 'rm -f "$wrapper"' EXIT
+printf '#!/bin/sh\nexec node "%s" "$@"\n' "$web/ruota-script.js" >"$wrapper"
+chmod +x "$wrapper"
+RUOTA_SCRIPT=$wrapper "$build/tests/ruota_tests" --gtest_filter='ScriptRobustness.*' --gtest_brief=1
+
 echo "== the page in chromium"
 RUOTA_SCRIPT="$build/ruota-script" RUOTA_WEB_BUILD="$web" node --test "$here"/*.test.js

@@ -11,17 +11,17 @@
 
 // Node puts /dev/null, open for reading and writing, where it finds a standard stream closed, so
 // that output would vanish without an error. Such a stream is given a descriptor open the wrong
-// way round, as below, so that it fails as the closed one would.
+// way round, as below, so that it fails as the closed one would. Without /proc nothing is
+// known, and nothing done.
 EM_JS(void, ruota_hold_node_closed_streams, (), {
   const fs = require('fs');
   for (const fd of[0, 1]) {
     try {
-      if (fs.readlinkSync('/proc/self/fd/' + fd) != = '/dev/null') continue;
+      if (fs.readlinkSync('/proc/self/fd/' + fd) != '/dev/null') continue;
       const info = fs.readFileSync('/proc/self/fdinfo/' + fd, 'utf8');
       const flags = parseInt(info.slice(info.indexOf('flags:') + 6).trim(), 8);
-      if ((flags & 3) == = 2) FS.streams[fd].nfd = fs.openSync('/dev/null', fd == = 0 ? 'w' : 'r');
+      if ((flags & 3) == 2) FS.streams[fd].nfd = fs.openSync('/dev/null', fd == 0 ? 'w' : 'r');
     } catch (e) {
-      // no /proc: nothing to tell
     }
   }
 });
