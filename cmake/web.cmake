@@ -35,11 +35,13 @@ file(GLOB RUOTA_SCRIPT_SOURCES CONFIGURE_DEPENDS src/app/script/*.cpp)
 add_executable(ruota-script src/app/ruota_script_main.cpp ${RUOTA_SCRIPT_SOURCES}
   src/app/node/png_writer_unavailable.cpp)
 target_include_directories(ruota-script PRIVATE src/app)
-target_link_libraries(ruota-script PRIVATE ruota_memory ruota_files)
+target_link_libraries(ruota-script PRIVATE ruota_memory ruota_file)
 set_target_properties(ruota-script PROPERTIES SUFFIX .js)
-# The real standard streams and exit status, byte for byte.
+# The real standard streams and exit status, byte for byte; memory grows with a long key line
+# (up to the limit of keys a line may hold) as the native build's does.
 target_link_options(ruota-script PRIVATE
-  -sENVIRONMENT=node -sNODERAWFS=1 -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=1 -sSINGLE_FILE=1)
+  -sENVIRONMENT=node -sNODERAWFS=1 -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=1 -sSINGLE_FILE=1
+  -sALLOW_MEMORY_GROWTH=1)
 
 # --- The benchmark's floor: one frame painted by a minimal page ---------------------------------
 add_executable(ruota_minimal_frame bench/web/minimal_frame.cpp)

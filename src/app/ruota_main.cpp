@@ -1,7 +1,10 @@
 // ruota: the spur-gear calculator in its window.
 #include <cstdio>
+#include <string>
 #include <string_view>
 
+#include "platform/file/standard_output.h"
+#include "platform/safe_text.h"
 #include "platform/sdl/sdl_machine.h"
 #include "program/program.h"
 #include "workshop/outline_files.h"
@@ -39,19 +42,23 @@ ruota::OutlineFiles outline_files(const ruota::RUOTA& r) {
   return {ruota::svg_outline(*got.outline), ruota::dxf_outline(*got.outline), {}};
 }
 
+// What --help and --version print; exit status 1 when it could not be written.
+int print(const std::string& text) {
+  if (ruota::write_standard_output(text) && ruota::close_standard_output()) return 0;
+  std::fputs("ruota: cannot write to standard output\n", stderr);
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    std::printf("%s%s", kUsage, kHelp);
-    return 0;
-  }
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::printf("ruota %s\n", RUOTA_VERSION);
-    return 0;
-  }
+  ruota::hold_closed_standard_streams();
+  if (argc == 2 && std::string_view(argv[1]) == "--help") return print(std::string(kUsage) + kHelp);
+  if (argc == 2 && std::string_view(argv[1]) == "--version")
+    return print(std::string("ruota ") + RUOTA_VERSION + "\n");
   if (argc > 1) {
-    std::fprintf(stderr, "ruota: unknown argument '%s'\n%sTry 'ruota --help'.\n", argv[1], kUsage);
+    std::fprintf(stderr, "ruota: unknown argument '%s'\n%sTry 'ruota --help'.\n",
+                 ruota::safe_text(argv[1]).c_str(), kUsage);
     return 2;
   }
   std::unique_ptr<ruota::SdlMachine> machine;

@@ -3,13 +3,15 @@
 // usage is in script/script_options.cpp.
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/file/standard_output.h"
 #include "platform/png/png_writer.h"
 #include "platform/render.h"
+#include "platform/safe_text.h"
+#include "script/argument_bytes.h"
 #include "script/batch.h"
 #include "script/json_report.h"
 #include "script/key_script.h"
@@ -24,10 +26,13 @@ constexpr int kStopped = 0;
 constexpr int kFailed = 1;
 constexpr int kBadArguments = 2;
 
+// A message may quote the input: it is made safe for the terminal.
 int fail(int status, const std::string& message) {
-  std::fprintf(stderr, "ruota-script: %s\n", message.c_str());
+  std::fprintf(stderr, "ruota-script: %s\n", ruota::safe_text(message).c_str());
   return status;
 }
+
+constexpr const char* kCannotWrite = "cannot write the screen to standard output";
 
 int run(const ruota::ScriptOptions& options) {
   ruota::ScriptedRun run;
@@ -61,9 +66,7 @@ int run(const ruota::ScriptOptions& options) {
   if (!options.outline.to_standard_output()) {
     const std::string output = options.json ? ruota::json_report(run) + '\n'
                                             : ruota::screen_listing(display, options.colours);
-    std::fwrite(output.data(), 1, output.size(), stdout);
-    if (std::fflush(stdout) != 0)
-      return fail(kFailed, "cannot write the screen to standard output");
+    if (!ruota::write_standard_output(output)) return fail(kFailed, kCannotWrite);
   }
   if (options.status) {
     const std::string status = ruota::status_line(display, run.machine.beeps(), run.activity());
@@ -73,29 +76,39 @@ int run(const ruota::ScriptOptions& options) {
 }
 
 int batch(const ruota::ScriptOptions& options) {
-  std::ios::sync_with_stdio(false);
   const ruota::BatchOutcome outcome =
-      ruota::run_batch(std::cin, stdout, stderr, options.json, options.colours);
+      ruota::run_batch(0, stdout, stderr, options.json, options.colours);
   if (!outcome.written) return fail(kFailed, "cannot write the results to standard output");
+  if (!outcome.read_error.empty())
+    return fail(kFailed, "cannot read standard input: " + outcome.read_error);
   return outcome.bad_lines > 0 ? kBadArguments : kStopped;
+}
+
+// The status, once standard output is closed: a loss found only then still fails the run.
+int closed(int status) {
+  if (!ruota::close_standard_output() && status != kFailed)
+    return fail(kFailed, "cannot write to standard output");
+  return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  ruota::hold_closed_standard_streams();
   const ruota::ParsedCommandLine parsed =
-      ruota::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+      ruota::parse_command_line(ruota::argument_bytes(argc, argv));
   switch (parsed.kind) {
     case ruota::ParsedCommandLine::Kind::help:
-      std::fputs(ruota::usage_text(), stdout);
-      return kStopped;
+      if (!ruota::write_standard_output(ruota::usage_text()))
+        return closed(fail(kFailed, "cannot write the usage to standard output"));
+      return closed(kStopped);
     case ruota::ParsedCommandLine::Kind::error:
       return fail(kBadArguments, parsed.error + " (ruota-script --help shows the usage)");
     case ruota::ParsedCommandLine::Kind::run:
       break;
   }
   try {
-    return parsed.options.batch ? batch(parsed.options) : run(parsed.options);
+    return closed(parsed.options.batch ? batch(parsed.options) : run(parsed.options));
   } catch (const std::exception& e) {
     return fail(kFailed, e.what());
   }

@@ -1,6 +1,8 @@
 // LEGGI_TASTO, the key wait, ATTENDI and the break key.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "script/key_script.h"
 #include "support/console_fixture.h"
 
@@ -28,6 +30,19 @@ TEST_F(ConsoleKeyboard, LeggiTastoSeesNoKeyDuringAPause) {
   EXPECT_EQ(con.LEGGI_TASTO(), "");
   EXPECT_EQ(con.next_key(), "x");
   EXPECT_EQ(machine.clock_s(), 2);
+}
+
+// The longest pauses a script can hold, one after the other, and a timed wait on top: the clock
+// stops at its largest value instead of overflowing.
+TEST_F(ConsoleKeyboard, HugePausesSaturateTheClock) {
+  machine.queue(parse_key_script("{Wait 9223372036854775}{Wait 9223372036854775}x"));
+  EXPECT_EQ(con.next_key(), "x");
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max() / 1000;
+  EXPECT_EQ(machine.clock_s(), kMost);
+  machine.queue(parse_key_script("{Wait 9223372036854775}k"));
+  con.ATTENDI(6);
+  EXPECT_EQ(machine.clock_s(), kMost);
+  EXPECT_EQ(con.LEGGI_TASTO(), "");
 }
 
 TEST_F(ConsoleKeyboard, WaitingForAKeyWhenNoneIsLeftStopsTheRun) {

@@ -110,5 +110,37 @@ TEST(ScriptKeys, UnknownOrUnterminatedTokenIsNamed) {
   }
 }
 
+// Read a piece at a time, split anywhere, a script gives the keys it gives whole.
+TEST(ScriptKeys, PiecesGiveWhatTheWholeGives) {
+  for (const std::string script :
+       {"413{Enter}20{Enter}d", "{{{Wait 3}è\xE2\x82\xAC\xE2\x82X{{", "{Ctrl+Break}{F12}"}) {
+    const std::deque<ScriptStep> whole = parse_key_script(script);
+    for (std::size_t cut = 0; cut <= script.size(); ++cut) {
+      SCOPED_TRACE(script + " cut at " + std::to_string(cut));
+      std::deque<ScriptStep> steps;
+      const std::size_t taken = parse_key_script_prefix(script.substr(0, cut), false, steps);
+      EXPECT_LE(taken, cut);
+      parse_key_script_prefix(script.substr(taken), true, steps);
+      EXPECT_EQ(steps, whole);
+    }
+  }
+}
+
+// A brace that opens a token longer than any key's name is refused as soon as that is clear.
+TEST(ScriptKeys, TooLongTokenIsRefusedWithoutReadingOn) {
+  const std::string token = "{" + std::string(kLongestKeyToken + 1, 'a');
+  std::deque<ScriptStep> steps;
+  for (const bool complete : {false, true}) {
+    try {
+      parse_key_script_prefix(token + std::string(1000, 'b') + "}", complete, steps);
+      ADD_FAILURE() << "no error";
+    } catch (const UnknownKeyToken& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "key token too long: " + token.substr(0, token.size() - 1) + "...");
+    }
+  }
+  EXPECT_NO_THROW(parse_key_script("{Wait " + std::string(kLongestKeyToken - 6, '0') + "1}"));
+}
+
 }  // namespace
 }  // namespace ruota

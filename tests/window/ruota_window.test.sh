@@ -53,6 +53,22 @@ version=$("$ruota" --version)
 status=$?
 [ "$status" = 0 ] || fail "--version: status $status"
 echo "$version" | grep -Eq '^ruota [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version printed '$version'"
+# Nothing written is not success: the full device, a closed descriptor (SIGPIPE ignored, a pipe
+# nobody reads).
+for option in --help --version; do
+  for to in full closed pipe; do
+    case $to in
+      full) "$ruota" "$option" >/dev/full 2>"$work/lost.err" ;;
+      closed) "$ruota" "$option" >&- 2>"$work/lost.err" ;;
+      pipe) (trap '' PIPE; "$ruota" "$option" 2>"$work/lost.err" | true; exit "${PIPESTATUS[0]}") ;;
+    esac
+    status=$?
+    [ "$status" = 1 ] || fail "$option to $to: status $status, expected 1"
+    [ "$(wc -l <"$work/lost.err")" = 1 ] || fail "$option to $to: not one line on stderr"
+  done
+done
+"$ruota" $'\e]0;x\a' 2>"$work/bad.err"
+grep -qF "unknown argument '\\x1b]0;x\\x07'" "$work/bad.err" || fail "the argument is not quoted safely: $(cat -v "$work/bad.err")"
 for bad in --colours -x extra; do
   "$ruota" "$bad" >"$work/bad.out" 2>"$work/bad.err"
   status=$?

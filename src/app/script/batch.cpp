@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/safe_text.h"
 #include "script/json_report.h"
-#include "script/key_script.h"
+#include "script/key_lines.h"
 #include "script/script_output.h"
 #include "script/script_run.h"
 
@@ -15,16 +16,15 @@ namespace {
 constexpr std::size_t kFlushAt = 1 << 16;  // bytes of output held before they are written
 
 // One run's text, or a bad line's, with its line end.
-std::string result_of(ScriptedRun& run, const std::string& keys, long line, bool json, bool colours,
-                      std::FILE* errors, bool& bad) {
-  try {
-    run.machine.queue(parse_key_script(keys));
-  } catch (const UnknownKeyToken& e) {
-    bad = true;
-    if (json) return json_line_error(line, e.what()) + '\n';
-    std::fprintf(errors, "ruota-script: line %ld: %s\n", line, e.what());
+std::string result_of(ScriptedRun& run, KeyLines::Got got, KeyLines::Line& keys, long line,
+                      bool json, bool colours, std::FILE* errors) {
+  if (got == KeyLines::Got::bad_line) {
+    const std::string error = safe_text(keys.error);
+    if (json) return json_line_error(line, error) + '\n';
+    std::fprintf(errors, "ruota-script: line %ld: %s\n", line, error.c_str());
     return "\f\n";
   }
+  run.machine.queue(std::move(keys.steps));
   run_scripted(run);
   if (json) return json_report(run) + '\n';
   return screen_listing(run.program.console().display(), colours) + "\f\n";
@@ -32,29 +32,37 @@ std::string result_of(ScriptedRun& run, const std::string& keys, long line, bool
 
 }  // namespace
 
-BatchOutcome run_batch(std::istream& lines, std::FILE* out, std::FILE* errors, bool json,
-                       bool colours) {
+BatchOutcome run_batch(int input, std::FILE* out, std::FILE* errors, bool json, bool colours) {
   BatchOutcome outcome;
   // One run's worth of memory, the screen included, made once and started afresh each line.
   auto run = std::make_unique<ScriptedRun>();
   run->program.console().paint_text(false);  // no one sees these screens; they are read as text
-  std::string keys, pending;
+  KeyLines lines(input);
+  KeyLines::Line keys;
+  std::string pending;
   const auto write_pending = [&] {
-    outcome.written =
-        outcome.written && std::fwrite(pending.data(), 1, pending.size(), out) == pending.size();
+    outcome.written = outcome.written &&
+                      std::fwrite(pending.data(), 1, pending.size(), out) == pending.size() &&
+                      std::fflush(out) == 0;
     pending.clear();
   };
-  while (std::getline(lines, keys)) {
+  for (;;) {
+    // A client that writes a line and waits for its answer gets it now.
+    if (!pending.empty() && !lines.input_waiting()) write_pending();
+    if (!outcome.written) break;
+    const KeyLines::Got got = lines.next(keys);
+    if (got == KeyLines::Got::end) break;
+    if (got == KeyLines::Got::read_error) {
+      outcome.read_error = keys.error;
+      break;
+    }
     ++outcome.runs;
     if (outcome.runs > 1) run->restart();
-    bool bad = false;
-    pending += result_of(*run, keys, outcome.runs, json, colours, errors, bad);
-    if (bad) ++outcome.bad_lines;
+    if (got == KeyLines::Got::bad_line) ++outcome.bad_lines;
+    pending += result_of(*run, got, keys, outcome.runs, json, colours, errors);
     if (pending.size() >= kFlushAt) write_pending();
-    if (!outcome.written) break;
   }
   write_pending();
-  outcome.written = std::fflush(out) == 0 && outcome.written;
   return outcome;
 }
 

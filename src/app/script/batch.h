@@ -1,20 +1,21 @@
 #pragma once
 // ruota-script --batch: one run per line of standard input, each from the program's start.
 #include <cstdio>
-#include <istream>
+#include <string>
 
 namespace ruota {
 
 struct BatchOutcome {
-  long runs = 0;        // lines read, good or bad
-  long bad_lines = 0;   // lines that were not key scripts
-  bool written = true;  // false when the output could not be written
+  long runs = 0;           // lines read, good or bad
+  long bad_lines = 0;      // lines that were not key scripts
+  bool written = true;     // false when the output could not be written
+  std::string read_error;  // why the input could not be read, if it could not
 };
 
-// With `json`, one JSON line per input line (a run, or {"line":N,"error":..}); otherwise each
-// run's rows (and colour rows with `colours`), then a line holding a form feed; a bad line's
-// error goes to `errors` and its page is empty.
-BatchOutcome run_batch(std::istream& lines, std::FILE* out, std::FILE* errors, bool json,
-                       bool colours);
+// Reads the lines from the descriptor `input`. With `json`, one JSON line per input line (a run,
+// or {"line":N,"error":..}); otherwise each run's rows (and colour rows with `colours`), then a
+// line holding a form feed; a bad line's error goes to `errors` and its page is empty. The
+// answers are written as soon as no further input is waiting, and at least every 64 KiB.
+BatchOutcome run_batch(int input, std::FILE* out, std::FILE* errors, bool json, bool colours);
 
 }  // namespace ruota

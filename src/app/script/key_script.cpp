@@ -1,5 +1,6 @@
 #include "script/key_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <map>
@@ -50,16 +51,29 @@ std::int64_t wait_seconds(std::string_view token) {
 
 std::deque<ScriptStep> parse_key_script(std::string_view script) {
   std::deque<ScriptStep> steps;
+  parse_key_script_prefix(script, true, steps);
+  return steps;
+}
+
+std::size_t parse_key_script_prefix(std::string_view script, bool complete,
+                                    std::deque<ScriptStep>& steps) {
   std::size_t i = 0;
   while (i < script.size()) {
     const char c = script[i];
+    if (c == '{' && i + 1 == script.size() && !complete) return i;  // perhaps {{
     if (c == '{' && i + 1 < script.size() && script[i + 1] == '{') {
       steps.push_back({"{", 0});
       i += 2;
       continue;
     }
     if (c == '{') {
-      const std::size_t close = script.find('}', i + 1);
+      // Only so far is looked at: a token is short, and the line may be huge.
+      const std::size_t reach = std::min(script.size(), i + kLongestKeyToken + 2);
+      const std::size_t close = script.substr(0, reach).find('}', i + 1);
+      if (close == std::string_view::npos && reach - i > kLongestKeyToken + 1)
+        throw UnknownKeyToken(
+            "key token too long: " + std::string(script.substr(i, kLongestKeyToken + 1)) + "...");
+      if (close == std::string_view::npos && !complete) return i;
       if (close == std::string_view::npos)
         throw UnknownKeyToken("unterminated key token: " + std::string(script.substr(i)));
       const std::string_view token = script.substr(i + 1, close - i - 1);
@@ -80,11 +94,13 @@ std::deque<ScriptStep> parse_key_script(std::string_view script) {
     }
     // A character as the screen counts it, so that a malformed sequence never takes in the
     // newline or the brace that follows it.
+    if (!complete && i + utf8::sequence_length(static_cast<unsigned char>(c)) > script.size())
+      return i;
     const std::size_t end = utf8::character_end(script, i);
     steps.push_back({Key(script.substr(i, end - i)), 0});
     i = end;
   }
-  return steps;
+  return i;
 }
 
 }  // namespace ruota

@@ -15,7 +15,16 @@ struct UnknownKeyToken : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Throws UnknownKeyToken for an unknown or unterminated token.
+// The longest text a token may hold between its braces; no key's name comes near it.
+constexpr std::size_t kLongestKeyToken = 64;
+
+// Throws UnknownKeyToken for an unknown, unterminated or too long token.
 std::deque<ScriptStep> parse_key_script(std::string_view script);
+
+// The same for a script read a piece at a time: appends the keys of the start of `text` to
+// `steps` and returns how many bytes they took: all of `text` when it is `complete`, otherwise
+// up to a token or a character that the next piece may finish.
+std::size_t parse_key_script_prefix(std::string_view text, bool complete,
+                                    std::deque<ScriptStep>& steps);
 
 }  // namespace ruota

@@ -25,8 +25,16 @@ class MemoryMachine : public Machine {
   void queue(const std::deque<ScriptStep>& steps) {
     steps_.insert(steps_.end(), steps.begin(), steps.end());
   }
+  void queue(std::deque<ScriptStep>&& steps) {  // a long script is not held twice
+    if (steps_.empty()) {
+      steps_ = std::move(steps);
+    } else {
+      steps_.insert(steps_.end(), steps.begin(), steps.end());
+    }
+  }
 
   int beeps() const { return beeps_; }
+  // The clock stops at its largest value (some 292 million years) rather than overflow.
   std::int64_t clock_s() const { return clock_ms_ / 1000; }
   std::optional<CellPosition> typing_cursor() const { return typing_cursor_; }
   bool keys_left() const { return !steps_.empty(); }

@@ -12,7 +12,11 @@ struct PngWriteError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Throws PngWriteError; a file that could not be completed is removed.
+// The PNG file's bytes.
+std::string encode_png(const RgbImage& image);
+
+// Encodes in memory, then writes the file whole (platform/file/whole_file.h): on failure
+// whatever `path` named is as it was. Throws PngWriteError.
 void write_png(const RgbImage& image, const std::string& path);
 
 }  // namespace ruota

@@ -13,7 +13,7 @@
 
 #include "platform/blink.h"
 #include "platform/cell_key.h"
-#include "platform/files/whole_file.h"
+#include "platform/file/whole_file.h"
 #include "platform/pasted_keys.h"
 #include "platform/png/png_writer.h"
 #include "platform/render.h"
@@ -250,10 +250,11 @@ void SdlMachine::State::save_outline() {
         !std::filesystem::exists(stem.string() + ".dxf", error))
       break;
   }
-  std::string failure = write_whole_file(stem.string() + ".svg", files.svg);
-  if (failure.empty()) failure = write_whole_file(stem.string() + ".dxf", files.dxf);
-  if (!failure.empty()) {
-    note_in_title("profilo non salvato: " + failure);
+  try {
+    write_whole_file(stem.string() + ".svg", files.svg);
+    write_whole_file(stem.string() + ".dxf", files.dxf);
+  } catch (const FileWriteError& e) {
+    note_in_title(std::string("profilo non salvato: ") + e.what());
     return;
   }
   note_in_title("profilo salvato in " + stem.string() + ".svg e .dxf");

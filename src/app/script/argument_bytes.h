@@ -1,0 +1,14 @@
+#pragma once
+// The command line's arguments as the bytes the program was given. Under node they reach the
+// program decoded as UTF-8 and encoded again, each malformed byte turned into U+FFFD; a key
+// script must mean the same in both builds, so there they are read again from the process's
+// own command line where the system shows it (/proc/self/cmdline).
+#include <string>
+#include <vector>
+
+namespace ruota {
+
+// argv[1] onwards.
+std::vector<std::string> argument_bytes(int argc, char** argv);
+
+}  // namespace ruota

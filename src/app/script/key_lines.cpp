@@ -1,0 +1,99 @@
+#include "script/key_lines.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "script/key_script.h"
+
+namespace ruota {
+
+namespace {
+
+constexpr std::size_t kReadSize = 1 << 16;
+
+}  // namespace
+
+bool KeyLines::input_waiting() const {
+  return last_read_full_ || std::memchr(buffer_.data() + at_, '\n', buffer_.size() - at_);
+}
+
+bool KeyLines::fill() {
+  if (ended_ || error_ != 0) return false;
+  buffer_.erase(0, at_);  // what is left is a piece of a token or of a character: short
+  at_ = 0;
+  const std::size_t had = buffer_.size();
+  buffer_.resize(had + kReadSize);
+  ssize_t n = 0;
+  for (;;) {
+    n = ::read(fd_, buffer_.data() + had, kReadSize);
+    if (n >= 0) break;
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN) {  // a descriptor left non-blocking: wait for it
+      pollfd wait{fd_, POLLIN, 0};
+      ::poll(&wait, 1, -1);
+      continue;
+    }
+    error_ = errno;
+    break;
+  }
+  buffer_.resize(had + static_cast<std::size_t>(n > 0 ? n : 0));
+  last_read_full_ = n == static_cast<ssize_t>(kReadSize);
+  if (n == 0) ended_ = true;
+  return n > 0;
+}
+
+KeyLines::Got KeyLines::skip_rest_of_line(Line& line) {
+  for (;;) {
+    const char* newline =
+        static_cast<const char*>(std::memchr(buffer_.data() + at_, '\n', buffer_.size() - at_));
+    if (newline) {
+      at_ = static_cast<std::size_t>(newline - buffer_.data()) + 1;
+      return Got::bad_line;
+    }
+    at_ = buffer_.size();
+    if (fill()) continue;
+    if (error_ == 0) return Got::bad_line;
+    line.error = std::strerror(error_);
+    return Got::read_error;
+  }
+}
+
+KeyLines::Got KeyLines::next(Line& line) {
+  line.steps.clear();
+  line.error.clear();
+  bool started = at_ < buffer_.size();
+  for (;;) {
+    const std::string_view rest(buffer_.data() + at_, buffer_.size() - at_);
+    const std::size_t newline = rest.find('\n');
+    const bool whole = newline != std::string_view::npos || ended_;
+    try {
+      at_ += parse_key_script_prefix(rest.substr(0, newline), whole, line.steps);
+    } catch (const UnknownKeyToken& e) {
+      line.error = e.what();
+      return skip_rest_of_line(line);
+    }
+    if (line.steps.size() > most_) {
+      line.steps.clear();
+      line.error = "line longer than " + std::to_string(most_) + " keys";
+      return skip_rest_of_line(line);
+    }
+    if (newline != std::string_view::npos) {
+      ++at_;
+      return Got::keys;
+    }
+    if (ended_) return started ? Got::keys : Got::end;
+    if (!fill()) {
+      if (error_ != 0) {
+        line.error = std::strerror(error_);
+        return Got::read_error;
+      }
+      // The end: what is left is the last line, without its newline.
+    }
+    started = started || at_ < buffer_.size();
+  }
+}
+
+}  // namespace ruota

@@ -1,0 +1,250 @@
+// ruota-script (RUOTA_SCRIPT: the native build, or a wrapper running the node build) against
+// outputs that fail, hostile and huge inputs: nothing lost without a word, nothing harmed.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
+#include "support/script_child.h"
+
+namespace ruota {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ChildRun;
+using testing::ChildSetup;
+using testing::Output;
+
+class ScriptRobustness : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* program = std::getenv("RUOTA_SCRIPT");
+    if (program == nullptr || *program == '\0') GTEST_SKIP() << "RUOTA_SCRIPT is not set";
+    program_ = program;
+    std::string pattern = (fs::temp_directory_path() / "ruota-robust-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+  ChildRun run(const std::vector<std::string>& args, const ChildSetup& setup = {}) {
+    return testing::run_child(program_, args, dir_, setup);
+  }
+  bool png_available() {
+    const ChildRun r = run({"--png", (dir_ / "probe.png").string(), ""});
+    fs::remove(dir_ / "probe.png");
+    return r.err.find("not available") == std::string::npos;
+  }
+  std::string program_;
+  fs::path dir_;
+};
+
+ChildSetup given(std::string input, Output out = Output::file) {
+  ChildSetup setup;
+  setup.input = std::move(input);
+  setup.out = out;
+  return setup;
+}
+
+ChildSetup reading(std::string path) {
+  ChildSetup setup;
+  setup.input_path = std::move(path);
+  return setup;
+}
+
+bool one_line(const std::string& text) {
+  return !text.empty() && text.find('\n') == text.size() - 1;
+}
+
+// What a --png path names is still there after the run, whatever it is; a failed write says so
+// in one line and exits 1.
+TEST_F(ScriptRobustness, PngTargetIsNeverRemoved) {
+  if (!png_available()) GTEST_SKIP() << "no PNG output in this build";
+  const bool can_mknod = mknod((dir_ / "probe").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+  fs::remove(dir_ / "probe");
+  struct Case {
+    const char* name;
+    void (*prepare)(const fs::path& dir);
+    const char* path;
+    int status;
+    bool (*still_there)(const fs::path& dir);
+    bool needs_mknod = false;
+  };
+  const Case cases[] = {
+      {"a full device of its own",
+       [](const fs::path& d) { mknod((d / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)); },
+       "full", 1, [](const fs::path& d) { return fs::is_character_file(d / "full"); }, true},
+      {"a link to the full device",
+       [](const fs::path& d) { fs::create_symlink("/dev/full", d / "link"); }, "link", 1,
+       [](const fs::path& d) {
+         return fs::is_symlink(d / "link") && fs::is_character_file("/dev/full");
+       }},
+      {"a link to a file",
+       [](const fs::path& d) {
+         std::ofstream(d / "shot.png") << "old";
+         fs::create_symlink("shot.png", d / "link");
+       },
+       "link", 0,
+       [](const fs::path& d) {
+         return fs::is_symlink(d / "link") &&
+                testing::file_contents(d / "shot.png").starts_with("\x89PNG");
+       }},
+      {"a folder", [](const fs::path& d) { fs::create_directory(d / "folder"); }, "folder", 1,
+       [](const fs::path& d) { return fs::is_directory(d / "folder"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needs_mknod && !can_mknod) {
+      std::cout << "[  SKIPPED ] " << c.name << ": mknod needs root\n";
+      continue;
+    }
+    c.prepare(dir_);
+    const ChildRun r = run({"--png", (dir_ / c.path).string(), ""});
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.status != 0) {
+      EXPECT_TRUE(one_line(r.err)) << r.err;
+    }
+    EXPECT_TRUE(c.still_there(dir_));
+    for (const auto& entry : fs::directory_iterator(dir_))
+      EXPECT_FALSE(entry.path().filename().string().starts_with(".ruota-")) << entry.path();
+    for (const char* name : {"full", "link", "shot.png", "folder"}) fs::remove_all(dir_ / name);
+  }
+}
+
+// Output that cannot be written is never taken for success: one line, exit status 1.
+TEST_F(ScriptRobustness, LostOutputFailsWithOneLine) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+  } runs[] = {
+      {"a run of more than 4 KiB", {"--json", "413{Enter}20{Enter}d"}, ""},
+      {"a batch", {"--batch", "--json"}, "413{Enter}20{Enter}\nq\n"},
+      {"a plain batch", {"--batch"}, "q\n"},
+      {"the usage", {"--help"}, ""},
+  };
+  const struct {
+    const char* name;
+    Output out;
+  } outputs[] = {
+      {"the full device", Output::full_device},
+      {"a closed descriptor", Output::closed},
+      {"a broken pipe", Output::broken_pipe},
+  };
+  for (const auto& r : runs) {
+    for (const auto& o : outputs) {
+      SCOPED_TRACE(std::string(r.name) + " to " + o.name);
+      const ChildRun got = run(r.args, given(r.input, o.out));
+      EXPECT_EQ(got.status, 1) << got.err;
+      EXPECT_TRUE(one_line(got.err)) << got.err;
+      EXPECT_TRUE(got.err.starts_with("ruota-script: cannot write")) << got.err;
+    }
+  }
+}
+
+TEST_F(ScriptRobustness, ReadErrorOnStandardInputFailsWithOneLine) {
+  const ChildRun got = run({"--batch", "--json"}, reading("/"));
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(got.err, "ruota-script: cannot read standard input: Is a directory\n");
+  EXPECT_EQ(got.out, "");
+}
+
+// A line of 2 000 000 keys is refused while it is read, in bounded memory, and the line after
+// it is answered as usual.
+TEST_F(ScriptRobustness, OverlongLineIsRefusedInBoundedMemory) {
+  const ChildRun small = run({"--batch", "--json"}, given("q\n"));
+  ASSERT_EQ(small.status, 0) << small.err;
+  const ChildRun got = run({"--batch", "--json"}, given(std::string(2'000'000, '1') + "\nq\n"));
+  EXPECT_EQ(got.status, 2) << got.err;
+  const std::string refused = "{\"line\":1,\"error\":\"line longer than 1000000 keys\"}\n";
+  EXPECT_EQ(got.out.substr(0, refused.size()), refused);
+  EXPECT_EQ(got.out.substr(refused.size()), small.out) << "the next line is answered as alone";
+  const long held_kib = got.peak_kib - small.peak_kib;
+  std::cout << "peak memory: " << got.peak_kib << " KiB with the long line, " << small.peak_kib
+            << " KiB without\n";
+  RecordProperty("long_line_extra_kib", std::to_string(held_kib));
+  EXPECT_LT(held_kib, 64 * 1024) << "memory grows with the line";
+}
+
+// The virtual clock saturates instead of overflowing (UBSan, in the sanitized build, catches
+// the overflow).
+TEST_F(ScriptRobustness, HugeWaitsDoNotOverflowTheClock) {
+  const std::string wait = "{Wait 9223372036854775}";
+  for (const std::string& keys : {wait + wait, wait + wait + wait + "q", "q" + wait + wait}) {
+    SCOPED_TRACE(keys);
+    const ChildRun got = run({"--json", keys});
+    EXPECT_EQ(got.status, 0) << got.err;
+    EXPECT_EQ(got.err, "");
+  }
+}
+
+// Input quoted in a message is made safe for the terminal, whichever way it came in.
+TEST_F(ScriptRobustness, MessagesQuoteInputSafely) {
+  const ChildRun title = run({"{\x1b]0;PWNED\a}"});
+  EXPECT_EQ(title.status, 2);
+  EXPECT_EQ(title.err, "ruota-script: unknown key token: {\\x1b]0;PWNED\\x07}\n");
+  const ChildRun bytes = run({"{\xff\xc3}"});
+  EXPECT_EQ(bytes.err, "ruota-script: unknown key token: {\\xff\\xc3}\n");
+  const ChildRun option = run({"--\x1b[2J", "x"});
+  EXPECT_EQ(option.status, 2);
+  EXPECT_EQ(option.err.find('\x1b'), std::string::npos) << option.err;
+  const ChildRun batch = run({"--batch"}, given("{\x1b[31m}\n"));
+  EXPECT_EQ(batch.err, "ruota-script: line 1: unknown key token: {\\x1b[31m}\n");
+  const ChildRun json = run({"--batch", "--json"}, given("{\x9b\xff}\n"));
+  EXPECT_EQ(json.out, "{\"line\":1,\"error\":\"unknown key token: {\\\\x9b\\\\xff}\"}\n");
+}
+
+// KEYS is taken as the bytes it is, as a line of --batch is: a byte that is not UTF-8 is a key of
+// its own (typed into the module here), not U+FFFD.
+TEST_F(ScriptRobustness, KeysArgumentIsTakenAsBytes) {
+  const ChildRun got = run({"--json", "41\xff\xe2\x82"});
+  EXPECT_EQ(got.status, 0) << got.err;
+  const ChildRun same = run({"--batch", "--json"}, given("41\xff\xe2\x82\n"));
+  EXPECT_EQ(got.out, same.out);
+}
+
+// A client that writes a line and waits for its answer gets it at once, not at the end.
+TEST_F(ScriptRobustness, LineByLineClientIsAnsweredAtOnce) {
+  int to_child[2], from_child[2];
+  ASSERT_EQ(pipe(to_child), 0);
+  ASSERT_EQ(pipe(from_child), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    dup2(to_child[0], 0);
+    dup2(from_child[1], 1);
+    for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) close(fd);
+    execl(program_.c_str(), program_.c_str(), "--batch", "--json", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(to_child[0]);
+  close(from_child[1]);
+  std::string answers;
+  for (const char* line : {"q\n", "413{Enter}20{Enter}\n"}) {
+    ASSERT_EQ(write(to_child[1], line, std::strlen(line)), static_cast<ssize_t>(std::strlen(line)));
+    const std::size_t had = std::count(answers.begin(), answers.end(), '\n');
+    while (std::count(answers.begin(), answers.end(), '\n') == static_cast<long>(had)) {
+      pollfd ready{from_child[0], POLLIN, 0};
+      ASSERT_EQ(poll(&ready, 1, 1000), 1) << "no answer within a second to " << line;
+      char buffer[4096];
+      const ssize_t n = read(from_child[0], buffer, sizeof buffer);
+      ASSERT_GT(n, 0);
+      answers.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  close(to_child[1]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(from_child[0]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_NE(answers.find("\"screen\":\"RISULTATO\""), std::string::npos) << answers;
+}
+
+}  // namespace
+}  // namespace ruota

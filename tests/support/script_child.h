@@ -1,0 +1,104 @@
+#pragma once
+// Runs the ruota-script under test (its path in RUOTA_SCRIPT; a wrapper script for the node
+// build) as a child whose standard streams a test chooses: a file, the full device, a closed
+// descriptor, a pipe nobody reads. Reports the exit status and the child's peak memory.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace ruota::testing {
+
+enum class Output { file, full_device, closed, broken_pipe };
+
+struct ChildRun {
+  int status = -1;  // the exit status; -1 when ended by a signal
+  int signal = 0;
+  std::string out;  // with Output::file
+  std::string err;
+  long peak_kib = 0;  // the most memory it held
+};
+
+struct ChildSetup {
+  std::string input;          // standard input, from a file holding it
+  std::string input_path;     // or this path instead
+  Output out = Output::file;  // where standard output goes
+};
+
+inline std::string file_contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// `dir` is a scratch folder for the child's streams. SIGPIPE is ignored in the child, as a
+// shell with `trap '' PIPE` would have it, so a broken pipe is an error it must report.
+inline ChildRun run_child(const std::string& program, const std::vector<std::string>& args,
+                          const std::filesystem::path& dir, const ChildSetup& setup = {}) {
+  const std::string in_path =
+      setup.input_path.empty() ? (dir / "stdin").string() : setup.input_path;
+  if (setup.input_path.empty()) std::ofstream(in_path, std::ios::binary) << setup.input;
+  const std::string out_path = (dir / "stdout").string();
+  const std::string err_path = (dir / "stderr").string();
+  std::vector<std::string> strings{program};
+  strings.insert(strings.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : strings) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  int pipe_ends[2] = {-1, -1};
+  if (setup.out == Output::broken_pipe && pipe(pipe_ends) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    signal(SIGPIPE, SIG_IGN);
+    const int in = open(in_path.c_str(), O_RDONLY);
+    dup2(in, 0);
+    int out = -1;
+    switch (setup.out) {
+      case Output::file:
+        out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        break;
+      case Output::full_device:
+        out = open("/dev/full", O_WRONLY);
+        break;
+      case Output::broken_pipe:
+        close(pipe_ends[0]);
+        out = pipe_ends[1];
+        break;
+      case Output::closed:
+        break;
+    }
+    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(err, 2);
+    if (out >= 0) {
+      dup2(out, 1);
+    } else {
+      close(1);  // last, so that no file opened here takes its number
+    }
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  if (pipe_ends[0] >= 0) {
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
+  }
+  ChildRun run;
+  int wstatus = 0;
+  rusage usage{};
+  if (pid < 0 || wait4(pid, &wstatus, 0, &usage) != pid) return run;
+  if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+  if (WIFSIGNALED(wstatus)) run.signal = WTERMSIG(wstatus);
+  run.peak_kib = usage.ru_maxrss;
+  if (setup.out == Output::file) run.out = file_contents(out_path);
+  run.err = file_contents(err_path);
+  return run;
+}
+
+}  // namespace ruota::testing
