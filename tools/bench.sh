@@ -120,7 +120,7 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo "  SCRIVI_FORMATO, values row, 7 numbers (format_line)  $(ns "$(bm_ns BM_FormatValuesRow)")"
   echo "    the same written to the screen                    $(ns "$(bm_ns BM_ScriviFormatoValuesRow)")"
   echo "  parse_number \"9.424778\"                             $(ns "$(bm_ns BM_ParseNumber/decimals)")"
-  echo "  outline of 200 teeth, module 2, bore               $(us "$outline_ns")"
+  echo "  outline of 200 teeth, module 2, bore                $(us "$outline_ns")"
   echo "    with its SVG and DXF                              $(us "$(bm_ns BM_Outline200Files)") ($svg_bytes and $dxf_bytes bytes)"
   echo
   echo "Processes:"
