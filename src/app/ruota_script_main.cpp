@@ -15,6 +15,7 @@
 #include "script/script_options.h"
 #include "script/script_output.h"
 #include "script/script_run.h"
+#include "script/workshop_run.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   switch (parsed.kind) {
     case ruota::ParsedCommandLine::Kind::help:
       std::fputs(ruota::usage_text(), stdout);
+      std::fputs(ruota::workshop_usage_text(), stdout);
       return kStopped;
     case ruota::ParsedCommandLine::Kind::error:
       return fail(kBadArguments, parsed.error + " (ruota-script --help shows the usage)");
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
       break;
   }
   try {
+    if (parsed.options.workshop) return ruota::run_workshop(parsed.options);
     return parsed.options.batch ? batch(parsed.options) : run(parsed.options);
   } catch (const std::exception& e) {
     return fail(kFailed, e.what());

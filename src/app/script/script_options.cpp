@@ -13,6 +13,7 @@ ParsedCommandLine error(std::string message) {
 }  // namespace
 
 ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
+  if (names_workshop(args)) return parse_workshop_command_line(args);
   ScriptOptions options;
   std::vector<std::string> positional;
   bool options_ended = false;
@@ -66,6 +67,9 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
 const char* usage_text() {
   return R"(Usage: ruota-script [--png FILE] [--colours] [--status] [--json] KEYS
        ruota-script --batch [--json | --colours] < LINES
+       ruota-script --identify Z D [--odd] [--span K:WK:WK1] [--json]
+       ruota-script --check [--span K] [--pins D] [--json] KEYS | --batch
+       ruota-script --mate Z2 [--internal] [--json] KEYS | --batch
        ruota-script --help
 
 Runs ruota from its start on a screen in memory, with KEYS typed one after another. The run

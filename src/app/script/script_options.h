@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "script/workshop_options.h"
+
 namespace ruota {
 
 struct ScriptOptions {
   std::optional<std::string> png_path;
   bool colours = false;
   bool status = false;
-  std::string keys;    // in the key syntax; may be empty; none with batch
-  bool json = false;   // a JSON object instead of the rows
-  bool batch = false;  // KEYS from standard input, one run per line
+  std::string keys;                         // in the key syntax; may be empty; none with batch
+  bool json = false;                        // a JSON object instead of the rows
+  bool batch = false;                       // KEYS from standard input, one run per line
+  std::optional<WorkshopRequest> workshop;  // --identify, --check, --mate
   bool operator==(const ScriptOptions&) const = default;
 };
 
