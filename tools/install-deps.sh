@@ -28,6 +28,7 @@ test_packages=(
   x11-utils            # xprop: the window's icon
   libxml2-utils librsvg2-bin  # the scalable icon: well-formed, and drawn like the PNGs
   python3              # the README's ruota-script --batch --json examples, run as a test (and jq)
+  python3-mpmath       # the workshop's figures against 40-digit references
 )
 web_packages=(
   make cmake

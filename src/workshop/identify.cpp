@@ -26,8 +26,8 @@ bool positive_finite(double v) {
 }
 
 Candidate candidate(PitchSystem pitch_system, double value, double module, Convention convention,
-                    std::optional<Series> series, double alpha_deg, double alpha, int teeth,
-                    double outside) {
+                    std::optional<Series> series, double alpha_deg, double pitch_per_module,
+                    int teeth, double outside) {
   Candidate c;
   c.pitch_system = pitch_system;
   c.value = value;
@@ -39,30 +39,31 @@ Candidate candidate(PitchSystem pitch_system, double value, double module, Conve
                                                   : kMmPerInch * (teeth + 2) / value;
   c.difference = outside - c.outside;
   c.percent = c.difference / c.outside * 100;
-  c.base_pitch = base_pitch(module, alpha);
+  c.base_pitch = pitch_per_module * module;  // pi m cos a, the cosine once for all
   return c;
 }
 
 // Every pitch the wheel may have: 20° under both conventions; with the spans read, the
 // standard tooth at 14.5° too (the table's tooth is 20° only).
 std::vector<Candidate> every_candidate(int teeth, double outside, bool with_14_5) {
+  const double at20 = base_pitch(1, kAlpha20), at14_5 = base_pitch(1, kAlpha14_5);
   std::vector<Candidate> all;
   all.reserve(2 * (2 * kUniModules.size() + kDiametralPitches.size()));
   for (const SeriesModule& s : kUniModules) {
     for (Convention c : {Convention::ruota, Convention::standard})
-      all.push_back(candidate(PitchSystem::module, s.module, s.module, c, s.series, 20, kAlpha20,
-                              teeth, outside));
+      all.push_back(candidate(PitchSystem::module, s.module, s.module, c, s.series, 20, at20, teeth,
+                              outside));
     if (with_14_5)
       all.push_back(candidate(PitchSystem::module, s.module, s.module, Convention::standard,
-                              s.series, 14.5, kAlpha14_5, teeth, outside));
+                              s.series, 14.5, at14_5, teeth, outside));
   }
   for (double dp : kDiametralPitches) {
     const double m = kMmPerInch / dp;
     all.push_back(candidate(PitchSystem::diametral_pitch, dp, m, Convention::standard, std::nullopt,
-                            20, kAlpha20, teeth, outside));
+                            20, at20, teeth, outside));
     if (with_14_5)
       all.push_back(candidate(PitchSystem::diametral_pitch, dp, m, Convention::standard,
-                              std::nullopt, 14.5, kAlpha14_5, teeth, outside));
+                              std::nullopt, 14.5, at14_5, teeth, outside));
   }
   return all;
 }

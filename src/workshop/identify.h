@@ -39,7 +39,7 @@ struct IdentifyRequest {
   int teeth = 0;
   double measured = 0;      // mm
   bool odd_across = false;  // an odd count read straight across: the reading is D cos(90°/z)
-  std::optional<SpanReading> span;
+  std::optional<SpanReading> span{};
 };
 
 struct Identification {

@@ -16,7 +16,7 @@ struct ScriptOptions {
   std::string keys;                         // in the key syntax; may be empty; none with batch
   bool json = false;                        // a JSON object instead of the rows
   bool batch = false;                       // KEYS from standard input, one run per line
-  std::optional<WorkshopRequest> workshop;  // --identify, --check, --mate
+  std::optional<WorkshopRequest> workshop{};  // --identify, --check, --mate
   bool operator==(const ScriptOptions&) const = default;
 };
 
