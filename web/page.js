@@ -211,8 +211,11 @@ const ruotaPage = (() => {
     if (keySince === null) keySince = e.timeStamp;
   }
 
+  // A field of a panel beside the picture keeps its own keys while it has the focus.
+  const inPanel = (e) => e.target instanceof Element && e.target.closest('#panels input');
+
   window.addEventListener('keydown', (e) => {
-    if (ended || e.isComposing) return;  // after the end, keys work the page's controls
+    if (ended || e.isComposing || inPanel(e)) return;  // after the end, keys work the controls
     const altGr = e.getModifierState('AltGraph') || (e.ctrlKey && e.altKey);
     const ctrlOnly = e.ctrlKey && !altGr;
     const leftAlt = e.altKey && !altGr;
@@ -237,7 +240,7 @@ const ruotaPage = (() => {
   }, true);
 
   document.addEventListener('paste', (e) => {
-    if (ended) return;
+    if (ended || inPanel(e)) return;
     e.preventDefault();
     push({ kind: Kind.paste, text: e.clipboardData ? e.clipboardData.getData('text/plain') : '' });
   });
