@@ -3,6 +3,7 @@
 // usage is in script/script_options.cpp.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -29,6 +30,12 @@ int fail(int status, const std::string& message) {
 }
 
 int run(const ruota::ScriptOptions& options) {
+  std::error_code no_file;
+  if (!options.keys.empty() && std::filesystem::is_regular_file(options.keys, no_file))
+    std::fprintf(stderr,
+                 "ruota-script: warning: %s is a file, but KEYS are typed as keys; to run "
+                 "its lines, use --batch < %s\n",
+                 options.keys.c_str(), options.keys.c_str());
   ruota::ScriptedRun run;
   try {
     run.machine.queue(ruota::parse_key_script(options.keys));

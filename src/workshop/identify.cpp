@@ -108,14 +108,20 @@ IdentificationOrReason identify(const IdentifyRequest& request) {
     for (Candidate& c : all)
       c.agrees_with_span = std::fabs(c.base_pitch - pb) <= kBasePitchShare * pb;
   }
-  // Stable, so equal differences keep the table's order on every machine's library.
-  const auto better = [](const Candidate& a, const Candidate& b) {
-    if (a.agrees_with_span != b.agrees_with_span) return a.agrees_with_span;
-    return std::fabs(a.difference) < std::fabs(b.difference);
+  // The order of the table breaks ties, so every machine's library sorts alike.
+  std::vector<std::size_t> order(all.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  const auto better = [&all](std::size_t a, std::size_t b) {
+    const Candidate &x = all[a], &y = all[b];
+    if (x.agrees_with_span != y.agrees_with_span) return x.agrees_with_span;
+    const double dx = std::fabs(x.difference), dy = std::fabs(y.difference);
+    return dx != dy ? dx < dy : a < b;
   };
-  std::stable_sort(all.begin(), all.end(), better);
-  all.resize(std::min(kShownCandidates, all.size()));
-  id.candidates = std::move(all);
+  const std::size_t shown = std::min(kShownCandidates, all.size());
+  std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+                    better);
+  id.candidates.reserve(shown);
+  for (std::size_t k = 0; k < shown; ++k) id.candidates.push_back(all[order[k]]);
 
   // The runner-up that matters is the best other pitch: the same module under the other tooth
   // convention is the same answer to the question.

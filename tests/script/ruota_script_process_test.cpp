@@ -197,6 +197,18 @@ TEST_F(ScriptProcess, UnknownTokenIsRefusedBeforeTheRun) {
   EXPECT_NE(run({"1{Foo}2"}).err.find("{Foo}"), std::string::npos);
 }
 
+TEST_F(ScriptProcess, KeysNamingAFileWarnThatTheyAreTypedAsKeys) {
+  const fs::path lines = dir_ / "wheels.txt";
+  std::ofstream(lines) << "413{Enter}20{Enter}\n";
+  const Outcome r = run({lines.string()});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "ruota-script: warning: " + lines.string() +
+                       " is a file, but KEYS are typed as keys; to run its lines, use --batch < " +
+                       lines.string() + "\n");
+  EXPECT_EQ(lines_of(r.out).size(), 60u);  // the keys still run
+  EXPECT_EQ(run({"q"}).err, "");           // keys that name no file: no warning
+}
+
 TEST_F(ScriptProcess, BadArgumentsPointToHelp) {
   const std::vector<std::string> cases[] = {
       {}, {"--frobnicate", "x"}, {"--png"}, {"--png", "a.png"}, {"a", "b"},

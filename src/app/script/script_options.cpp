@@ -58,7 +58,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
       return error("extra argument " + positional[0] + ": --batch reads KEYS from standard input");
     return {ParsedCommandLine::Kind::run, options, {}};
   }
-  if (positional.empty()) return error("missing KEYS");
+  if (positional.empty())
+    return error("missing KEYS (or --batch, to read them from standard input)");
   if (positional.size() > 1) return error("extra argument " + positional[1]);
   options.keys = positional.front();
   return {ParsedCommandLine::Kind::run, options, {}};

@@ -13,10 +13,11 @@ struct ScriptOptions {
   std::optional<std::string> png_path;
   bool colours = false;
   bool status = false;
-  std::string keys;                         // in the key syntax; may be empty; none with batch
-  bool json = false;                        // a JSON object instead of the rows
-  bool batch = false;                       // KEYS from standard input, one run per line
-  std::optional<WorkshopRequest> workshop{};  // --identify, --check, --mate
+  std::string keys;    // in the key syntax; may be empty; none with batch
+  bool json = false;   // a JSON object instead of the rows
+  bool batch = false;  // KEYS from standard input, one run per line
+  // --identify, --check, --mate
+  std::optional<WorkshopRequest> workshop{};
   bool operator==(const ScriptOptions&) const = default;
 };
 

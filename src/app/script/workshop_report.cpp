@@ -294,12 +294,15 @@ std::string mate_text(const Wheel& w, const Mate& m) {
              mm(m.wheel.DE));
   out += row(m.internal ? "Compagna: diametro di piede (esterno)" : "Compagna: diametro interno",
              mm(m.wheel.DI));
-  out += "\n  Giri al minuto                           ruota      compagna\n";
+  out += "\n  Giri al minuto                           ruota    compagna\n";
   for (const MateRevolutions& r : m.revolutions) {
     std::string line = "  " + std::string(r.row.pairing) + " (" +
                        std::to_string(r.row.metres_per_second) + " m/s)";
     if (line.size() < 38) line.append(38 - line.size(), ' ');
-    out += line + fixed(r.row.wheel_rpm, 1) + "   " + fixed(r.mate_rpm, 1) + '\n';
+    char figures[64];
+    std::snprintf(figures, sizeof figures, "%10.1f%12.1f\n", static_cast<double>(r.row.wheel_rpm),
+                  r.mate_rpm);
+    out += line + figures;
   }
   for (MateWarning warning : m.warnings)
     out += std::string("  ATTENZIONE: ") + warning_text(warning) + '\n';
