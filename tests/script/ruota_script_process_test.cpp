@@ -205,8 +205,11 @@ TEST_F(ScriptProcess, KeysNamingAFileWarnThatTheyAreTypedAsKeys) {
   EXPECT_EQ(r.err, "ruota-script: warning: " + lines.string() +
                        " is a file, but KEYS are typed as keys; to run its lines, use --batch < " +
                        lines.string() + "\n");
-  EXPECT_EQ(lines_of(r.out).size(), 60u);  // the keys still run
-  EXPECT_EQ(run({"q"}).err, "");           // keys that name no file: no warning
+  // The keys still run, as they do once no file has the name, and then without a warning.
+  fs::remove(lines);
+  const Outcome without = run({lines.string()});
+  EXPECT_EQ(r.out, without.out);
+  EXPECT_EQ(without.err, "");
 }
 
 TEST_F(ScriptProcess, BadArgumentsPointToHelp) {
