@@ -14,10 +14,18 @@ target_link_options(ruota_core PUBLIC -fexceptions -sDISABLE_EXCEPTION_CATCHING=
 # outside any script, so the browser need not parse it as JavaScript, and the page compiles it
 # while the rest loads. A key wait sleeps on a promise (Asyncify) instead of spinning.
 file(GLOB RUOTA_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
-add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_outline.cpp ${RUOTA_WEB_SOURCES})
+# The workshop panel's answers: ruota-script's own code for them, called from web/workshop.js.
+set(RUOTA_WEB_WORKSHOP_SOURCES src/app/web_workshop.cpp src/app/script/workshop_options.cpp
+  src/app/script/workshop_report.cpp src/app/script/script_options.cpp
+  src/app/script/json_text.cpp src/app/script/shortest_float.cpp
+  src/app/script/shortest_double.cpp)
+add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_outline.cpp ${RUOTA_WEB_SOURCES}
+  ${RUOTA_WEB_WORKSHOP_SOURCES})
+target_include_directories(ruota_web PRIVATE src/app)
 target_link_libraries(ruota_web PRIVATE ruota_core)
 set_target_properties(ruota_web PROPERTIES OUTPUT_NAME ruota-program SUFFIX .js)
-target_link_options(ruota_web PRIVATE -sASYNCIFY -sENVIRONMENT=web)
+target_link_options(ruota_web PRIVATE -sASYNCIFY -sENVIRONMENT=web
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8)
 
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 set(page ${CMAKE_BINARY_DIR}/ruota.html)
@@ -25,7 +33,7 @@ add_custom_command(OUTPUT ${page}
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON}
     -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js
-    ${web_dir}/profile.js ${RUOTA_WEB_ICON}
+    ${web_dir}/profile.js ${web_dir}/workshop.js ${RUOTA_WEB_ICON}
     ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   COMMENT "Putting the program into its page")
 add_custom_target(ruota_page ALL DEPENDS ${page})

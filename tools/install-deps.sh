@@ -29,6 +29,7 @@ test_packages=(
   libxml2-utils librsvg2-bin  # the scalable icon: well-formed, and drawn like the PNGs
   python3              # the README's ruota-script --batch --json examples, run as a test (and jq)
   librecad openscad python3-ezdxf python3-shapely  # the outline's DXF and SVG in real programs
+  python3-mpmath       # the workshop's figures against 40-digit references
 )
 web_packages=(
   make cmake

@@ -3,6 +3,7 @@
 // usage is in script/script_options.cpp.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "script/script_options.h"
 #include "script/script_output.h"
 #include "script/script_run.h"
+#include "script/workshop_run.h"
 
 namespace {
 
@@ -35,6 +37,12 @@ int fail(int status, const std::string& message) {
 constexpr const char* kCannotWrite = "cannot write the screen to standard output";
 
 int run(const ruota::ScriptOptions& options) {
+  std::error_code no_file;
+  if (!options.keys.empty() && std::filesystem::is_regular_file(options.keys, no_file))
+    std::fprintf(stderr,
+                 "ruota-script: warning: %s is a file, but KEYS are typed as keys; to run "
+                 "its lines, use --batch < %s\n",
+                 options.keys.c_str(), options.keys.c_str());
   ruota::ScriptedRun run;
   try {
     run.machine.queue(ruota::parse_key_script(options.keys));
@@ -99,7 +107,8 @@ int main(int argc, char** argv) {
       ruota::parse_command_line(ruota::argument_bytes(argc, argv));
   switch (parsed.kind) {
     case ruota::ParsedCommandLine::Kind::help:
-      if (!ruota::write_standard_output(ruota::usage_text()))
+      if (!ruota::write_standard_output(std::string(ruota::usage_text()) +
+                                        ruota::workshop_usage_text()))
         return closed(fail(kFailed, "cannot write the usage to standard output"));
       return closed(kStopped);
     case ruota::ParsedCommandLine::Kind::error:
@@ -108,6 +117,7 @@ int main(int argc, char** argv) {
       break;
   }
   try {
+    if (parsed.options.workshop) return closed(ruota::run_workshop(parsed.options));
     return closed(parsed.options.batch ? batch(parsed.options) : run(parsed.options));
   } catch (const std::exception& e) {
     return fail(kFailed, e.what());

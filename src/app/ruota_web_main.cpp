@@ -4,6 +4,7 @@
 #include "platform/web/web_machine.h"
 #include "program/program.h"
 #include "web_outline.h"
+#include "web_workshop.h"
 
 int main() {
   ruota::WebMachine machine;
@@ -16,6 +17,7 @@ int main() {
   for (;;) {
     ruota::Program program(machine);
     wheel = &program.ruota();
+    ruota::web_workshop::read_wheel_of(&program.ruota());
     program.run();
     machine.wait_for_restart();
   }

@@ -100,6 +100,24 @@ while IFS=$'\t' read -r keys options what || [ -n "$keys$what" ]; do
   fi
   rm -f "$work"/native.* "$work"/other.*
 done <"$(dirname "$0")/outlines.txt"
+# The workshop's answers, text and JSON byte for byte: for the wheel of every key script of the
+# table (one batch each), and a few identifications.
+grep -v '^#' "$table" | cut -f1 | grep -v '^$' >"$work/keys" || true
+workshop_runs=("--check --batch" "--check --batch --json" "--check --span 2 --pins 3.5 --batch --json"
+  "--mate 40 --batch --json" "--mate 97 --internal --batch" "--mate 97 --internal --batch --json"
+  "--identify 20 44.1 --json" "--identify 21 45.83 --odd" "--identify 40 16.74 --span 4:4.326:5.264 --json")
+for args in "${workshop_runs[@]}"; do
+  cases=$((cases + 1))
+  # shellcheck disable=SC2086 # the arguments are words
+  "$native" $args <"$work/keys" >"$work/native.w" 2>&1 || echo "exit status $?" >>"$work/native.w"
+  # shellcheck disable=SC2086
+  "${other[@]}" $args <"$work/keys" >"$work/other.w" 2>&1 || echo "exit status $?" >>"$work/other.w"
+  if ! cmp -s "$work/native.w" "$work/other.w"; then
+    failures=$((failures + 1))
+    echo "DIFFERENT (workshop): ruota-script $args"
+    diff "$work/native.w" "$work/other.w" | cut -c 1-300 | head -n 20 || true
+  fi
+done
 
 if [ "$cases" -eq 0 ]; then
   echo "no key scripts in $table" >&2

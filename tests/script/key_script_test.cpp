@@ -52,6 +52,16 @@ TEST(ScriptKeys, EachTokenIsOneKey) {
       {"{Wait 2}", wait_ms(2000)},
       {"{Wait 0}", wait_ms(0)},
       {"{Wait 600}", wait_ms(600000)},
+      // Whatever their case.
+      {"{enter}", key("\r")},
+      {"{ENTER}", key("\r")},
+      {"{pgdn}", key(ext(0x51))},
+      {"{f12}", key(ext(0x86))},
+      {"{alt+q}", key(ext(0x10))},
+      {"{CTRL+c}", key("\x03")},
+      {"{ctrl+break}", key(ext(0x00))},
+      {"{wait 2}", wait_ms(2000)},
+      {"{WAIT 0}", wait_ms(0)},
       {"{{", key("{")},
       {"}", key("}")},
       {"\n", key("\r")},
@@ -97,6 +107,7 @@ TEST(ScriptKeys, UnknownOrUnterminatedTokenIsNamed) {
       {"{Alt+1}", "{Alt+1}"},       {"{Ctrl+Esc}", "{Ctrl+Esc}"}, {"{}", "{}"},
       {"{Wait}", "{Wait}"},         {"{Wait -1}", "{Wait -1}"},   {"{Wait 2s}", "{Wait 2s}"},
       {"{Wait 1.5}", "{Wait 1.5}"}, {"{Enter", "{Enter"},         {"ab{", "{"},
+      {"{Wai 1}", "{Wai 1}"},       {"{enterx}", "{enterx}"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);

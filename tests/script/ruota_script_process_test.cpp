@@ -197,6 +197,21 @@ TEST_F(ScriptProcess, UnknownTokenIsRefusedBeforeTheRun) {
   EXPECT_NE(run({"1{Foo}2"}).err.find("{Foo}"), std::string::npos);
 }
 
+TEST_F(ScriptProcess, KeysNamingAFileWarnThatTheyAreTypedAsKeys) {
+  const fs::path lines = dir_ / "wheels.txt";
+  std::ofstream(lines) << "413{Enter}20{Enter}\n";
+  const Outcome r = run({lines.string()});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "ruota-script: warning: " + lines.string() +
+                       " is a file, but KEYS are typed as keys; to run its lines, use --batch < " +
+                       lines.string() + "\n");
+  // The keys still run, as they do once no file has the name, and then without a warning.
+  fs::remove(lines);
+  const Outcome without = run({lines.string()});
+  EXPECT_EQ(r.out, without.out);
+  EXPECT_EQ(without.err, "");
+}
+
 TEST_F(ScriptProcess, BadArgumentsPointToHelp) {
   const std::vector<std::string> cases[] = {
       {}, {"--frobnicate", "x"}, {"--png"}, {"--png", "a.png"}, {"a", "b"},

@@ -53,9 +53,9 @@ TEST(ScriptOptions, BadArgumentsAreOneLineErrors) {
     std::vector<std::string> args;
     const char* says;
   } cases[] = {
-      {{}, "missing KEYS"},
-      {{"--status"}, "missing KEYS"},
-      {{"--png", "a.png"}, "missing KEYS"},
+      {{}, "missing KEYS (or --batch, to read them from standard input)"},
+      {{"--status"}, "missing KEYS (or --batch, to read them from standard input)"},
+      {{"--png", "a.png"}, "missing KEYS (or --batch, to read them from standard input)"},
       {{"--png"}, "--png needs a FILE"},
       {{"x", "--png"}, "--png needs a FILE"},
       {{"--png=", "x"}, "--png needs a FILE"},
@@ -72,7 +72,7 @@ TEST(ScriptOptions, BadArgumentsAreOneLineErrors) {
       {{"--batch", "--status"}, "--status does not go with --batch; --json has the state"},
       {{"--batch", "--json", "--colours"}, "--colours does not go with --json"},
       {{"--batch", "x"}, "extra argument x: --batch reads KEYS from standard input"},
-      {{"--json"}, "missing KEYS"},
+      {{"--json"}, "missing KEYS (or --batch, to read them from standard input)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

@@ -49,6 +49,18 @@ for (const args of [['--help'], [], ['--bogus', 'x'], ['{Nope}'], ['--', '--stat
   cases.push({ args });
 const batch = ['413{Enter}20{Enter}', '', '{Nope}', '5265.1{Enter}3{Enter}D', 'Q'].join('\n') + '\n';
 cases.push({ args: ['--batch'], input: batch }, { args: ['--batch', '--json'], input: batch });
+// The workshop: for the wheel of every key script of the tables, and a few identifications.
+const wheels = cases.filter((c) => c.args[0] === '--json' && c.args.length === 3)
+  .map((c) => c.args[2]).join('\n') + '\n';
+for (const args of [['--check', '--batch'], ['--check', '--batch', '--json'],
+                    ['--check', '--span', '2', '--pins', '3.5', '--batch', '--json'],
+                    ['--mate', '40', '--batch', '--json'], ['--mate', '97', '--internal', '--batch'],
+                    ['--mate', '97', '--internal', '--batch', '--json']])
+  cases.push({ args, input: wheels });
+for (const args of [['--identify', '20', '44.1', '--json'], ['--identify', '21', '45.83', '--odd'],
+                    ['--identify', '40', '16.74', '--span', '4:4.326:5.264', '--json'],
+                    ['--identify', '20', 'abc'], ['--check', '--pins', '8', '412{Enter}20{Enter}']])
+  cases.push({ args });
 
 (async () => {
   let failures = 0;

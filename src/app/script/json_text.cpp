@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "script/shortest_double.h"
 #include "script/shortest_float.h"
 
 namespace ruota::json {
@@ -91,6 +92,16 @@ void append_float(std::string& out, float value) {
     out += value < 0 ? "\"-inf\"" : "\"inf\"";
   } else {
     out += shortest_float(value);
+  }
+}
+
+void append_double(std::string& out, double value) {
+  if (std::isnan(value)) {
+    out += "\"nan\"";
+  } else if (std::isinf(value)) {
+    out += value < 0 ? "\"-inf\"" : "\"inf\"";
+  } else {
+    out += shortest_double(value);
   }
 }
 

@@ -12,5 +12,7 @@ void append_string(std::string& out, std::string_view text);
 // A float exactly: the shortest decimal that reads back as it; "inf", "-inf" and "nan" (strings:
 // JSON has no such numbers) when it is not finite.
 void append_float(std::string& out, float value);
+// A double the same way: the shortest decimal that reads back as it.
+void append_double(std::string& out, double value);
 
 }  // namespace ruota::json

@@ -11,10 +11,23 @@ namespace ruota {
 
 namespace {
 
-const std::map<std::string, Key, std::less<>>& named_keys() {
-  static const std::map<std::string, Key, std::less<>> keys_by_name = [] {
+char lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Tokens are read whatever their case: {enter}, {ENTER} and {Enter} are one key.
+struct Caseless {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return lower(x) < lower(y); });
+  }
+};
+
+const std::map<std::string, Key, Caseless>& named_keys() {
+  static const std::map<std::string, Key, Caseless> keys_by_name = [] {
     using namespace keys;
-    std::map<std::string, Key, std::less<>> m = {
+    std::map<std::string, Key, Caseless> m = {
         {"Enter", character(kEnter)},      {"Esc", character(kEscape)},
         {"Bksp", character(kBackspace)},   {"Tab", character(kTab)},
         {"Up", extended(scan::kUp)},       {"Down", extended(scan::kDown)},
@@ -36,8 +49,9 @@ const std::map<std::string, Key, std::less<>>& named_keys() {
 
 // "Wait N" with N whole seconds; -1 if the token is not one.
 std::int64_t wait_seconds(std::string_view token) {
-  constexpr std::string_view kWait = "Wait ";
-  if (!token.starts_with(kWait)) return -1;
+  constexpr std::string_view kWait = "wait ";
+  const std::string_view head = token.substr(0, kWait.size());
+  if (Caseless{}(head, kWait) || Caseless{}(kWait, head)) return -1;
   const std::string_view digits = token.substr(kWait.size());
   std::int64_t n = -1;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);

@@ -17,6 +17,7 @@ const char* usage_head();
 const char* usage_tail();
 
 ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
+  if (names_workshop(args)) return parse_workshop_command_line(args);
   ScriptOptions options;
   std::vector<std::string> positional;
   bool options_ended = false;
@@ -67,7 +68,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
       return error("extra argument " + positional[0] + ": --batch reads KEYS from standard input");
     return {ParsedCommandLine::Kind::run, options, {}};
   }
-  if (positional.empty()) return error("missing KEYS");
+  if (positional.empty())
+    return error("missing KEYS (or --batch, to read them from standard input)");
   if (positional.size() > 1) return error("extra argument " + positional[1]);
   options.keys = positional.front();
   return {ParsedCommandLine::Kind::run, options, {}};
@@ -82,6 +84,9 @@ const char* usage_head() {
   return R"(Usage: ruota-script [--png FILE] [--colours] [--status] [--json] KEYS
        ruota-script --batch [--json | --colours] < LINES
        ruota-script [--svg FILE] [--dxf FILE] [--backlash MM] [--bore MM] ... KEYS
+       ruota-script --identify Z D [--odd] [--span K:WK:WK1] [--json]
+       ruota-script --check [--span K] [--pins D] [--json] KEYS | --batch
+       ruota-script --mate Z2 [--internal] [--json] KEYS | --batch
        ruota-script --help
 
 Runs ruota from its start on a screen in memory, with KEYS typed one after another. The run

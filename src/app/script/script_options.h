@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "script/outline_options.h"
+#include "script/workshop_options.h"
 
 namespace ruota {
 
@@ -17,6 +18,8 @@ struct ScriptOptions {
   bool json = false;         // a JSON object instead of the rows
   bool batch = false;        // KEYS from standard input, one run per line
   OutlineOptions outline{};  // --svg, --dxf and their options
+  // --identify, --check, --mate
+  std::optional<WorkshopRequest> workshop{};
   bool operator==(const ScriptOptions&) const = default;
 };
 

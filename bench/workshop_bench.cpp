@@ -1,0 +1,48 @@
+// The workshop's answers in process, as ruota-script --json writes them: identify from a
+// reading, check and mate a computed wheel (the key script's run not counted).
+#include <benchmark/benchmark.h>
+
+#include "results/mate_table.h"
+#include "script/workshop_report.h"
+
+namespace {
+
+const ruota::RUOTA kWheel = ruota::mate_table_wheel(2, 20, false);
+
+ruota::WorkshopRequest request(ruota::WorkshopRequest::Kind kind) {
+  ruota::WorkshopRequest r;
+  r.kind = kind;
+  r.teeth = 20;
+  r.outside = 44.1;
+  r.mate_teeth = 40;
+  return r;
+}
+
+void BM_Identify(benchmark::State& state) {
+  const ruota::WorkshopRequest r = request(ruota::WorkshopRequest::Kind::identify);
+  for (auto _ : state) benchmark::DoNotOptimize(ruota::identify_answer(r, true));
+}
+BENCHMARK(BM_Identify);
+
+void BM_IdentifyWithSpans(benchmark::State& state) {
+  ruota::WorkshopRequest r = request(ruota::WorkshopRequest::Kind::identify);
+  r.span_teeth = 3;
+  r.span_length = 15.321;
+  r.next_span_length = 21.225;
+  for (auto _ : state) benchmark::DoNotOptimize(ruota::identify_answer(r, true));
+}
+BENCHMARK(BM_IdentifyWithSpans);
+
+void BM_Check(benchmark::State& state) {
+  const ruota::WorkshopRequest r = request(ruota::WorkshopRequest::Kind::check);
+  for (auto _ : state) benchmark::DoNotOptimize(ruota::wheel_answer(r, kWheel, true));
+}
+BENCHMARK(BM_Check);
+
+void BM_Mate(benchmark::State& state) {
+  const ruota::WorkshopRequest r = request(ruota::WorkshopRequest::Kind::mate);
+  for (auto _ : state) benchmark::DoNotOptimize(ruota::wheel_answer(r, kWheel, true));
+}
+BENCHMARK(BM_Mate);
+
+}  // namespace

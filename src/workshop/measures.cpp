@@ -1,0 +1,90 @@
+#include "workshop/measures.h"
+
+#include <cmath>
+
+#include "maths/trig.h"
+#include "workshop/involute.h"
+
+namespace ruota::workshop {
+
+namespace {
+
+using involute::kPi;
+
+// 90° / z, the half angle of a tooth of half the pitch.
+double quarter_pitch_angle(int teeth) {
+  return kPi / (2.0 * teeth);
+}
+
+double involute_at(double a) {
+  return involute::tan(a) - a;
+}
+
+}  // namespace
+
+double base_diameter(double module, int teeth, double pressure_angle) {
+  return teeth * module * trig::cos(pressure_angle);
+}
+
+double base_pitch(double module, double pressure_angle) {
+  return kPi * module * trig::cos(pressure_angle);
+}
+
+int usual_span_teeth(int teeth) {
+  return teeth / 9 + 1;
+}
+
+double span_length(double module, int teeth, int span_teeth, double pressure_angle) {
+  return module * trig::cos(pressure_angle) *
+         (kPi * (span_teeth - 0.5) + teeth * involute_at(pressure_angle));
+}
+
+double span_contact_diameter(double base_diameter_mm, double span_mm) {
+  const double rb = base_diameter_mm / 2, half = span_mm / 2;
+  return 2 * std::sqrt(rb * rb + half * half);
+}
+
+OverPins over_pins(double module, int teeth, double thickness, double pin_diameter,
+                   double pressure_angle) {
+  const double d = teeth * module;
+  const double db = base_diameter(module, teeth, pressure_angle);
+  const double inv_phi =
+      thickness / d + pin_diameter / db + involute_at(pressure_angle) - kPi / teeth;
+  const double phi = involute::inverse_inv(inv_phi);
+  const double centres = db / trig::cos(phi);  // twice the pin centre's radius
+  OverPins p;
+  p.over =
+      (teeth % 2 == 0 ? centres : centres * trig::cos(quarter_pitch_angle(teeth))) + pin_diameter;
+  // The pin touches the flank where its normal, tangent to the base circle, meets it.
+  const double rb = db / 2, along = rb * involute::tan(phi) - pin_diameter / 2;
+  p.contact_diameter = along > 0 ? 2 * std::sqrt(rb * rb + along * along) : 0;
+  return p;
+}
+
+double thickness_from_pins(double module, int teeth, double over, double pin_diameter,
+                           double pressure_angle) {
+  const double d = teeth * module;
+  const double db = base_diameter(module, teeth, pressure_angle);
+  const double across = teeth % 2 == 0 ? db : db * trig::cos(quarter_pitch_angle(teeth));
+  const double phi = trig::acos(across / (over - pin_diameter));
+  return d * (involute_at(phi) - pin_diameter / db - involute_at(pressure_angle) + kPi / teeth);
+}
+
+Chordal chordal(double module, int teeth, double addendum) {
+  const double d = teeth * module, half = quarter_pitch_angle(teeth);
+  return {d * trig::sin(half), addendum + d / 2 * (1 - trig::cos(half))};
+}
+
+double contact_ratio(double module, int teeth1, double tip_diameter1, int teeth2,
+                     double tip_diameter2, bool internal, double pressure_angle) {
+  const double c = trig::cos(pressure_angle), s = trig::sin(pressure_angle);
+  const double ra1 = tip_diameter1 / 2, rb1 = teeth1 * module * c / 2;
+  const double ra2 = tip_diameter2 / 2, rb2 = teeth2 * module * c / 2;
+  const double reach1 = std::sqrt(ra1 * ra1 - rb1 * rb1);
+  const double reach2 = ra2 > rb2 ? std::sqrt(ra2 * ra2 - rb2 * rb2) : 0;
+  const double centres = module * (internal ? teeth2 - teeth1 : teeth1 + teeth2) / 2;
+  const double along = internal ? reach1 - reach2 + centres * s : reach1 + reach2 - centres * s;
+  return along / (kPi * module * c);
+}
+
+}  // namespace ruota::workshop

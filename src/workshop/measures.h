@@ -1,0 +1,63 @@
+#pragma once
+// The bench measurements of a spur wheel with straight involute teeth and no profile shift, as
+// plain functions of the module (mm), the tooth count and the pressure angle (radians), so a
+// test can repeat a published example with its own figures. Lengths in mm, angles in radians.
+// Every function uses ruota's own sines (maths/trig.h) and + - * / sqrt only.
+
+namespace ruota::workshop {
+
+// Pitch diameter d = z m and base diameter db = d cos a.
+double base_diameter(double module, int teeth, double pressure_angle);
+// Base pitch pb = pi m cos a, the distance between two flanks along the line of action.
+double base_pitch(double module, double pressure_angle);
+
+// The usual span: k = z a / 180° + 0.5, rounded (machinecalcs.com's span-measurement
+// calculator). At 20° that is z / 9 + 1 in whole numbers.
+int usual_span_teeth(int teeth);
+// Span (base tangent length) over k teeth: W = m cos a [pi (k - 0.5) + z inv a]; machinecalcs.com
+// gives 15.321 mm for m 2, z 20, k 3 at 20°.
+double span_length(double module, int teeth, int span_teeth, double pressure_angle);
+// The diameter at which the calliper's faces, a span W apart on a tangent to the base circle,
+// touch the flanks: 2 sqrt(rb^2 + (W/2)^2).
+double span_contact_diameter(double base_diameter_mm, double span_mm);
+
+// Measurement over two pins or balls of diameter dp (zakgear.com "Over Pins"; tandwiel.info):
+//   inv phi = s/d + dp/db + inv a - pi/z,
+//   even z: M = db / cos phi + dp;  odd z: M = (db / cos phi) cos(90°/z) + dp.
+// s is the tooth thickness on the pitch circle. m 2, z 20, dp 3.5, s = pi m / 2: 44.929 mm.
+struct OverPins {
+  double over = 0;              // M, mm
+  double contact_diameter = 0;  // where the pin touches the flank, mm
+};
+OverPins over_pins(double module, int teeth, double thickness, double pin_diameter,
+                   double pressure_angle);
+// The tooth thickness on the pitch circle that a measurement `over` over pins `dp` gives: the
+// formula above solved back, cos phi = db cos(90°/z if odd) / (M - dp).
+double thickness_from_pins(double module, int teeth, double over, double pin_diameter,
+                           double pressure_angle);
+// The usual pin, 1.728 m, touches the flanks near the pitch circle (zakgear.com).
+inline constexpr double kUsualPinPerModule = 1.728;
+
+// Chordal tooth thickness and chordal height for a gear-tooth vernier, for a tooth of half the
+// circular pitch (KHK technical reference, tooth thickness): s = d sin(90°/z),
+// h = ha + (d/2)(1 - cos(90°/z)), ha the addendum.
+struct Chordal {
+  double thickness = 0;  // mm
+  double height = 0;     // mm
+};
+Chordal chordal(double module, int teeth, double addendum);
+
+// Contact ratio of an external pair from the tip radii ra and base radii rb (machinecalcs.com's
+// contact-ratio calculator: z 20/40, m 2, standard addendum: 1.64):
+//   [sqrt(ra1^2 - rb1^2) + sqrt(ra2^2 - rb2^2) - a sin a] / (pi m cos a);
+// of a pinion in a ring, ra2 the ring's tip radius inside its pitch circle:
+//   [sqrt(ra1^2 - rb1^2) - sqrt(ra2^2 - rb2^2) + a sin a] / (pi m cos a).
+// A ring whose tip lies inside its base circle has flanks from the base circle on: ra2 = rb2.
+double contact_ratio(double module, int teeth1, double tip_diameter1, int teeth2,
+                     double tip_diameter2, bool internal, double pressure_angle);
+
+// The fewest teeth without undercut at 20°: 2 / sin^2 a = 17.1, taken as 17 (BOSL2 gears.scad,
+// "Corrected Gears and Profile Shifting").
+inline constexpr int kMinTeethWithoutUndercut = 17;
+
+}  // namespace ruota::workshop

@@ -1,0 +1,113 @@
+'use strict';
+// The workshop panel beside the picture: its answers are ruota-script --json's to the last
+// byte, for the wheel the program has just computed; its fields keep their keys only while
+// they have the focus, and the picture's keys stay the program's.
+const { describe, it } = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync } = require('child_process');
+const path = require('path');
+const d = require('./driver');
+const { sharedBrowser } = require('./shared_browser');
+
+const browser = sharedBrowser();
+const nativeScript = path.resolve(process.env.RUOTA_SCRIPT ||
+                                  path.join(__dirname, '../../build/ruota-script'));
+
+function script(args) {
+  try {
+    return execFileSync(nativeScript, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+  } catch (e) {
+    return { status: e.status, stderr: e.stderr };
+  }
+}
+
+async function fill(page, form, values) {
+  for (const [name, value] of Object.entries(values)) {
+    const input = page.locator(`#officina-${form} [name=${name}]`);
+    if (typeof value === 'boolean') await input.setChecked(value);
+    else await input.fill(value);
+  }
+}
+
+async function answer(page, form) {
+  await page.click(`#officina-${form} button[type=submit]`);
+  await d.settled(page);
+  return page.evaluate((kind) => ruotaWorkshop.answers[kind], form);
+}
+
+describe('the workshop panel', () => {
+  it('answers as ruota-script --json for the wheel just computed', async () => {
+    const page = await d.openRuota(browser().context);
+    await page.click('#officina summary');
+    const wheels = [['412{Enter}20{Enter}', '40', false], ['413{Enter}30{Enter}', '97', true],
+                    ['411.25{Enter}13{Enter}', '15', false]];
+    let keys = '';
+    for (const [wheel, mate, internal] of wheels) {
+      const typed = (keys ? 'r' : '') + wheel;
+      keys = wheel;
+      await d.typeKeys(page, typed);
+      await page.waitForFunction(() => ruotaWorkshop.answers.check !== null);
+      // The usual span and pin, then asked ones; external and internal mates.
+      await fill(page, 'check', { k: '', pins: '' });
+      assert.equal(await answer(page, 'check'), script(['--check', '--json', keys]), `check ${keys}`);
+      await fill(page, 'check', { k: '2', pins: '3.5' });
+      assert.equal(await answer(page, 'check'),
+                   script(['--check', '--span', '2', '--pins', '3.5', '--json', keys]), `check ${keys}`);
+      await fill(page, 'mate', { teeth: mate, internal });
+      const mateArgs = ['--mate', mate, ...(internal ? ['--internal'] : []), '--json', keys];
+      assert.equal(await answer(page, 'mate'), script(mateArgs), `mate ${keys}`);
+      // The figures are on the page as text.
+      const shown = await page.textContent('#officina-check .answer');
+      assert.ok(shown.includes(JSON.parse(script(['--check', '--span', '2', '--pins', '3.5', '--json', keys])).pins.over.toString()));
+    }
+    await fill(page, 'identify', { teeth: '40', outside: '16.74', odd: false, k: '4', wk: '4.326', wk1: '5.264' });
+    assert.equal(await answer(page, 'identify'),
+                 script(['--identify', '40', '16.74', '--span', '4:4.326:5.264', '--json']));
+    await fill(page, 'identify', { teeth: '21', outside: '45.83', odd: true, k: '', wk: '', wk1: '' });
+    assert.equal(await answer(page, 'identify'), script(['--identify', '21', '45.83', '--odd', '--json']));
+    // A bad request is said on the panel, not thrown.
+    await fill(page, 'identify', { teeth: '20', outside: 'abc', odd: false });
+    assert.match(await answer(page, 'identify'), /^\{"error":"the outside diameter must be a number/);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  it('says when there is no wheel', async () => {
+    const page = await d.openRuota(browser().context);
+    await d.typeKeys(page, '4');
+    await page.waitForFunction(() => ruotaWorkshop.answers.check !== null);
+    assert.match(await page.evaluate(() => ruotaWorkshop.answers.check), /"error":"the keys computed no wheel"/);
+    await page.click('#officina summary');
+    assert.match(await page.textContent('#officina-check .answer'), /Nessuna ruota calcolata/);
+    await page.close();
+  });
+
+  it('takes no key from the program unless one of its fields has the focus', async () => {
+    const page = await d.openRuota(browser().context);
+    await page.click('#officina summary');
+    await d.typeKeys(page, '4');
+    // Typed into a field: the field has them, the program none.
+    await page.click('#officina-mate [name=teeth]');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('1q2');
+    await d.settled(page);
+    assert.equal(await page.inputValue('#officina-mate [name=teeth]'), '1q2');
+    assert.equal(await d.canvasMatchesScript(page, '4'), null, 'the program took a key of the field');
+    // A click on the picture gives the keys back to the program.
+    await page.mouse.click(5, 5);
+    await d.typeKeys(page, '13{Enter}20{Enter}');
+    assert.equal(await d.canvasMatchesScript(page, '413{Enter}20{Enter}'), null);
+    // Enter in a field asks its question and gives the keys back too.
+    await page.click('#officina-mate [name=teeth]');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('50');
+    await page.keyboard.press('Enter');
+    await d.settled(page);
+    assert.equal(await page.evaluate(() => ruotaWorkshop.answers.mate),
+                 script(['--mate', '50', '--json', '413{Enter}20{Enter}']));
+    await d.typeKeys(page, 'd');
+    assert.equal(await d.canvasMatchesScript(page, '413{Enter}20{Enter}d'), null);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});

@@ -1,0 +1,71 @@
+// The workshop's bench figures: published worked examples, and the identities that catch a
+// wrong formula (a span's step is the base pitch; pins solved back give the tooth thickness).
+#include "workshop/measures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "workshop/involute.h"
+
+namespace ruota::workshop {
+namespace {
+
+constexpr double kAlpha = involute::kPressureAngle;
+constexpr double kPi = involute::kPi;
+
+TEST(Measures, RepeatPublishedExamples) {
+  // machinecalcs.com, span-measurement calculator: m 2, z 20, k 3 gives 15.321 mm.
+  EXPECT_NEAR(span_length(2, 20, 3, kAlpha), 15.321, 5e-4);
+  EXPECT_EQ(usual_span_teeth(20), 3);
+  // tandwiel.info's formula for pins: m 2, z 20, dp 3.5 gives 44.929 mm.
+  EXPECT_NEAR(over_pins(2, 20, kPi, 3.5, kAlpha).over, 44.929, 5e-4);
+  // machinecalcs.com, contact-ratio calculator: z 20 / 40, m 2, standard addendum: 1.64.
+  EXPECT_NEAR(contact_ratio(2, 20, 44, 40, 84, false, kAlpha), 1.64, 5e-3);
+  // inv 20° = 0.014904383867 (GEAR_FORMULAS, any involute table).
+  EXPECT_NEAR(involute::inv(kAlpha), 0.014904383867, 1e-12);
+}
+
+TEST(Measures, SpanStepIsTheBasePitch) {
+  for (double m : {0.1, 1.0, 2.0, 3.5, 25.0})
+    for (int z : {5, 17, 20, 101, 300})
+      for (int k = 1; k + 1 < z && k < 40; k += 3) {
+        const double step = span_length(m, z, k + 1, kAlpha) - span_length(m, z, k, kAlpha);
+        EXPECT_NEAR(step, base_pitch(m, kAlpha), 1e-12 * span_length(m, z, k + 1, kAlpha))
+            << "m " << m << " z " << z << " k " << k;
+      }
+}
+
+TEST(Measures, PinsSolvedBackGiveTheToothThickness) {
+  // Even and odd counts, the usual pin and others, full and thinned teeth.
+  const struct {
+    double module;
+    int teeth;
+    double pin_per_module;
+    double thinning;  // of the thickness, mm
+  } cases[] = {
+      {2, 20, 1.728, 0},    {2, 21, 1.728, 0},  {1, 5, 1.9, 0},          {3, 13, 1.5, 0.05},
+      {0.5, 300, 1.728, 0}, {10, 57, 2.0, 0.2}, {1.25, 100, 1.65, 0.01},
+  };
+  for (const auto& c : cases) {
+    const double s = kPi * c.module / 2 - c.thinning, dp = c.pin_per_module * c.module;
+    const double over = over_pins(c.module, c.teeth, s, dp, kAlpha).over;
+    EXPECT_NEAR(thickness_from_pins(c.module, c.teeth, over, dp, kAlpha), s, 1e-9 * s)
+        << "m " << c.module << " z " << c.teeth;
+  }
+}
+
+TEST(Measures, ChordalFiguresOfAHalfPitchTooth) {
+  // Many teeth: the chord tends to the arc, pi m / 2, and the height to the addendum.
+  const Chordal many = chordal(2, 10000, 1.7);
+  EXPECT_NEAR(many.thickness, kPi, 1e-6);
+  EXPECT_NEAR(many.height, 1.7, 2e-4);  // d/2 (1 - cos 0.009°) = 1.2e-4
+  // By KHK's formula, z 12, m 2, ha = m: s = 24 sin 7.5° = 3.1326, h = 2 + 12 (1 - cos 7.5°)
+  // = 2.1027.
+  const Chordal few = chordal(2, 12, 2);
+  EXPECT_NEAR(few.thickness, 3.1326, 1e-4);
+  EXPECT_NEAR(few.height, 2.1027, 1e-4);
+}
+
+}  // namespace
+}  // namespace ruota::workshop

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# ruota-script's workshop as a user runs it: a bad request gets one line on standard error,
+# exit status 2 and nothing on standard output; good ones answer with status 0.
+#   workshop_process.test.sh RUOTA_SCRIPT
+set -uo pipefail
+script=${1:?usage: workshop_process.test.sh RUOTA_SCRIPT}
+wheel='412{Enter}20{Enter}'  # module 2, 20 teeth
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+refused() {  # ARGS...: status 2, one line on stderr, nothing on stdout
+  $script "$@" >"$work/out" 2>"$work/err" </dev/null
+  local status=$?
+  if [[ $status -ne 2 || -s $work/out || $(wc -l <"$work/err") -ne 1 ]]; then
+    echo "not refused as it should be (status $status): $*"
+    cat "$work/out" "$work/err"
+    failed=1
+  fi
+}
+
+answered() {  # ARGS...: status 0, something on stdout, nothing on stderr
+  $script "$@" >"$work/out" 2>"$work/err" </dev/null
+  local status=$?
+  if [[ $status -ne 0 || ! -s $work/out || -s $work/err ]]; then
+    echo "not answered (status $status): $*"
+    cat "$work/err"
+    failed=1
+  fi
+}
+
+# Keys that leave no whole wheel: none computed, a table not reached, N not whole, N below 5.
+refused --check ""
+refused --check "41"
+refused --check "412{Enter}20.5{Enter}"
+refused --mate 40 "412{Enter}4{Enter}"
+refused --check "{Bogus}"
+# Bad numbers and counts out of range.
+refused --identify 20 abc
+refused --identify 20 0
+refused --identify 20 inf
+refused --identify 4 44
+refused --identify 10001 44
+refused --identify 2.5 44
+refused --identify 20 44 --odd
+refused --identify 20 44 --span 3:9
+refused --identify 20 44 --span 3:15:9
+refused --identify 20 44 --span 19:9:15
+refused --identify 20
+refused --check --span 0 "$wheel"
+refused --check --span 20 "$wheel"
+refused --check --span x "$wheel"
+refused --check --pins 0 "$wheel"
+refused --check --pins 0x10 "$wheel"
+refused --check --pins 8 "$wheel"  # too large to sit between the teeth
+refused --check --pins 0.5 "$wheel"
+refused --mate 4 "$wheel"
+refused --mate 20 --internal "$wheel"
+refused --mate x "$wheel"
+refused --mate 40
+refused --check
+refused --check --odd "$wheel"
+refused --mate 40 --pins 3 "$wheel"
+refused --identify 20 44 --batch
+refused --check --png x.png "$wheel"
+refused --check --mate 40 "$wheel"
+
+answered --identify 20 44.1
+answered --identify 21 45.83 --odd --json
+answered --identify 40 16.74 --span 4:4.326:5.264
+answered --check "$wheel"
+answered --check --span 5 --pins 3.5 --json "$wheel"
+answered --mate 40 "$wheel"
+answered --mate 60 --internal --json "$wheel"
+
+# The published examples through the whole program: span m 2 z 20 k 3 = 15.321 (machinecalcs.com),
+# pins dp 3.5 = 44.929 (tandwiel.info).
+check=$($script --check --pins 3.5 "$wheel")
+grep -q "Quota W su 3 denti *15.321 mm" <<<"$check" || { echo "span: $check"; failed=1; }
+grep -q "3.500 mm *44.929 mm" <<<"$check" || { echo "pins: $check"; failed=1; }
+
+# --batch: one answer a line; a line without a whole wheel is an error line and status 2.
+out=$(printf '%s\n' "$wheel" "41" "413{Enter}30{Enter}" | $script --check --batch --json)
+status=$?
+lines=$(wc -l <<<"$out")
+if [[ $status -ne 2 || $lines -ne 3 || $(sed -n 2p <<<"$out") != '{"line":2,"error":"the keys computed no wheel"}' ]]; then
+  echo "batch (status $status): $out"
+  failed=1
+fi
+exit $failed
