@@ -73,8 +73,8 @@ void add_command_bar_items(const RowCells& cells, int row, std::vector<KeyTarget
     int close = open + 3;
     while (close < n && ch_at(cells, close) != U'>' && ch_at(cells, close) != U'<') ++close;
     if (ch_at(cells, close) != U'>') continue;
-    targets.push_back({row, open + 1, close + 1,
-                       keys::character(static_cast<char>(ch_at(cells, open + 1)))});
+    targets.push_back(
+        {row, open + 1, close + 1, keys::character(static_cast<char>(ch_at(cells, open + 1)))});
     open = close;
   }
 }

@@ -46,12 +46,36 @@ std::int64_t wait_seconds(std::string_view token) {
   return n;
 }
 
+// Each named key by its shortest name: Enter rather than Ctrl+M, Tab rather than Ctrl+I.
+const std::map<Key, std::string>& key_names() {
+  static const std::map<Key, std::string> names_by_key = [] {
+    std::map<Key, std::string> m;
+    for (const auto& [name, key] : named_keys()) {
+      auto [it, added] = m.emplace(key, name);
+      if (!added && name.size() < it->second.size()) it->second = name;
+    }
+    return m;
+  }();
+  return names_by_key;
+}
+
 }  // namespace
 
+std::string key_script_text(const Key& key) {
+  if (auto it = key_names().find(key); it != key_names().end()) return "{" + it->second + "}";
+  if (key == "{") return "{{";
+  if (key.empty() || keys::is_extended(key) || static_cast<unsigned char>(key[0]) < 0x20) return {};
+  return key;
+}
+
 std::deque<ScriptStep> parse_key_script(std::string_view script) {
+  return parse_key_script(script, std::numeric_limits<std::size_t>::max());
+}
+
+std::deque<ScriptStep> parse_key_script(std::string_view script, std::size_t max_steps) {
   std::deque<ScriptStep> steps;
   std::size_t i = 0;
-  while (i < script.size()) {
+  while (i < script.size() && steps.size() < max_steps) {
     const char c = script[i];
     if (c == '{' && i + 1 < script.size() && script[i + 1] == '{') {
       steps.push_back({"{", 0});
