@@ -1,7 +1,7 @@
 # Makes the page one file: its HTML template with the style, the page's script, the program's
 # JavaScript and WebAssembly (as base64 text) and the icon put in.
 # Called with -DWEB_DIR=<web folder> -DICON=<png> -DPROGRAM=<ruota-program, without .js/.wasm>
-# -DOUT=<ruota.html>.
+# -DOUT=<ruota.html> -DSCRIPTS=<the page's other scripts in WEB_DIR, put in after page.js, parted by commas>.
 cmake_minimum_required(VERSION 3.22)
 function(read_base64 file out)
   execute_process(COMMAND base64 -w 0 ${file} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
@@ -14,6 +14,11 @@ endfunction()
 file(READ ${WEB_DIR}/shell.html html)
 file(READ ${WEB_DIR}/page.css css)
 file(READ ${WEB_DIR}/page.js page_js)
+string(REPLACE "," ";" scripts "${SCRIPTS}")
+foreach(script IN LISTS scripts)
+  file(READ ${WEB_DIR}/${script} script_js)
+  string(APPEND page_js "\n${script_js}")
+endforeach()
 file(READ ${PROGRAM}.js program_js)
 read_base64(${PROGRAM}.wasm wasm)
 read_base64(${ICON} icon)

@@ -3,12 +3,14 @@
 // the bell through Web Audio. Waiting sleeps until the page has something (Asyncify): the only
 // timers are those of blinking text and of the typing cursor.
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/machine.h"
 #include "platform/picture_fit.h"
 #include "platform/render.h"
 #include "platform/web/page.h"
+#include "platform/web/screen_text_feed.h"
 
 namespace ruota {
 
@@ -25,6 +27,11 @@ class WebMachine : public Machine {
   // until the page's restart control is used.
   void wait_for_restart();
 
+  // Keys typed before any of the page's, as if the user had typed them (a link's keys).
+  void type_first(const std::deque<Key>& keys);
+  // Called with every key the program takes, in order.
+  void on_key_taken(std::function<void(const Key&)> listener) { key_taken_ = std::move(listener); }
+
  private:
   using Clock = std::chrono::steady_clock;
 
@@ -39,6 +46,8 @@ class WebMachine : public Machine {
   void sleep_until(std::optional<Clock::time_point> wake, Clock::time_point now);
 
   std::deque<Key> keys_;
+  std::function<void(const Key&)> key_taken_;
+  ScreenTextFeed text_feed_;
   bool ended_ = false;
   bool restart_ = false;
 
