@@ -149,9 +149,18 @@
     const paired = headings.map((_, i) => body.every((cells) => cells[i] && cells[i].runs.length > 1 &&
                                                        hasDigit(cells[i].runs[cells[i].runs.length - 1].text)));
     const rest = headings.map((_, i) => i).filter((i) => !paired[i]);
-    if (rest.length)
+    // Columns under a column of names: a small table of figures for each name, so that a
+    // narrow screen never scrolls sideways.
+    const named = rest.length > 1 && body.every((cells) => !hasDigit(text(cells[rest[0]])));
+    if (named) {
+      for (const line of [takeCaption(), headings[rest[0]]])
+        if (line) nodes.push(element('p', line, 'line heading'));
+      for (const cells of body)
+        nodes.push(figuresTable(text(cells[rest[0]]), rest.slice(1).map((i) => [headings[i], text(cells[i])])));
+    } else if (rest.length) {
       nodes.push(columnsTable(takeCaption(), rest.map((i) => headings[i]),
                               body.map((cells) => rest.map((i) => text(cells[i])))));
+    }
     headings.forEach((h, i) => {
       if (!paired[i]) return;
       const pairs = body.map((cells) => {
