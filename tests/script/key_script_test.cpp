@@ -114,7 +114,7 @@ TEST(ScriptKeys, UnknownOrUnterminatedTokenIsNamed) {
 TEST(ScriptKeys, AKeyIsWrittenAsTheSyntaxReadsIt) {
   const struct {
     Key key;
-    const char* text;
+    std::string text;
   } cases[] = {
       {"\r", "{Enter}"},    {"\b", "{Bksp}"},
       {"\t", "{Tab}"},      {"\x1b", "{Esc}"},
@@ -129,7 +129,7 @@ TEST(ScriptKeys, AKeyIsWrittenAsTheSyntaxReadsIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(key_script_text(c.key), c.text);
-    if (*c.text) {
+    if (!c.text.empty()) {
       EXPECT_EQ(parse_key_script(c.text), (std::deque<ScriptStep>{key(c.key)}));
     }
   }

@@ -64,8 +64,8 @@ const std::map<Key, std::string>& key_names() {
 std::string key_script_text(const Key& key) {
   if (auto it = key_names().find(key); it != key_names().end()) return "{" + it->second + "}";
   if (key == "{") return "{{";
-  if (key.empty() || keys::is_extended(key) || static_cast<unsigned char>(key[0]) < 0x20) return {};
-  return key;
+  if (keys::is_extended(key)) return {};
+  return key;  // a character reads as itself, a control character without a name too
 }
 
 std::deque<ScriptStep> parse_key_script(std::string_view script) {

@@ -21,8 +21,8 @@ std::deque<ScriptStep> parse_key_script(std::string_view script);
 // The same, reading no further than max_steps keys and pauses: the rest is left unread.
 std::deque<ScriptStep> parse_key_script(std::string_view script, std::size_t max_steps);
 
-// A key as the syntax writes it: "{Enter}", "{Ctrl+C}", "{{", "a"; empty for a key the syntax
-// has no name for (Ctrl+digit, Ctrl+Space).
+// A key as the syntax writes it: "{Enter}", "{Ctrl+C}", "{{", "a"; empty for an extended key the
+// syntax has no name for (Ctrl+digit, Ctrl+Space).
 std::string key_script_text(const Key& key);
 
 }  // namespace ruota
