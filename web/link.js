@@ -26,6 +26,10 @@
     const url = typed ? kPrefix + encode(typed) : location.pathname + location.search;
     history.replaceState(history.state, '', url);
   }
+  // A script typed into the address bar by hand: the page starts again with it.
+  window.addEventListener('hashchange', () => {
+    if (location.hash.startsWith(kPrefix)) location.reload();
+  });
   function later() {
     if (!timer) timer = setTimeout(write, 0);
   }

@@ -114,6 +114,8 @@ std::vector<KeyTarget> key_targets(const Display& display) {
 }
 
 bool asks_for_any_key(const Display& display) {
+  // The exit screen, the only one on the text screen, ends at any key.
+  if (display.mode == ScreenMode::text) return true;
   for (int row = 1; row <= display.rows(); ++row) {
     const std::string text = screen_row(display, row);
     for (std::string_view prompt : {"Premere un tasto", "Hit any key"})

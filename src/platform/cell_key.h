@@ -27,7 +27,8 @@ struct KeyTarget {
 // Every target of the screen, row by row, left to right.
 std::vector<KeyTarget> key_targets(const Display& display);
 
-// Whether the screen asks for any key at all ("Premere un tasto ...", "Hit any key ...").
+// Whether the screen asks for any key at all ("Premere un tasto ...", "Hit any key ..."), as the
+// exit screen (the text screen) does too.
 bool asks_for_any_key(const Display& display);
 
 // The key a tap at a picture pixel types, so that a finger need not hit a row eight pixels

@@ -128,7 +128,8 @@ TEST(CellKey, ATapGoesToTheNearestTargetWithinHalfTheWayToTheNext) {
            Tap{"the results table near the bar", kToTable, 300, 444, "R"},
            Tap{"a help screen: anywhere", "h", 5, 5, enter},
            Tap{"after Ctrl+Break: anywhere", "41{Ctrl+Break}", 600, 300, enter},
-           Tap{"the exit screen (text cells 8 x 16)", "q", 300, 200, std::nullopt},
+           Tap{"the exit screen (text cells 8 x 16): anywhere", "q", 300, 200, enter},
+           Tap{"the exit screen, under its last row", "q", 300, 400, std::nullopt},
            Tap{"outside the picture", "", 640, 91, std::nullopt},
            Tap{"above the picture", "", 200, -1, std::nullopt},
        }) {

@@ -247,6 +247,10 @@ describe('a link to a wheel', () => {
     await page.reload();
     await textSettled(page);
     assert.equal(await d.canvasMatchesScript(page, `${keys}D`), null);
+    // A script put in the address by hand starts the page again with it.
+    await Promise.all([page.waitForEvent('load'), page.evaluate(() => { location.hash = '#k=5'; })]);
+    await textSettled(page);
+    assert.equal(await d.canvasMatchesScript(page, '5'), null);
     assert.deepEqual(page.problems, []);
     await page.closeAll();
   });
