@@ -153,7 +153,6 @@ const ruotaPage = (() => {
     const x = (e.clientX - area.left - placed.left) / placed.width * screen.width;
     const y = (e.clientY - area.top - placed.top) / placed.height * screen.height;
     if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return;
-    noteKey(e);
     push({ kind: Kind.tap, number: Math.floor(y), second: Math.floor(x) });
   });
 
