@@ -19,21 +19,27 @@ set(RUOTA_WEB_WORKSHOP_SOURCES src/app/web_workshop.cpp src/app/script/workshop_
   src/app/script/workshop_report.cpp src/app/script/script_options.cpp
   src/app/script/json_text.cpp src/app/script/shortest_float.cpp
   src/app/script/shortest_double.cpp)
-add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_outline.cpp ${RUOTA_WEB_SOURCES}
-  ${RUOTA_WEB_WORKSHOP_SOURCES})
+# A link's keys are read by ruota-script's own key syntax.
+add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_outline.cpp src/app/web_link.cpp
+  src/app/script/key_script.cpp ${RUOTA_WEB_SOURCES} ${RUOTA_WEB_WORKSHOP_SOURCES})
 target_include_directories(ruota_web PRIVATE src/app)
-target_link_libraries(ruota_web PRIVATE ruota_core)
+target_link_libraries(ruota_web PRIVATE ruota_memory)
 set_target_properties(ruota_web PROPERTIES OUTPUT_NAME ruota-program SUFFIX .js)
 target_link_options(ruota_web PRIVATE -sASYNCIFY -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8)
 
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
+# The page's scripts beside page.js, each one job, put in after it in this order.
+set(RUOTA_PAGE_SCRIPTS notice.js screen_text_view.js link.js profile.js workshop.js)
+list(TRANSFORM RUOTA_PAGE_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_script_files)
+string(JOIN "," page_scripts ${RUOTA_PAGE_SCRIPTS})
 set(page ${CMAKE_BINARY_DIR}/ruota.html)
 add_custom_command(OUTPUT ${page}
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON}
+    -DSCRIPTS=${page_scripts}
     -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js
-    ${web_dir}/profile.js ${web_dir}/workshop.js ${RUOTA_WEB_ICON}
+    ${page_script_files} ${RUOTA_WEB_ICON}
     ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   COMMENT "Putting the program into its page")
 add_custom_target(ruota_page ALL DEPENDS ${page})

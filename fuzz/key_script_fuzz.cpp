@@ -1,6 +1,7 @@
 // parse_key_script on any script: no crash and no exception but UnknownKeyToken; every step a
-// key or a pause; a script without tokens is its characters one by one; and the steps written
-// back as a script parse to the same steps.
+// key or a pause; a script without tokens is its characters one by one; the steps written
+// back as a script parse to the same steps; and each key as key_script_text writes it reads as
+// that key alone.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -72,6 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         step.key.empty() ? step.pause_ms >= 0 && step.pause_ms % 1000 == 0 : step.pause_ms == 0;
     if (!key_or_pause) ruota::fuzz::broken("a step neither a key nor a pause in " + shown(script));
     joined += step.key;
+    if (step.key.empty()) continue;
+    const std::string text = ruota::key_script_text(step.key);
+    check(!text.empty() && ruota::parse_key_script(text) == std::deque<ScriptStep>{{step.key, 0}},
+          "key " + shown(step.key) + " written as " + shown(text) + " reads differently");
   }
   if (script.find('{') == std::string_view::npos) {
     std::string typed(script);

@@ -146,15 +146,14 @@ const ruotaPage = (() => {
     }, { once: true });
   })();
 
-  // --- Taps and clicks on the picture -----------------------------------------------------------
+  // --- Taps and clicks on the picture: the program finds the key nearest the picture pixel ------
   stage.addEventListener('click', (e) => {
     if (!placed || ended) return;
     const area = stage.getBoundingClientRect();
     const x = (e.clientX - area.left - placed.left) / placed.width * screen.width;
     const y = (e.clientY - area.top - placed.top) / placed.height * screen.height;
     if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return;
-    const cellHeight = screen.height === 400 ? 16 : 8;  // the text screen's cells are 8 x 16
-    push({ kind: Kind.tap, number: Math.floor(y / cellHeight) + 1, second: Math.floor(x / 8) + 1 });
+    push({ kind: Kind.tap, number: Math.floor(y), second: Math.floor(x) });
   });
 
   // --- Keys -------------------------------------------------------------------------------------
@@ -313,18 +312,21 @@ const ruotaPage = (() => {
   }
 
   // --- Copy, save, paste, the key pad, the restart control --------------------------------------
-  function copyText(text) {
+  // The notice says it is done once the text is on the clipboard.
+  function copyText(text, notice = 'Schermo copiato negli appunti') {
     stats.copied = text;
+    const done = () => ruotaPage.showNotice(notice);
     const byCommand = () => {
       const area = document.createElement('textarea');
       area.value = text;
       document.body.append(area);
       area.select();
-      document.execCommand('copy');
+      const copied = document.execCommand('copy');
       area.remove();
+      ruotaPage.showNotice(copied ? notice : 'Copia non riuscita');
     };
     if (navigator.clipboard && navigator.clipboard.writeText)
-      navigator.clipboard.writeText(text).catch(byCommand);
+      navigator.clipboard.writeText(text).then(done, byCommand);
     else byCommand();
   }
 
@@ -337,13 +339,17 @@ const ruotaPage = (() => {
 
   function savePng() {
     screen.toBlob((blob) => {
-      if (!blob) return;
+      if (!blob) {
+        ruotaPage.showNotice('Immagine non salvata');
+        return;
+      }
       const link = document.createElement('a');
       link.href = URL.createObjectURL(blob);
       link.download = `ruota-${timeStamp()}.png`;
       document.body.append(link);
       link.click();
       link.remove();
+      ruotaPage.showNotice(`Immagine salvata: ${link.download}`);
       setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     }, 'image/png');
   }
@@ -358,8 +364,9 @@ const ruotaPage = (() => {
   pad.addEventListener('click', (e) => {
     const key = e.target.closest('button[data-key]');
     if (!key || ended) return;
-    if (keySince === null) keySince = e.timeStamp;
-    push({ kind: Kind.text, text: padNames[key.dataset.key] || key.dataset.key });
+    noteKey(e);
+    if (key.dataset.key === 'Stop') push({ kind: Kind.extended, number: 0 });  // as Ctrl+Break
+    else push({ kind: Kind.text, text: padNames[key.dataset.key] || key.dataset.key });
   });
   function showPad(shown) {
     pad.hidden = !shown;
@@ -381,8 +388,9 @@ const ruotaPage = (() => {
     else if (document.activeElement === restart) restart.blur();
   }
 
+  // push, Kind and noteKey are for the page's other scripts (web/*.js), which add to this object.
   return { take, wait, idle, showPicture, showCursor, space, place, ringBell, copyText, showEnded,
-           stats, push, Kind };
+           stats, push, Kind, noteKey, isEnded: () => ended };
 })();
 
 // The program's WebAssembly, kept in the page as base64 text: compiled at once, while the
@@ -404,7 +412,8 @@ var Module = {
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
   onAbort: () => {
-    document.getElementById('keys-line').textContent =
-      'ruota si è fermato per un errore interno: ricaricare la pagina.';
+    const why = 'ruota si è fermato per un errore interno: ricaricare la pagina.';
+    document.getElementById('keys-line').textContent = why;
+    ruotaPage.showNotice(why, { lasting: true });
   },
 };

@@ -29,6 +29,17 @@ std::map<int, std::string> key_map(const Display& display) {
   return rows;
 }
 
+// The same map drawn from the screen's targets.
+std::map<int, std::string> target_map(const Display& display) {
+  std::map<int, std::string> rows;
+  for (const KeyTarget& t : key_targets(display)) {
+    std::string& line = rows[t.row];
+    line.resize(t.last_column, '.');
+    for (int c = t.first_column; c <= t.last_column; ++c) line[c - 1] = t.key[0];
+  }
+  return rows;
+}
+
 std::string run(int from_column, char key, int length) {
   return std::string(from_column - 1, '.') + std::string(length, key);
 }
@@ -86,6 +97,45 @@ TEST(CellKey, EveryCellOfTheRealScreens) {
     ScriptedProgram p;
     p.keys(c.keys).run();
     EXPECT_EQ(key_map(p.display()), c.expected) << c.screen;
+    EXPECT_EQ(target_map(p.display()), c.expected) << c.screen << ": targets";
+  }
+}
+
+// Taps in picture pixels (a graphics row r spans y from 8 (r - 1) to 8 r - 1).
+TEST(CellKey, ATapGoesToTheNearestTargetWithinHalfTheWayToTheNext) {
+  struct Tap {
+    const char* what;
+    std::string_view keys;
+    int x_px, y_px;
+    std::optional<Key> expected;
+  };
+  const Key enter = keys::character(keys::kEnter);
+  for (const Tap& t : {
+           Tap{"on the line", "", 200, 91, "1"},
+           Tap{"half a row under line 1 (row 12), gap of one row to line 2", "", 200, 99, "1"},
+           Tap{"just past half the gap: line 2", "", 200, 100, "2"},
+           Tap{"half a row above the first line", "", 200, 84, "1"},
+           Tap{"more than half the gap above the first line", "", 200, 83, std::nullopt},
+           Tap{"past the last letter of line 4", "", 630, 140, "4"},
+           Tap{"left of the first letter of line 5", "", 3, 156, "5"},
+           Tap{"two rows above the command bar, over <D=Disegno>", "", 40, 444, "D"},
+           Tap{"two rows above the command bar, over <Q=Quit>", "", 630, 444, "Q"},
+           Tap{"between two items of the bar: the nearer", "", 8 * 13 + 3, 460, "T"},
+           Tap{"three rows above the bar", "", 40, 432, "D"},
+           Tap{"beyond three rows above the bar", "", 40, 431, std::nullopt},
+           Tap{"the menu's title", "", 200, 68, std::nullopt},
+           Tap{"a figure of the results table", kToTable, 300, 188, std::nullopt},
+           Tap{"the results table near the bar", kToTable, 300, 444, "R"},
+           Tap{"a help screen: anywhere", "h", 5, 5, enter},
+           Tap{"after Ctrl+Break: anywhere", "41{Ctrl+Break}", 600, 300, enter},
+           Tap{"the exit screen (text cells 8 x 16): anywhere", "q", 300, 200, enter},
+           Tap{"the exit screen, under its last row", "q", 300, 400, std::nullopt},
+           Tap{"outside the picture", "", 640, 91, std::nullopt},
+           Tap{"above the picture", "", 200, -1, std::nullopt},
+       }) {
+    ScriptedProgram p;
+    p.keys(t.keys).run();
+    EXPECT_EQ(key_for_point(p.display(), t.x_px, t.y_px), t.expected) << t.what;
   }
 }
 

@@ -137,6 +137,31 @@ TEST(ScriptKeys, PiecesGiveWhatTheWholeGives) {
   }
 }
 
+// A typed key written back in the syntax reads as that key again; the names are the short ones.
+TEST(ScriptKeys, AKeyIsWrittenAsTheSyntaxReadsIt) {
+  const struct {
+    Key key;
+    std::string text;
+  } cases[] = {
+      {"\r", "{Enter}"},    {"\b", "{Bksp}"},
+      {"\t", "{Tab}"},      {"\x1b", "{Esc}"},
+      {"\x03", "{Ctrl+C}"}, {ext(0x00), "{Ctrl+Break}"},
+      {ext(0x48), "{Up}"},  {ext(0x3B), "{F1}"},
+      {ext(0x86), "{F12}"}, {ext(0x10), "{Alt+Q}"},
+      {"{", "{{"},          {"}", "}"},
+      {"4", "4"},           {"è", "è"},
+      {" ", " "},           {ext(0x02), ""},  // Ctrl+1: no name
+      {ext(0x39), ""},                        // Ctrl+Space
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(key_script_text(c.key), c.text);
+    if (!c.text.empty()) {
+      EXPECT_EQ(parse_key_script(c.text), (std::deque<ScriptStep>{key(c.key)}));
+    }
+  }
+}
+
 // A brace that opens a token longer than any key's name is refused as soon as that is clear.
 TEST(ScriptKeys, TooLongTokenIsRefusedWithoutReadingOn) {
   const std::string token = "{" + std::string(kLongestKeyToken + 1, 'a');
@@ -151,6 +176,14 @@ TEST(ScriptKeys, TooLongTokenIsRefusedWithoutReadingOn) {
     }
   }
   EXPECT_NO_THROW(parse_key_script("{Wait " + std::string(kLongestKeyToken - 6, '0') + "1}"));
+}
+
+TEST(ScriptKeys, AtMostTheStepsAskedForAreRead) {
+  EXPECT_EQ(parse_key_script("413{Enter}{Foo}", 4),
+            (std::deque<ScriptStep>{key("4"), key("1"), key("3"), key("\r")}));
+  EXPECT_EQ(parse_key_script("4{Wait 1}3", 2), (std::deque<ScriptStep>{key("4"), wait_ms(1000)}));
+  EXPECT_THROW(parse_key_script("41{Foo}", 4), UnknownKeyToken);
+  EXPECT_EQ(parse_key_script(std::string(5000, '1'), 4096).size(), 4096u);
 }
 
 }  // namespace

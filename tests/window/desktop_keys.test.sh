@@ -82,6 +82,9 @@ if start_ruota desktop; then
       fail "the copy of '$keys' is not what ruota-script prints:"
       cat "$work/copy.diff" >&2
     fi
+    title=$(xdotool getwindowname "$window")
+    [ "$title" = "ruota - schermo copiato negli appunti" ] ||
+      fail "after the copy the title is '$title'"
   done
 
   echo "--- Ctrl+Shift+S saves the picture into the pictures folder and the title says where"

@@ -252,6 +252,7 @@ TEST_F(SdlMachineTest, CopyTakesTheScreenAsTextAsRuotaScriptPrintsIt) {
   EXPECT_EQ(std::string(copied), expected);
   SDL_free(copied);
   EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 60);
+  EXPECT_STREQ(SDL_GetWindowTitle(window()), "ruota - schermo copiato negli appunti");
 }
 
 TEST_F(SdlMachineTest, PasteTypesTheClipboardsFirstLine) {
@@ -373,10 +374,12 @@ TEST_F(SdlMachineTest, AClickOnAKeyTheScreenShowsTypesIt) {
       push(e);
     };
     click(18, 20);  // on "4 - Il DIAMETRO"
-    click(18, 40);  // beyond its end
+    click(18, 40);  // beyond its end: still the line
+    click(19, 20);  // a row under it: the nearest line
     click(58, 73);  // on "<Q=Quit>"
-    click(30, 40);  // nothing there
-    const std::vector<Key> expected = {"4", "Q"};
+    click(56, 73);  // two rows above it
+    click(30, 40);  // nothing near
+    const std::vector<Key> expected = {"4", "4", "4", "Q", "Q"};
     EXPECT_EQ(take_keys(), expected) << w << " x " << h;
   }
 }

@@ -61,18 +61,42 @@ std::int64_t wait_seconds(std::string_view token) {
   return n;
 }
 
+// Each named key by its shortest name: Enter rather than Ctrl+M, Tab rather than Ctrl+I.
+const std::map<Key, std::string>& key_names() {
+  static const std::map<Key, std::string> names_by_key = [] {
+    std::map<Key, std::string> m;
+    for (const auto& [name, key] : named_keys()) {
+      auto [it, added] = m.emplace(key, name);
+      if (!added && name.size() < it->second.size()) it->second = name;
+    }
+    return m;
+  }();
+  return names_by_key;
+}
+
 }  // namespace
 
+std::string key_script_text(const Key& key) {
+  if (auto it = key_names().find(key); it != key_names().end()) return "{" + it->second + "}";
+  if (key == "{") return "{{";
+  if (keys::is_extended(key)) return {};
+  return key;  // a character reads as itself, a control character without a name too
+}
+
 std::deque<ScriptStep> parse_key_script(std::string_view script) {
+  return parse_key_script(script, std::numeric_limits<std::size_t>::max());
+}
+
+std::deque<ScriptStep> parse_key_script(std::string_view script, std::size_t max_steps) {
   std::deque<ScriptStep> steps;
-  parse_key_script_prefix(script, true, steps);
+  parse_key_script_prefix(script, true, steps, max_steps);
   return steps;
 }
 
 std::size_t parse_key_script_prefix(std::string_view script, bool complete,
-                                    std::deque<ScriptStep>& steps) {
+                                    std::deque<ScriptStep>& steps, std::size_t max_steps) {
   std::size_t i = 0;
-  while (i < script.size()) {
+  while (i < script.size() && steps.size() < max_steps) {
     const char c = script[i];
     if (c == '{' && i + 1 == script.size() && !complete) return i;  // perhaps {{
     if (c == '{' && i + 1 < script.size() && script[i + 1] == '{') {

@@ -109,7 +109,7 @@ struct SdlMachine::State {
   void draw(Clock::time_point now);
   void handle(const SDL_Event& event);
   bool take_window_key(const SDL_Event& event);
-  void copy_screen() const;
+  void copy_screen();
   void save_picture();
   void save_outline();
   void paste();
@@ -194,9 +194,13 @@ bool SdlMachine::State::take_window_key(const SDL_Event& event) {
   return true;
 }
 
-// The screen as ruota-script prints it: one line per row.
-void SdlMachine::State::copy_screen() const {
-  SDL_SetClipboardText(screen_text(shown).c_str());
+// The screen as ruota-script prints it: one line per row; the title says it is copied, or why
+// not.
+void SdlMachine::State::copy_screen() {
+  if (SDL_SetClipboardText(screen_text(shown).c_str()) != 0)
+    note_in_title(std::string("schermo non copiato: ") + SDL_GetError());
+  else
+    note_in_title("schermo copiato negli appunti");
 }
 
 // The picture as ruota-script --png writes it, in the pictures folder under a name that tells
@@ -267,14 +271,13 @@ void SdlMachine::State::paste() {
   SDL_free(text);
 }
 
-// A click on a key the screen shows types it.
+// A click on or near a key the screen shows types it.
 void SdlMachine::State::click(const SDL_MouseButtonEvent& button) {
   if (button.button != SDL_BUTTON_LEFT) return;  // a tap on a touch screen comes as the left button
   const std::optional<PicturePoint> point = window.picture_point_at(button.x, button.y);
   if (!point) return;
-  const int cell_h = shown.mode == ScreenMode::text ? kTextCellHeight_px : kCell_px;
-  const CellPosition cell{point->y_px / cell_h + 1, point->x_px / kCell_px + 1};
-  if (std::optional<Key> key = key_for_cell(shown, cell)) keys.push_back(std::move(*key));
+  if (std::optional<Key> key = key_for_point(shown, point->x_px, point->y_px))
+    keys.push_back(std::move(*key));
 }
 
 void SdlMachine::State::note_in_title(const std::string& note) {

@@ -44,6 +44,30 @@ EM_JS(void, ruota_page_show_outline, (const char* svg, int svg_length, const cha
   ruotaProfile.show(UTF8ToString(svg, svg_length), UTF8ToString(dxf, dxf_length),
                     UTF8ToString(why, why_length));
 });
+EM_JS(void, ruota_page_show_screen_text, (const char* text, int length, const char* targets,
+                                         int targets_length, int any_key), {
+  ruotaPage.showScreenText(UTF8ToString(text, length), UTF8ToString(targets, targets_length),
+                           any_key !== 0);
+});
+EM_JS(void, ruota_page_show_notice, (const char* text, int length), {
+  ruotaPage.showNotice(UTF8ToString(text, length), { seconds: 10 });
+});
+// The link's script in two calls: its length in bytes (-1: none, -2: undecodable), then the text.
+EM_JS(int, ruota_page_link_length, (), {
+  const s = ruotaPage.linkScript();
+  if (s === null) return -1;
+  if (s === undefined) return -2;
+  return lengthBytesUTF8(s);
+});
+EM_JS(void, ruota_page_link_read, (char* text, int capacity), {
+  stringToUTF8(ruotaPage.linkScript(), text, capacity);
+});
+EM_JS(void, ruota_page_note_typed, (const char* text, int length), {
+  ruotaPage.noteTyped(UTF8ToString(text, length));
+});
+EM_JS(void, ruota_page_forget_typed, (), {
+  ruotaPage.forgetTyped();
+});
 // clang-format on
 
 namespace ruota::page {
@@ -110,6 +134,33 @@ void show_outline(std::string_view svg, std::string_view dxf, std::string_view w
   ruota_page_show_outline(svg.data(), static_cast<int>(svg.size()), dxf.data(),
                           static_cast<int>(dxf.size()), why_not.data(),
                           static_cast<int>(why_not.size()));
+}
+
+void show_screen_text(std::string_view text, std::string_view targets, bool any_key) {
+  ruota_page_show_screen_text(text.data(), static_cast<int>(text.size()), targets.data(),
+                              static_cast<int>(targets.size()), any_key ? 1 : 0);
+}
+
+void show_notice(std::string_view text) {
+  ruota_page_show_notice(text.data(), static_cast<int>(text.size()));
+}
+
+LinkScript link_script() {
+  const int length = ruota_page_link_length();
+  if (length == -1) return {};
+  if (length < 0) return {std::string(), "indirizzo non decifrabile"};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');  // with the terminating zero
+  ruota_page_link_read(text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(length));
+  return {std::move(text), {}};
+}
+
+void note_typed(std::string_view key_text) {
+  ruota_page_note_typed(key_text.data(), static_cast<int>(key_text.size()));
+}
+
+void forget_typed() {
+  ruota_page_forget_typed();
 }
 
 }  // namespace ruota::page

@@ -20,7 +20,7 @@ struct Event {
     extended,  // an extended key (number: its scan code)
     alt,       // Alt+letter (number: the letter)
     ctrl,      // Ctrl+letter (number: the letter)
-    tap,       // a tap or click on the picture (number: row, second: column)
+    tap,       // a tap or click on the picture (number: y, second: x, in picture pixels)
     resize,    // the space for the picture changed
     copy,      // the screen is wanted as text
     paste,     // text pasted into the page (text)
@@ -62,5 +62,22 @@ void copy_text(std::string_view text);
 void show_ended(bool ended);
 // The outline panel's preview and downloads: the two files, or why there are none.
 void show_outline(std::string_view svg, std::string_view dxf, std::string_view why_not);
+
+// The screen as text beside the picture: its rows (screen_text), and where its keys are, one
+// line "row first_column last_column key" per target; any_key when a tap anywhere is a key.
+void show_screen_text(std::string_view text, std::string_view targets, bool any_key);
+// A short line on the page that says what happened (a copy, a refused link).
+void show_notice(std::string_view text);
+
+// The key script of the page's address (what follows "#k="), decoded; nothing when the address
+// holds none, and an empty script with a reason in `refused` when it cannot be decoded.
+struct LinkScript {
+  std::optional<std::string> script;
+  std::string refused;
+};
+LinkScript link_script();
+// A key the program took, in the key syntax; the address keeps every key since the last start.
+void note_typed(std::string_view key_text);
+void forget_typed();
 
 }  // namespace ruota::page

@@ -74,7 +74,7 @@ void WebMachine::handle(const page::Event& e) {
       return;
     case Kind::tap:
       if (ended_) return;
-      if (auto key = key_for_cell(shown_, CellPosition{e.number, e.second})) keys_.push_back(*key);
+      if (auto key = key_for_point(shown_, e.second, e.number)) keys_.push_back(*key);
       return;
     case Kind::paste:
       // Only a number being typed takes text; the menus would take it as a row of commands.
@@ -143,6 +143,7 @@ void WebMachine::present(const Display& display, std::optional<CellPosition> typ
   render_picture(now);
   draw_cursor(now);
   send_outline();  // a new wheel may have been computed
+  text_feed_.update(display);
 }
 
 Key WebMachine::poll_key() {
@@ -150,6 +151,7 @@ Key WebMachine::poll_key() {
   if (keys_.empty()) return {};
   Key key = std::move(keys_.front());
   keys_.pop_front();
+  if (key_taken_) key_taken_(key);
   return key;
 }
 
@@ -164,6 +166,10 @@ void WebMachine::wait_for_key(std::optional<std::chrono::milliseconds> timeout) 
     follow_blinking(now);
     sleep_until(next_wake(now, deadline), now);
   }
+}
+
+void WebMachine::type_first(const std::deque<Key>& keys) {
+  keys_.insert(keys_.begin(), keys.begin(), keys.end());
 }
 
 void WebMachine::wait_for_restart() {

@@ -11,6 +11,7 @@
 #include "platform/picture_fit.h"
 #include "platform/render.h"
 #include "platform/web/page.h"
+#include "platform/web/screen_text_feed.h"
 
 namespace ruota {
 
@@ -38,6 +39,10 @@ class WebMachine : public Machine {
   // page already shows. Asked when the fields change and at every picture once they have.
   using OutlineMaker = std::function<std::optional<PageOutline>(const std::string& fields)>;
   void set_outline_maker(OutlineMaker make) { make_outline_ = std::move(make); }
+  // Keys typed before any of the page's, as if the user had typed them (a link's keys).
+  void type_first(const std::deque<Key>& keys);
+  // Called with every key the program takes, in order.
+  void on_key_taken(std::function<void(const Key&)> listener) { key_taken_ = std::move(listener); }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -57,6 +62,8 @@ class WebMachine : public Machine {
   OutlineMaker make_outline_;
   std::optional<std::string> outline_fields_;  // once the panel has sent them
   std::deque<Key> keys_;
+  std::function<void(const Key&)> key_taken_;
+  ScreenTextFeed text_feed_;
   bool ended_ = false;
   bool restart_ = false;
 

@@ -1,0 +1,281 @@
+'use strict';
+// ruota's page for a finger and for a screen reader, on a phone upright and on its side and on a
+// desktop: the screen as text (the results as tables of figures, as ruota-script prints them),
+// the size of every control, taps near a target, the Stop key, notices, a link to a wheel.
+const { describe, it } = require('node:test');
+const assert = require('node:assert/strict');
+const d = require('./driver');
+const { sharedBrowser } = require('./shared_browser');
+
+const browser = sharedBrowser();
+
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const viewports = [
+  ['a phone upright', phone],
+  ['a phone on its side', { ...phone, viewport: { width: 844, height: 390 } }],
+  ['a desktop', { viewport: { width: 1366, height: 768 } }],
+];
+
+async function openIn(options, url) {
+  const context = await browser().newContext(options);
+  const page = await d.openRuota(context, url ? { url } : {});
+  await textSettled(page);
+  page.closeAll = () => context.close();
+  page.touch = Boolean(options.hasTouch);
+  return page;
+}
+
+// Until the text of the last picture is built (a frame after the picture).
+async function textSettled(page) {
+  await d.settled(page);
+  await page.waitForFunction(() => !ruotaPage.screenTextPending());
+}
+
+async function press(page, selector) {
+  if (page.touch) await page.tap(selector);
+  else await page.click(selector);
+  await textSettled(page);
+}
+
+// Taps the picture at a point given in picture pixels.
+async function tapPicture(page, x, y) {
+  const at = await page.evaluate(([px, py]) => {
+    const screen = document.getElementById('screen');
+    const shown = screen.classList.contains('smoothed') ? document.getElementById('view') : screen;
+    const r = shown.getBoundingClientRect();
+    return { x: r.left + px * r.width / screen.width, y: r.top + py * r.height / screen.height };
+  }, [x, y]);
+  await page.touchscreen.tap(at.x, at.y);
+  await textSettled(page);
+}
+
+// The text view's tables: every row's label and figure cells, with their font sizes.
+function readTables(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#screen-text table')].map((t) => ({
+    caption: t.caption ? t.caption.textContent : null,
+    rows: [...t.tBodies[0].rows].map((r) => [...r.cells].map((c) => c.textContent)),
+    sizes: [...t.querySelectorAll('th, td, caption')].map((c) => parseFloat(getComputedStyle(c).fontSize)),
+  })));
+}
+
+// ruota-script's figures: the runs of its text with a digit in them, rows 19 to 53.
+function scriptFigures(keys) {
+  return d.scriptText(keys).split('\n').slice(18, 53)
+    .flatMap((row) => row.match(/\S+(?: \S+)*/g) || []).filter((run) => /\d/.test(run));
+}
+
+const sorted = (list) => [...list].sort();
+
+describe('the screen as text', () => {
+  for (const [where, options] of viewports) {
+    it(`shows the results of a calculation tapped in alone, at 16 px or more, on ${where}`, async () => {
+      const page = await openIn(options);
+      const shown = () => page.evaluate(() => document.body.classList.contains('with-text'));
+      assert.equal(await shown(), where !== 'a desktop', 'shown without asking only on a phone');
+      if (!(await shown())) await press(page, '#text-toggle');
+      if (!(await page.isVisible('#pad'))) await press(page, '#pad-toggle');
+      await press(page, '#screen-text button[data-key="4"]');
+      await press(page, '#screen-text button[data-key="1"]');
+      for (const key of ['3', 'Enter', '2', '0', 'Enter']) await press(page, `#pad button[data-key="${key}"]`);
+      const keys = '413{Enter}20{Enter}';
+      assert.equal(await d.canvasMatchesScript(page, keys), null);
+
+      const tables = await readTables(page);
+      const figures = tables.flatMap((t) => t.rows.flat()).filter((c) => /\d/.test(c));
+      assert.deepEqual(sorted(figures), sorted(scriptFigures(keys)), 'the figures are not ruota-script\'s');
+      assert.deepEqual(tables[0].rows.map((r) => r[0]),
+                       ['N° DENTI', 'MODULO', 'PASSO (in mm)', 'H del Dente', 'DIAMETRI DELLA RUOTA Esterno',
+                        'DIAMETRI DELLA RUOTA Primitivo', 'DIAMETRI DELLA RUOTA Interno']);
+      assert.deepEqual(tables[1].rows[0], ['Ingranggi lavoranti raramente', '18.000']);
+      assert.equal(tables.at(-1).caption, 'fibra su bronzo o acciaio');
+      assert.deepEqual(tables.at(-1).rows, [['In metri al secondo', '13'], ['In giri al minuto', '4138']]);
+      const smallest = Math.min(...tables.flatMap((t) => t.sizes));
+      assert.ok(smallest >= 16, `text of ${smallest} px`);
+      // Every line of text is a row of ruota-script's, as it prints it.
+      const script = d.scriptText(keys);
+      for (const line of await page.$$eval('#screen-text .line, #screen-text button', (es) => es.map((e) => e.textContent)))
+        assert.ok(script.includes(line), `"${line}" is not ruota-script's`);
+      const widths = await page.evaluate(() => {
+        const v = document.getElementById('screen-text');
+        return { view: v.scrollWidth - v.clientWidth, page: document.documentElement.scrollWidth - window.innerWidth };
+      });
+      assert.deepEqual(widths, { view: 0, page: 0 }, 'something scrolls sideways');
+      assert.equal(await page.getAttribute('#screen-text', 'aria-live'), 'polite');
+      const selectable = await page.$eval('#screen-text td', (e) => getComputedStyle(e).userSelect);
+      assert.notEqual(selectable, 'none');
+
+      await press(page, '#screen-text button[data-key="D"]');
+      assert.deepEqual((await readTables(page))[0].rows,
+                       [['Circonf. Esterna', '65.10'], ['Altezza del dente', '6.00'], ['Circonf. Primitiva', '60.00'],
+                        ['Larghezza del dente', 'da18.00 a 45.00'], ['Spessore del dente', 'da 3.77 a 4.71'],
+                        ['Circonf. Interna', '52.98']]);
+      assert.deepEqual(page.problems, []);
+      await page.closeAll();
+    });
+  }
+
+  it('keeps the text for screen readers while hidden, and follows every key', async () => {
+    const page = await openIn(viewports[2][1]);
+    const state = () => page.evaluate(() => {
+      const v = document.getElementById('screen-text');
+      const style = getComputedStyle(v);
+      return { count: Number(v.dataset.screen), hidden: style.display === 'none' || style.visibility === 'hidden',
+               text: v.textContent };
+    });
+    const before = await state();
+    await d.typeKeys(page, '4');
+    await textSettled(page);
+    const after = await state();
+    assert.equal(after.hidden, false);
+    assert.ok(after.count > before.count);
+    assert.match(after.text, /il modulo e il numero di denti/);
+    await page.closeAll();
+  });
+
+  it('reads a row of figures too long for the screen one figure a column', async () => {
+    const page = await openIn(viewports[0][1]);
+    await d.typeKeys(page, '513{Enter}1E38{Enter}');
+    await textSettled(page);
+    const keys = '513{Enter}1E38{Enter}';
+    const tables = await readTables(page);
+    assert.equal(tables[0].rows.length, 7);
+    assert.deepEqual(sorted(tables.flatMap((t) => t.rows.flat()).filter((c) => /\d/.test(c))),
+                     sorted(scriptFigures(keys)));
+    await page.closeAll();
+  });
+});
+
+describe('touch', () => {
+  for (const [where, options] of viewports) {
+    it(`makes every control and key at least 44 CSS px both ways on ${where}`, async () => {
+      const page = await openIn(options);
+      if (!(await page.isVisible('#pad'))) await press(page, '#pad-toggle');
+      if (!(await page.evaluate(() => document.body.classList.contains('with-text')))) await press(page, '#text-toggle');
+      const sizes = await page.$$eval('button', (buttons) => buttons.filter((b) => b.offsetParent !== null)
+        .map((b) => {
+          const r = b.getBoundingClientRect();
+          return { name: b.id || b.dataset.key || b.textContent.trim(), width: r.width, height: r.height };
+        }));
+      const small = sizes.filter((s) => s.width < 44 || s.height < 44);
+      assert.deepEqual(small, [], `controls smaller than 44 px on ${where}`);
+      const least = (k) => Math.min(...sizes.map((s) => s[k])).toFixed(1);
+      console.log(`# ${where}: ${sizes.length} controls, the least ${least('width')} x ${least('height')} px`);
+      assert.ok(sizes.some((s) => s.name === 'Stop'));
+      assert.deepEqual(page.problems, []);
+      await page.closeAll();
+    });
+  }
+
+  it('never stops pinch zoom', async () => {
+    const page = await openIn(phone);
+    const viewport = await page.getAttribute('meta[name=viewport]', 'content');
+    assert.doesNotMatch(viewport, /user-scalable\s*=\s*(no|0)|maximum-scale/);
+    const actions = await page.$$eval('*', (es) => es.map((e) => getComputedStyle(e).touchAction));
+    assert.deepEqual(actions.filter((a) => !['auto', 'manipulation'].includes(a) && !a.includes('pinch-zoom')), []);
+    await page.closeAll();
+  });
+
+  it('takes a tap near a menu line or the command bar for its key; Stop leaves a prompt', async () => {
+    const page = await openIn(phone);
+    await tapPicture(page, 200, 18 * 8 + 0.5);  // half a row under the middle of "4 - Il DIAMETRO ..."
+    assert.equal(await d.canvasMatchesScript(page, '4'), null);
+    await tapPicture(page, 632, 11 * 8 + 4);    // past the last letter of "1 _ il modulo ..."
+    assert.equal(await d.canvasMatchesScript(page, '41'), null);
+    await press(page, '#pad button[data-key="Stop"]');
+    assert.equal(await d.canvasMatchesScript(page, '41{Ctrl+Break}'), null);
+    await tapPicture(page, 300, 100);          // "Hit any key ...": a tap anywhere
+    await page.waitForSelector('#restart', { state: 'visible' });
+    await press(page, '#restart');
+    await tapPicture(page, 8 * 65, 55 * 8 + 4);  // two rows above "<H=Help>"
+    assert.equal(await d.canvasMatchesScript(page, 'H'), null);
+    await tapPicture(page, 600, 300);          // a help screen: a tap anywhere returns
+    assert.equal(await d.canvasMatchesScript(page, 'HX'), null);
+    await tapPicture(page, 320, 30 * 8);        // far from every target: nothing
+    assert.equal(await d.canvasMatchesScript(page, 'HX'), null);
+    assert.equal(await page.evaluate(() => ruotaPage.stats.rings), 0);
+    await page.closeAll();
+  });
+});
+
+describe('notices', () => {
+  const recordCopies = () => {
+    window.copies = [];
+    const clipboard = { writeText: async (text) => { window.copies.push(text); } };
+    Object.defineProperty(navigator, 'clipboard', { value: clipboard, configurable: true });
+  };
+  const notice = (page) => page.evaluate(() => {
+    const n = document.getElementById('notice');
+    return n.hidden ? null : n.textContent;
+  });
+
+  it('says that the screen was copied, the picture saved and the link copied', async () => {
+    const context = await browser().newContext({ ...phone, acceptDownloads: true });
+    const page = await d.openRuota(context, { init: recordCopies });
+    page.touch = true;
+    assert.equal(await notice(page), null);
+    await press(page, '#copy');
+    await page.waitForFunction(() => !document.getElementById('notice').hidden);
+    assert.equal(await notice(page), 'Schermo copiato negli appunti');
+    assert.equal(await page.getAttribute('#notice', 'role'), 'status');
+    const [download] = await Promise.all([page.waitForEvent('download'), press(page, '#save')]);
+    assert.equal(await notice(page), `Immagine salvata: ${download.suggestedFilename()}`);
+    await d.typeKeys(page, '4');
+    await press(page, '#link');
+    await page.waitForFunction(() => /Collegamento/.test(document.getElementById('notice').textContent));
+    assert.equal(await notice(page), 'Collegamento copiato negli appunti');
+    assert.deepEqual(await page.evaluate(() => window.copies), [d.scriptText(''), `${d.pageUrl}#k=4`]);
+    await page.keyboard.press('Control+Shift+KeyC');
+    await page.waitForFunction(() => window.copies.length === 3);
+    assert.equal(await notice(page), 'Schermo copiato negli appunti');
+    await context.close();
+  });
+});
+
+describe('a link to a wheel', () => {
+  const link = (keys) => `${d.pageUrl}#k=${encodeURIComponent(keys)}`;
+
+  it('opens on the results of its keys, keeps every key typed after, and survives a reload', async () => {
+    const keys = '413{Enter}20{Enter}';
+    const page = await openIn(phone, link(keys));
+    assert.equal(await d.canvasMatchesScript(page, keys), null);
+    assert.equal((await readTables(page))[0].rows[4][1], '65.10');
+    const entries = await page.evaluate(() => history.length);
+    await d.typeKeys(page, 'D');
+    await page.waitForFunction(() => location.hash.endsWith('D'));
+    assert.equal(await page.evaluate(() => decodeURIComponent(location.hash)), `#k=${keys}D`);
+    assert.equal(await page.evaluate(() => history.length), entries, 'a key added to the history');
+    await page.reload();
+    await textSettled(page);
+    assert.equal(await d.canvasMatchesScript(page, `${keys}D`), null);
+    // A script put in the address by hand starts the page again with it.
+    await Promise.all([page.waitForEvent('load'), page.evaluate(() => { location.hash = '#k=5'; })]);
+    await textSettled(page);
+    assert.equal(await d.canvasMatchesScript(page, '5'), null);
+    assert.deepEqual(page.problems, []);
+    await page.closeAll();
+  });
+
+  it('takes at most 4 096 keys of a link', async () => {
+    const keys = `41${`${'1'.repeat(99)}{Esc}`.repeat(50)}`;  // 5 002 keys, none refused
+    const page = await openIn(phone, link(keys));
+    const taken = d.presses(keys).slice(0, 4096).map((k) => (k === 'Escape' ? '{Esc}' : k)).join('');
+    await page.waitForFunction(() => location.hash.length > 100);
+    assert.equal(await page.evaluate(() => decodeURIComponent(location.hash)), `#k=${taken}`);
+    assert.equal(await d.canvasMatchesScript(page, taken), null);
+    await page.closeAll();
+  });
+
+  const bad = [['an unknown key', '41{Foo}', /\{Foo\}/], ['an unterminated key', '4{Enter', /\{Enter/],
+               ['text that is not URL-encoded', '%E0%A4%A', /decifrabile/]];
+  for (const [what, fragment, reason] of bad) {
+    it(`opens the main menu with a notice for ${what}`, async () => {
+      const page = await openIn(phone, `${d.pageUrl}#k=${fragment.startsWith('%') ? fragment : encodeURIComponent(fragment)}`);
+      assert.equal(await d.canvasMatchesScript(page, ''), null);
+      const text = await page.textContent('#notice');
+      assert.ok(await page.isVisible('#notice'));
+      assert.match(text, /^Collegamento non valido \(.*\): si parte dal menu\.$/);
+      assert.match(text, reason);
+      await page.closeAll();
+    });
+  }
+});

@@ -1,0 +1,47 @@
+'use strict';
+// A link to a wheel: the address may hold a key script ("#k=" and the script, URL-encoded),
+// which the program types at its start; after each key the address holds the keys typed since
+// the last start, without adding to the history, so a reload or a copied link keeps the wheel.
+(() => {
+  const kPrefix = '#k=';
+  // The script the page was opened with: null without one, undefined when it cannot be decoded.
+  const opened = (() => {
+    if (!location.hash.startsWith(kPrefix)) return null;
+    try {
+      return decodeURIComponent(location.hash.slice(kPrefix.length));
+    } catch (err) {
+      return undefined;
+    }
+  })();
+  ruotaPage.linkScript = () => opened;
+
+  // Braces stay readable; everything else is encoded as a URL component.
+  const encode = (script) => encodeURIComponent(script).replace(/%7B/g, '{').replace(/%7D/g, '}');
+
+  let typed = '';
+  let timer = 0;
+  // Written once the program waits, not at every key of a long script.
+  function write() {
+    timer = 0;
+    const url = typed ? kPrefix + encode(typed) : location.pathname + location.search;
+    history.replaceState(history.state, '', url);
+  }
+  // A script typed into the address bar by hand: the page starts again with it.
+  window.addEventListener('hashchange', () => {
+    if (location.hash.startsWith(kPrefix)) location.reload();
+  });
+  function later() {
+    if (!timer) timer = setTimeout(write, 0);
+  }
+  ruotaPage.noteTyped = (text) => {
+    typed += text;
+    later();
+  };
+  ruotaPage.forgetTyped = () => {
+    typed = '';
+    later();
+  };
+
+  document.getElementById('link').addEventListener('click', () =>
+    ruotaPage.copyText(location.href, 'Collegamento copiato negli appunti'));
+})();

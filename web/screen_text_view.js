@@ -1,0 +1,322 @@
+'use strict';
+// The screen as real text beside the picture: the rows ruota-script prints for it (the same
+// text the copy takes), in letters a phone can read, selectable, and a live region that a screen
+// reader reads out after each key. The results table's columns become tables of figures with
+// their labels, the drawing's values pairs of label and figure, a menu's lines and the command
+// bar buttons that type their keys. Shown without asking when the picture's cells would be
+// small (a phone); otherwise on request, and kept for screen readers while hidden.
+(() => {
+  const view = document.getElementById('screen-text');
+  const toggle = document.getElementById('text-toggle');
+  const kComfortableCell = 8;  // CSS pixels of a text cell of the picture
+  const kNotText = '\u2591';
+
+  // --- Reading the rows ------------------------------------------------------------------------
+  // Runs of text parted by two blanks or more: [{ from, to, text }], columns from 0.
+  function runs(row) {
+    const out = [];
+    for (const m of row.matchAll(/[^ \u2591]+(?: [^ \u2591]+)*/g))
+      out.push({ from: m.index, to: m.index + m[0].length - 1, text: m[0] });
+    return out;
+  }
+  const isUnderline = (row) => /^ *-+( +-+)+ *$/.test(row);
+  const isRule = (row) => /^ *-{20,} *$/.test(row);
+  const hasDigit = (text) => /\d/.test(text);
+
+  // The span of the underline a run belongs to: the one it overlaps most, else the nearest.
+  function spanOf(spans, run) {
+    let best = 0, bestScore = -Infinity;
+    spans.forEach((s, i) => {
+      const overlap = Math.min(s.to, run.to) - Math.max(s.from, run.from) + 1;
+      const score = overlap > 0 ? overlap : -Math.abs((s.from + s.to) - (run.from + run.to));
+      if (score > bestScore) {
+        best = i;
+        bestScore = score;
+      }
+    });
+    return best;
+  }
+
+  // A row's runs gathered by span: the row's own text from the first run to the last of each.
+  function cellsOf(row, spans) {
+    const cells = spans.map(() => null);
+    for (const run of runs(row)) {
+      const i = spanOf(spans, run);
+      if (!cells[i]) cells[i] = { from: run.from, to: run.to, runs: [] };
+      cells[i].to = run.to;
+      cells[i].runs.push(run);
+    }
+    return cells.map((c) => c && { text: row.slice(c.from, c.to + 1), runs: c.runs });
+  }
+
+  // A block of the results table: heading rows, an underline whose dashes mark the columns,
+  // rows of figures, the same underline again.
+  function readBlock(headingRows, underline, bodyRows) {
+    const spans = [...underline.matchAll(/-+/g)].map((m) => ({ from: m.index, to: m.index + m[0].length - 1 }));
+    const headings = spans.map(() => []);
+    let caption = null;
+    for (const row of headingRows) {
+      const parts = spans.map(() => null);
+      for (const run of runs(row)) {
+        const over = spans.map((s, i) => (Math.min(s.to, run.to) >= Math.max(s.from, run.from) ? i : -1))
+          .filter((i) => i >= 0);
+        if (over.length === spans.length && spans.length > 1) {
+          caption = caption ? `${caption} ${run.text}` : run.text;
+          continue;
+        }
+        for (const i of over.length ? over : [spanOf(spans, run)]) {
+          if (!parts[i]) parts[i] = { from: run.from, to: run.to };
+          parts[i].to = run.to;
+        }
+      }
+      parts.forEach((p, i) => { if (p) headings[i].push(row.slice(p.from, p.to + 1)); });
+    }
+    const body = bodyRows.map((row) => cellsOf(row, spans));
+    return { caption, headings: headings.map((h) => h.join(' ')), body };
+  }
+
+  // --- Building the text -----------------------------------------------------------------------
+  const element = (tag, text, cls) => {
+    const e = document.createElement(tag);
+    if (text !== undefined) e.textContent = text;
+    if (cls) e.className = cls;
+    return e;
+  };
+
+  function keyButton(text, key) {
+    const b = element('button', text, 'key-line');
+    b.type = 'button';
+    b.tabIndex = -1;  // keys stay the program's; the button is for fingers and pointers
+    b.dataset.key = key;
+    return b;
+  }
+
+  function figuresTable(caption, pairs) {
+    const table = element('table', undefined, 'figures');
+    if (caption) table.append(element('caption', caption));
+    const body = element('tbody');
+    for (const [label, figure] of pairs) {
+      const tr = element('tr');
+      const th = element('th', label);
+      th.scope = 'row';
+      tr.append(th, element('td', figure));
+      body.append(tr);
+    }
+    table.append(body);
+    return table;
+  }
+
+  function columnsTable(caption, headings, rows) {
+    const table = element('table', undefined, 'figures columns');
+    if (caption) table.append(element('caption', caption));
+    const head = element('thead');
+    const tr = element('tr');
+    for (const h of headings) {
+      const th = element('th', h);
+      th.scope = 'col';
+      tr.append(th);
+    }
+    head.append(tr);
+    const body = element('tbody');
+    for (const cells of rows) {
+      const row = element('tr');
+      for (const c of cells) row.append(element('td', c));
+      body.append(row);
+    }
+    table.append(head, body);
+    return table;
+  }
+
+  // One row of figures: a label for each; several: a column whose cells end in a figure is a
+  // table of its own (label, figure), the other columns a table with their headings.
+  function blockNodes(block) {
+    const { caption, headings } = block;
+    let { body } = block;
+    const text = (c) => (c ? c.text : '');
+    // A row of figures too long for the screen goes on over the next: one figure a column.
+    const all = body.flatMap((cells) => cells.flatMap((c) => (c ? c.runs : [])));
+    if (body.length > 1 && all.length === headings.length)
+      body = [all.map((run) => ({ text: run.text, runs: [run] }))];
+    if (body.length === 1)
+      return [figuresTable(caption, headings.map((h, i) => [h, text(body[0][i])]))];
+    const nodes = [];
+    let captionLeft = caption;
+    const takeCaption = () => {
+      const c = captionLeft;
+      captionLeft = null;
+      return c;
+    };
+    const paired = headings.map((_, i) => body.every((cells) => cells[i] && cells[i].runs.length > 1 &&
+                                                       hasDigit(cells[i].runs[cells[i].runs.length - 1].text)));
+    const rest = headings.map((_, i) => i).filter((i) => !paired[i]);
+    // Columns under a column of names: a small table of figures for each name, so that a
+    // narrow screen never scrolls sideways.
+    const named = rest.length > 1 && body.every((cells) => !hasDigit(text(cells[rest[0]])));
+    if (named) {
+      for (const line of [takeCaption(), headings[rest[0]]])
+        if (line) nodes.push(element('p', line, 'line heading'));
+      for (const cells of body)
+        nodes.push(figuresTable(text(cells[rest[0]]), rest.slice(1).map((i) => [headings[i], text(cells[i])])));
+    } else if (rest.length) {
+      nodes.push(columnsTable(takeCaption(), rest.map((i) => headings[i]),
+                              body.map((cells) => rest.map((i) => text(cells[i])))));
+    }
+    headings.forEach((h, i) => {
+      if (!paired[i]) return;
+      const pairs = body.map((cells) => {
+        const rs = cells[i].runs;
+        const last = rs[rs.length - 1];
+        const label = cells[i].text.slice(0, rs[rs.length - 2].to - rs[0].from + 1);
+        return [label, last.text];
+      });
+      const c = takeCaption();
+      nodes.push(figuresTable(c ? `${c} - ${h}` : h, pairs));
+    });
+    return nodes;
+  }
+
+  // The heading rows above an underline: up to the rule or table above, or two blank rows.
+  function headingStart(rows, u, floor) {
+    let start = u;
+    for (let i = u - 1; i > floor; i--) {
+      if (isRule(rows[i]) || isUnderline(rows[i])) break;
+      if (!rows[i].trim() && i > 0 && !rows[i - 1].trim()) break;
+      start = i;
+    }
+    return start;
+  }
+
+  // The blocks of figures, by the row each starts at (its first heading row).
+  function findBlocks(rows) {
+    const blocks = new Map();
+    let floor = -1;
+    for (let i = 0; i < rows.length; i++) {
+      if (isRule(rows[i])) floor = i;
+      if (!isUnderline(rows[i])) continue;
+      const close = rows.indexOf(rows[i], i + 1);
+      if (close < 0) continue;
+      const start = headingStart(rows, i, floor);
+      const table = readBlock(rows.slice(start, i).filter((r) => r.trim()), rows[i],
+                              rows.slice(i + 1, close).filter((r) => r.trim()));
+      blocks.set(start, { close, table });
+      i = floor = close;
+    }
+    return blocks;
+  }
+
+  // A row of text as a line: the frame's stars around a title are no part of it.
+  function plainLine(row) {
+    const framed = /^\s*\*\s+(.*?)\s+\*\s*$/.exec(row);
+    const text = (framed ? framed[1] : row).trim();
+    if (!text || /^[*\-]+$/.test(text)) return null;
+    return element('p', text, 'line');
+  }
+
+  function render({ text, targets, anyKey }) {
+    const rows = text.split('\n');
+    rows.pop();  // the last line end
+    const targetsByRow = new Map();
+    for (const line of targets.split('\n')) {
+      if (!line) continue;
+      const [row, first, last, ...key] = line.split(' ');
+      const list = targetsByRow.get(Number(row)) || [];
+      list.push({ first: Number(first), last: Number(last), key: key.join(' ') });
+      targetsByRow.set(Number(row), list);
+    }
+    const nodes = [];
+    let pairs = [];     // the drawing's values: a label, then its figure
+    let label = null;
+    const flushPairs = () => {
+      if (label !== null) nodes.push(element('p', label, 'line'));
+      if (pairs.length) nodes.push(figuresTable(null, pairs));
+      pairs = [];
+      label = null;
+    };
+    const blocks = findBlocks(rows);
+    for (let i = 0; i < rows.length; i++) {
+      const row = rows[i];
+      const block = blocks.get(i);
+      if (block) {
+        flushPairs();
+        nodes.push(...blockNodes(block.table));
+        i = block.close;
+        continue;
+      }
+      if (isRule(row)) continue;
+      const rowTargets = targetsByRow.get(i + 1);
+      if (rowTargets) {
+        flushPairs();
+        const line = element('div', undefined, rowTargets.length > 1 ? 'commands' : 'menu');
+        for (const t of rowTargets) line.append(keyButton(row.slice(t.first - 1, t.last), t.key));
+        nodes.push(line);
+        continue;
+      }
+      if (anyKey && /Premere un tasto|Hit any key/.test(row)) {
+        flushPairs();
+        nodes.push(keyButton(row.trim(), '\r'));
+        continue;
+      }
+      if (row.includes(kNotText)) {  // a row of the drawing: its texts among the lines
+        for (const run of runs(row)) {
+          if (hasDigit(run.text) && label !== null) {
+            pairs.push([label, run.text]);
+            label = null;
+          } else {
+            if (label !== null) nodes.push(element('p', label, 'line'));
+            label = run.text;
+          }
+        }
+        continue;
+      }
+      if (!row.trim()) continue;
+      flushPairs();
+      const line = plainLine(row);
+      if (line) nodes.push(line);
+    }
+    flushPairs();
+    view.replaceChildren(...nodes);
+    // The figures, where there are any, are what the user came for.
+    const table = view.querySelector('table');
+    view.scrollTop = table ? table.offsetTop - view.offsetTop : 0;
+    view.dataset.screen = String(++shownCount);
+  }
+
+  // --- Feeding and showing ---------------------------------------------------------------------
+  let latest = null;
+  let pending = false;
+  let shownCount = 0;
+  // Built a frame after the picture, so a key's picture is never late for its text.
+  ruotaPage.showScreenText = (text, targets, anyKey) => {
+    latest = { text, targets, anyKey };
+    if (pending) return;
+    pending = true;
+    requestAnimationFrame(() => setTimeout(() => {
+      pending = false;
+      render(latest);
+    }, 0));
+  };
+  ruotaPage.screenTextPending = () => pending;
+
+  view.addEventListener('mousedown', (e) => { if (e.target.closest('button')) e.preventDefault(); });
+  view.addEventListener('click', (e) => {
+    if (ruotaPage.isEnded() || !latest) return;
+    const button = e.target.closest('button[data-key]');
+    if (!button && !latest.anyKey) return;
+    ruotaPage.noteKey(e);
+    ruotaPage.push({ kind: ruotaPage.Kind.text, text: button ? button.dataset.key : '\r' });
+  });
+
+  let chosen = null;  // the user's choice with the toggle, once made
+  const cellsSmall = () => Math.min(window.innerWidth / 80, window.innerHeight / 60) < kComfortableCell;
+  function apply() {
+    const shown = chosen !== null ? chosen : cellsSmall();
+    document.body.classList.toggle('with-text', shown);
+    toggle.setAttribute('aria-pressed', String(shown));
+  }
+  toggle.addEventListener('click', () => {
+    chosen = toggle.getAttribute('aria-pressed') !== 'true';
+    apply();
+  });
+  window.addEventListener('resize', apply);
+  apply();
+})();
