@@ -51,6 +51,16 @@ for path in "${expected[@]}"; do
   grep -qxF "$path" "$scratch/contents" || fail "the package lacks $path"
 done
 
+# --- Debian's checks: nothing at lintian's default level, and no info-level tag either ---
+if command -v lintian >/dev/null; then
+  lintian --display-info "$deb" >"$scratch/lintian.out" 2>"$scratch/lintian.err" || true
+  if grep -E '^[EWI]: ' "$scratch/lintian.out" >"$scratch/lintian.tags"; then
+    fail "lintian: $(cat "$scratch/lintian.tags")"
+  fi
+else
+  echo "note: lintian is not installed; the package is not checked by it"
+fi
+
 # --- The unpacked programs ---
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
