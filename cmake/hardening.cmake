@@ -4,8 +4,13 @@
 # that harden are taken: optimisation, debug information and warnings stay the build type's.
 # Not for the browser, a cross build (the host's flags would not fit) or the sanitizers.
 option(RUOTA_HARDENING "Build with Debian's hardening flags" ON)
+# Whether the binaries have every flag (the package test expects lintian to find them then).
+set(RUOTA_HARDENED OFF)
 if(NOT RUOTA_HARDENING OR EMSCRIPTEN OR CMAKE_CROSSCOMPILING OR RUOTA_SANITIZE)
   return()
+endif()
+if(NOT CMAKE_BUILD_TYPE STREQUAL Debug)
+  set(RUOTA_HARDENED ON)
 endif()
 find_program(RUOTA_DPKG_BUILDFLAGS dpkg-buildflags)
 if(RUOTA_DPKG_BUILDFLAGS)

@@ -88,7 +88,7 @@ if(BUILD_TESTING)
   add_test(NAME package_deb
     COMMAND ${CMAKE_SOURCE_DIR}/tests/package/package.test.sh
       ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND} $<TARGET_FILE:ruota-script>
-      ${CMAKE_SOURCE_DIR} ${RUOTA_HOMEPAGE} ${RUOTA_MAINTAINER})
+      ${CMAKE_SOURCE_DIR} ${RUOTA_HOMEPAGE} ${RUOTA_MAINTAINER} ${RUOTA_HARDENED})
   add_test(NAME package_icons
     COMMAND ${CMAKE_SOURCE_DIR}/tests/package/icons.test.sh ${RUOTA_ICON_DIR}
       ${CMAKE_SOURCE_DIR}/packaging)
