@@ -21,7 +21,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(filter true,$(CI)),ON,OFF)
 
 # What gets installed; the tests stay out of that build, so it needs no test package.
-INSTALLED_TARGETS := ruota ruota-script ruota_icons ruota_man_pages
+INSTALLED_TARGETS := ruota ruota-script ruota_icons ruota_man_pages ruota_changelog
 
 .PHONY: all deps deps-run build build-program run test test-format test-plain test-sanitize test-fuzz test-web web arm64 test-arm64 bench bench-web soak install uninstall package screenshots format clean
 

@@ -1,8 +1,18 @@
 # Installation and the Debian package: the two programs, their manual pages, the desktop entry
 # and its icons. `make install` (PREFIX, default /usr/local) and `make package` use these rules.
 include(GNUInstallDirs)
+find_program(RUOTA_GZIP gzip REQUIRED)
 
 install(TARGETS ruota ruota-script RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package) also drops the compilers' notes in .comment, which nothing
+# reads, as Debian's own packaging does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program ruota ruota-script)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+    endforeach()
+  endif()")
 install(FILES packaging/ruota.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The icons, drawn into the build tree by cmake/icons.cmake.
 install(DIRECTORY ${RUOTA_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
@@ -11,9 +21,17 @@ install(DIRECTORY ${RUOTA_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 configure_file(packaging/copyright.in ${CMAKE_BINARY_DIR}/copyright @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The changes of each version, in Debian's changelog form, gzipped as Debian keeps it.
+configure_file(packaging/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+  COMMAND ${RUOTA_GZIP} -9nkf ${CMAKE_BINARY_DIR}/changelog
+  DEPENDS ${CMAKE_BINARY_DIR}/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(ruota_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 # Manual pages go in gzipped, as Debian keeps them; -n leaves the time out, so the same page
 # always packs the same.
-find_program(RUOTA_GZIP gzip REQUIRED)
 set(RUOTA_MAN_DIR ${CMAKE_BINARY_DIR}/man)
 foreach(page ruota.1 ruota-script.1)
   add_custom_command(OUTPUT ${RUOTA_MAN_DIR}/${page}.gz
@@ -70,7 +88,7 @@ if(BUILD_TESTING)
   add_test(NAME package_deb
     COMMAND ${CMAKE_SOURCE_DIR}/tests/package/package.test.sh
       ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND} $<TARGET_FILE:ruota-script>
-      ${CMAKE_SOURCE_DIR} ${RUOTA_HOMEPAGE} ${RUOTA_MAINTAINER})
+      ${CMAKE_SOURCE_DIR} ${RUOTA_HOMEPAGE} ${RUOTA_MAINTAINER} ${RUOTA_HARDENED})
   add_test(NAME package_icons
     COMMAND ${CMAKE_SOURCE_DIR}/tests/package/icons.test.sh ${RUOTA_ICON_DIR}
       ${CMAKE_SOURCE_DIR}/packaging)

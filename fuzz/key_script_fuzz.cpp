@@ -1,7 +1,7 @@
 // parse_key_script on any script: no crash and no exception but UnknownKeyToken; every step a
 // key or a pause; a script without tokens is its characters one by one; the steps written
-// back as a script parse to the same steps; and each key as key_script_text writes it reads as
-// that key alone.
+// back as a script parse to the same steps; read in two pieces, the same steps; and each key as
+// key_script_text writes it reads as that key alone.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -84,6 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (c == '\n') c = '\r';
     check(joined == typed, "keys differ from the characters of " + shown(script));
   }
+  // Read in two pieces, cut anywhere (as --batch reads a long line), the same steps.
+  const std::size_t cut = size == 0 ? 0 : data[0] % (size + 1);
+  std::deque<ScriptStep> pieces;
+  const std::size_t taken = ruota::parse_key_script_prefix(script.substr(0, cut), false, pieces);
+  check(taken <= cut, "a piece of " + shown(script) + " took more than it was given");
+  ruota::parse_key_script_prefix(script.substr(taken), true, pieces);
+  check(pieces == steps, shown(script) + " cut at " + std::to_string(cut) + " parses differently");
   const std::string again = script_of(steps);
   check(ruota::parse_key_script(again) == steps,
         "written back as " + shown(again) + ", " + shown(script) + " parses differently");

@@ -24,6 +24,7 @@ test_packages=(
   libbenchmark-dev     # make bench: Google Benchmark
   jq                   # make bench: reads the benchmark results
   dpkg-dev             # dpkg-shlibdeps: the Debian package's library dependencies
+  lintian              # make test: Debian's checks of the package
   groff-base desktop-file-utils  # checks of the manual pages and the desktop entry
   x11-utils            # xprop: the window's icon
   libxml2-utils librsvg2-bin  # the scalable icon: well-formed, and drawn like the PNGs

@@ -39,10 +39,9 @@ constexpr const char* kCannotWrite = "cannot write the screen to standard output
 int run(const ruota::ScriptOptions& options) {
   std::error_code no_file;
   if (!options.keys.empty() && std::filesystem::is_regular_file(options.keys, no_file))
-    std::fprintf(stderr,
-                 "ruota-script: warning: %s is a file, but KEYS are typed as keys; to run "
-                 "its lines, use --batch < %s\n",
-                 options.keys.c_str(), options.keys.c_str());
+    fail(kStopped, "warning: " + options.keys +
+                       " is a file, but KEYS are typed as keys; to run its lines, use --batch < " +
+                       options.keys);
   ruota::ScriptedRun run;
   try {
     run.machine.queue(ruota::parse_key_script(options.keys));

@@ -17,17 +17,32 @@ bool is_printable(char32_t ch) {
 
 }  // namespace
 
-std::vector<Key> pasted_keys(std::string_view utf8_text) {
-  std::vector<Key> keys;
-  bool line_ended = false;
-  utf8::for_each_character(utf8_text, [&](char32_t ch) {
-    if (line_ended || is_line_end(ch)) {
-      line_ended = true;
+bool PastedKeys::take(std::string_view utf8_piece) {
+  utf8::for_each_character(utf8_piece, [&](char32_t ch) {
+    if (done_) return;
+    if (is_line_end(ch)) {
+      done_ = true;
       return;
     }
-    if (is_printable(ch) && keys.size() < kMaxPastedKeys) keys.push_back(utf8::encode(ch));
+    if (is_printable(ch)) keys_.push_back(utf8::encode(ch));
+    if (keys_.size() == kMaxPastedKeys) done_ = true;
   });
-  return keys;
+  return !done_;
+}
+
+std::vector<Key> pasted_keys(std::string_view utf8_text) {
+  PastedKeys keys;
+  keys.take(utf8_text);
+  return std::move(keys.keys());
+}
+
+std::optional<std::vector<Key>> paste(bool typing_number,
+                                      const std::function<void(PastedKeys&)>& read_text) {
+  if (!typing_number) return std::nullopt;  // the menus would take text as a row of commands
+  PastedKeys keys;
+  read_text(keys);
+  if (keys.keys().empty()) return std::nullopt;
+  return std::move(keys.keys());
 }
 
 }  // namespace ruota

@@ -2,7 +2,7 @@
 # Builds the Debian package from a build directory into a scratch directory, checks its control
 # fields and contents, unpacks it into a scratch root and runs the packaged programs from there:
 # the package must hold everything they need.
-#   package.test.sh BUILD_DIR CPACK BUILT_RUOTA_SCRIPT SOURCE_DIR HOMEPAGE MAINTAINER
+#   package.test.sh BUILD_DIR CPACK BUILT_RUOTA_SCRIPT SOURCE_DIR HOMEPAGE MAINTAINER HARDENED
 set -euo pipefail
 build=$1
 cpack=$2
@@ -10,6 +10,7 @@ built_script=$3
 source=$4
 homepage=$5
 maintainer=$6
+hardened=${7:-ON}  # OFF for a build without the hardening flags (the sanitizers', Debug)
 
 command -v dpkg-deb >/dev/null || { echo "SKIP: dpkg-deb is not installed"; exit 77; }
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/ruota-package.XXXXXX")
@@ -50,6 +51,19 @@ done
 for path in "${expected[@]}"; do
   grep -qxF "$path" "$scratch/contents" || fail "the package lacks $path"
 done
+
+# --- Debian's checks: nothing at lintian's default level, and no info-level tag either ---
+if command -v lintian >/dev/null; then
+  lintian --display-info "$deb" >"$scratch/lintian.out" 2>"$scratch/lintian.err" || true
+  grep -E '^[EWI]: ' "$scratch/lintian.out" >"$scratch/lintian.tags" || true
+  if [ "$hardened" = OFF ]; then
+    echo "note: a build without the hardening flags: lintian's hardening tags are not counted"
+    sed -i '/: hardening-no-/d' "$scratch/lintian.tags"
+  fi
+  if [ -s "$scratch/lintian.tags" ]; then fail "lintian: $(cat "$scratch/lintian.tags")"; fi
+else
+  echo "note: lintian is not installed; the package is not checked by it"
+fi
 
 # --- The unpacked programs ---
 root=$scratch/root

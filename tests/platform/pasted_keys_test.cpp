@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace ruota {
@@ -52,6 +53,45 @@ TEST(PastedKeys, NoMoreThanALineHolds) {
   EXPECT_EQ(keys.back(), "9");
   // Left-out characters do not count.
   EXPECT_EQ(pasted_keys(std::string(300, '\t') + "12").size(), 2u);
+}
+
+// The rule both the window and the page follow: typed only while a number is typed, and only if
+// it gives a key; else a beep (nullopt). A huge clipboard is read only as far as needed.
+TEST(PastedKeys, PasteTypesOnlyWhereANumberIsTypedElseBeeps) {
+  const std::string controls_first = std::string(5000, '\x01') + "42\nnext";
+  struct Case {
+    const char* why;
+    bool typing;
+    std::string text;
+    std::optional<std::string> keys;  // nullopt: a beep
+  };
+  for (const Case& c : {
+           Case{"a menu", false, "qx", std::nullopt},
+           Case{"a number", true, "2.5\n", "[2][.][5]"},
+           Case{"an empty clipboard", true, "", std::nullopt},
+           Case{"nothing printable on the first line", true, "\t\x1b\n12", std::nullopt},
+           Case{"past 4 KiB of controls", true, controls_first, "[4][2]"},
+       }) {
+    SCOPED_TRACE(c.why);
+    int reads = 0;
+    const auto pasted = paste(c.typing, [&](PastedKeys& keys) {
+      ++reads;
+      // In pieces of 1000 bytes, as the page hands them over.
+      for (std::size_t at = 0; at < c.text.size(); at += 1000)
+        if (!keys.take(std::string_view(c.text).substr(at, 1000))) break;
+    });
+    EXPECT_EQ(reads, c.typing ? 1 : 0);
+    EXPECT_EQ(pasted ? std::optional(joined(*pasted)) : std::nullopt, c.keys);
+  }
+}
+
+TEST(PastedKeys, AHugeTextIsReadOnlyAsFarAsTheKeysNeed) {
+  PastedKeys keys;
+  std::size_t pieces = 0;
+  const std::string piece(4096, '7');
+  while (keys.take(piece) && pieces < 1000) ++pieces;  // a clipboard of 4 MB
+  EXPECT_EQ(pieces, 0u);
+  EXPECT_EQ(keys.keys().size(), kMaxPastedKeys);
 }
 
 }  // namespace

@@ -128,6 +128,8 @@ TEST_F(ScriptRobustness, LostOutputFailsWithOneLine) {
       {"a batch", {"--batch", "--json"}, "413{Enter}20{Enter}\nq\n"},
       {"a plain batch", {"--batch"}, "q\n"},
       {"the usage", {"--help"}, ""},
+      {"a workshop answer", {"--identify", "20", "44.1"}, ""},
+      {"a workshop batch", {"--check", "--batch", "--json"}, "413{Enter}20{Enter}\n"},
   };
   const struct {
     const char* name;
@@ -170,6 +172,17 @@ TEST_F(ScriptRobustness, OverlongLineIsRefusedInBoundedMemory) {
             << " KiB without\n";
   RecordProperty("long_line_extra_kib", std::to_string(held_kib));
   EXPECT_LT(held_kib, 64 * 1024) << "memory grows with the line";
+}
+
+// The workshop's batch reads its lines as the screens' one does.
+TEST_F(ScriptRobustness, WorkshopBatchRefusesAnOverlongLineAndGoesOn) {
+  const ChildRun alone = run({"--check", "--batch", "--json"}, given("413{Enter}20{Enter}\n"));
+  ASSERT_EQ(alone.status, 0) << alone.err;
+  const ChildRun got = run({"--check", "--batch", "--json"},
+                           given(std::string(2'000'000, '1') + "\n413{Enter}20{Enter}\n"));
+  EXPECT_EQ(got.status, 2) << got.err;
+  const std::string refused = "{\"line\":1,\"error\":\"line longer than 1000000 keys\"}\n";
+  EXPECT_EQ(got.out, refused + alone.out);
 }
 
 // The virtual clock saturates instead of overflowing (UBSan, in the sanitized build, catches

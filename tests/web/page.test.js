@@ -178,16 +178,31 @@ describe('text and pictures out and in', () => {
     document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
   };
 
-  it('types the first line of a paste while a number is typed, and nothing elsewhere', async () => {
+  it('types the first line of a paste while a number is typed, and beeps elsewhere', async () => {
     const page = await freshPage();
-    await page.evaluate(paste, '12\n34');  // the main menu takes no paste
+    await page.evaluate(paste, 'qx');  // the main menu takes no paste: one beep, not Q
+    await d.settled(page);
+    assert.equal(await page.evaluate(() => ruotaPage.stats.rings), 1);
+    await assertShows(page, '');
     await d.typeKeys(page, '41');
+    // The first line is found whole however long the clipboard; then nothing printable, a beep.
+    await page.evaluate(paste, '\u0001'.repeat(5000) + '9\n8');
+    await d.settled(page);
+    await assertShows(page, '419');
+    await page.evaluate(paste, '\u0007'.repeat(3) + '\nlater');
+    await d.settled(page);
+    assert.equal(await page.evaluate(() => ruotaPage.stats.rings), 2);
+    await page.evaluate(paste, '9'.repeat(2 * 1024 * 1024));
+    await d.settled(page);
+    await assertShows(page, `419${'9'.repeat(255)}`);
+    await d.typeKeys(page, '{Esc}');
+    const before = `419${'9'.repeat(255)}{Esc}`;
     await page.evaluate(paste, '2.5\u0007x\r\nsecond line');
     await d.settled(page);
-    await assertShows(page, '412.5x');
+    await assertShows(page, `${before}2.5x`);
     await page.evaluate(paste, '7'.repeat(300));
     await d.settled(page);
-    await assertShows(page, `412.5x${'7'.repeat(255)}`);
+    await assertShows(page, `${before}2.5x${'7'.repeat(255)}`);
     await page.close();
   });
 });

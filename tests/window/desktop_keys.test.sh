@@ -56,8 +56,26 @@ if start_ruota desktop; then
   click_cell 58 3  # "<D=Disegno>": refused on the main menu, with a beep
   [ "$(bursts_after "$work/bell.raw" 1)" = 1 ] || fail "a click on D: no beep, or more than one"
 
+  echo "--- a paste where no number is typed beeps once and types nothing"
+  printf 'qx' | xclip -selection clipboard
+  xdotool key ctrl+v
+  [ "$(bursts_after "$work/bell.raw" 2)" = 2 ] || fail "a paste on the main menu: no beep, or more than one"
+  shows "4r" "main menu after a paste on it"
+
   echo "--- Ctrl+V and Shift+Insert type the clipboard's first line; Alt+Enter ends no line"
   press "41"
+  # A clipboard of 2 MiB: pasted or, if the window cannot fetch it, one beep; never nothing.
+  beeps_before=$(bursts "$work/bell.raw")
+  head -c 2097152 /dev/zero | tr '\0' '9' | xclip -selection clipboard
+  xdotool key ctrl+v
+  sleep 1
+  if [ "$(bursts "$work/bell.raw")" = "$beeps_before" ]; then
+    shows "4r41$(printf '9%.0s' $(seq 255))" "a 2 MiB paste, with no beep: typed"
+  else
+    echo "(a 2 MiB clipboard: the window could not fetch it, and beeped)"
+  fi
+  xdotool key Escape
+  beeps_so_far=$(bursts "$work/bell.raw")
   printf '2.5\nnot this line\n' | xclip -selection clipboard
   xdotool key ctrl+v
   xdotool key alt+Return
@@ -134,7 +152,7 @@ if start_ruota desktop; then
     fail "no outline in $HOME/Immagini"
   fi
   shows "$keys" "the drawing, unchanged by the window's keys"
-  [ "$(bursts "$work/bell.raw")" = 1 ] || fail "the window's keys beeped"
+  [ "$(bursts "$work/bell.raw")" = "$beeps_so_far" ] || fail "the window's keys beeped"
   close_ruota_window
   wait_for_end 20
   [ "$status" = 0 ] || fail "after closing: status $status"

@@ -255,9 +255,15 @@ TEST_F(SdlMachineTest, CopyTakesTheScreenAsTextAsRuotaScriptPrintsIt) {
   EXPECT_STREQ(SDL_GetWindowTitle(window()), "ruota - schermo copiato negli appunti");
 }
 
-TEST_F(SdlMachineTest, PasteTypesTheClipboardsFirstLine) {
+TEST_F(SdlMachineTest, PasteTypesTheClipboardsFirstLineWhileANumberIsTyped) {
   using window_testing::key_down;
   using window_testing::text;
+  SDL_SetClipboardText("qx");
+  machine->present(Display{}, std::nullopt);  // a menu: the paste beeps and types nothing
+  push(key_down(SDLK_v, KMOD_LCTRL));
+  EXPECT_EQ(take_keys(), std::vector<Key>{});
+  EXPECT_TRUE(SdlMachineProbe::bell_playing(*machine));
+  machine->present(Display{}, CellPosition{10, 5});
   SDL_SetClipboardText("2.5\t\n20\n");
   push(key_down(SDLK_v, KMOD_LCTRL));
   push(text("v"));  // a text event some systems send after the key: no key of its own

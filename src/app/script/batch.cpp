@@ -15,24 +15,25 @@ namespace {
 
 constexpr std::size_t kFlushAt = 1 << 16;  // bytes of output held before they are written
 
-// One run's text, or a bad line's, with its line end.
-std::string result_of(ScriptedRun& run, KeyLines::Got got, KeyLines::Line& keys, long line,
-                      bool json, bool colours, std::FILE* errors) {
-  if (got == KeyLines::Got::bad_line) {
-    const std::string error = safe_text(keys.error);
-    if (json) return json_line_error(line, error) + '\n';
-    std::fprintf(errors, "ruota-script: line %ld: %s\n", line, error.c_str());
-    return "\f\n";
-  }
-  run.machine.queue(std::move(keys.steps));
-  run_scripted(run);
-  if (json) return json_report(run) + '\n';
-  return screen_listing(run.program.console().display(), colours) + "\f\n";
+// A bad line's text: its error as JSON, or on `errors` and an empty page.
+std::string refusal(const std::string& why, long line, bool json, std::FILE* errors) {
+  const std::string error = safe_text(why);
+  if (json) return json_line_error(line, error) + '\n';
+  std::fprintf(errors, "ruota-script: line %ld: %s\n", line, error.c_str());
+  return "\f\n";
 }
 
 }  // namespace
 
 BatchOutcome run_batch(int input, std::FILE* out, std::FILE* errors, bool json, bool colours) {
+  return run_batch(input, out, errors, json, [json, colours](ScriptedRun& run) -> LineAnswer {
+    if (json) return {json_report(run) + '\n', {}};
+    return {screen_listing(run.program.console().display(), colours) + "\f\n", {}};
+  });
+}
+
+BatchOutcome run_batch(int input, std::FILE* out, std::FILE* errors, bool json,
+                       const RunAnswer& answer) {
   BatchOutcome outcome;
   // One run's worth of memory, the screen included, made once and started afresh each line.
   auto run = std::make_unique<ScriptedRun>();
@@ -58,8 +59,18 @@ BatchOutcome run_batch(int input, std::FILE* out, std::FILE* errors, bool json, 
     }
     ++outcome.runs;
     if (outcome.runs > 1) run->restart();
-    if (got == KeyLines::Got::bad_line) ++outcome.bad_lines;
-    pending += result_of(*run, got, keys, outcome.runs, json, colours, errors);
+    std::string why = keys.error;
+    if (got != KeyLines::Got::bad_line) {
+      run->machine.queue(std::move(keys.steps));
+      run_scripted(*run);
+      LineAnswer a = answer(*run);
+      why = std::move(a.error);
+      if (why.empty()) pending += a.text;
+    }
+    if (got == KeyLines::Got::bad_line || !why.empty()) {
+      ++outcome.bad_lines;
+      pending += refusal(why, outcome.runs, json, errors);
+    }
     if (pending.size() >= kFlushAt) write_pending();
   }
   write_pending();

@@ -1,11 +1,11 @@
 #include "script/workshop_run.h"
 
 #include <cstdio>
-#include <iostream>
-#include <memory>
 #include <string>
 
-#include "script/json_report.h"
+#include "platform/file/standard_output.h"
+#include "platform/safe_text.h"
+#include "script/batch.h"
 #include "script/key_script.h"
 #include "script/script_run.h"
 #include "script/workshop_report.h"
@@ -16,14 +16,9 @@ namespace {
 
 constexpr int kAnswered = 0, kFailed = 1, kBadRequest = 2;
 
-int refuse(const std::string& message) {
-  std::fprintf(stderr, "ruota-script: %s\n", message.c_str());
-  return kBadRequest;
-}
-
-bool write_out(const std::string& text) {
-  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-         std::fflush(stdout) == 0;
+int fail(int status, const std::string& message) {
+  std::fprintf(stderr, "ruota-script: %s\n", safe_text(message).c_str());
+  return status;
 }
 
 // The keys run on `run`, then the answer for the wheel they leave.
@@ -38,39 +33,20 @@ WorkshopAnswer answer_for_keys(ScriptedRun& run, const WorkshopRequest& request,
   return wheel_answer(request, run.program.ruota(), json);
 }
 
+// One key script a line, read, limited and answered as the screens' --batch is.
 int batch(const ScriptOptions& options) {
-  std::ios::sync_with_stdio(false);
-  auto run = std::make_unique<ScriptedRun>();
-  run->program.console().paint_text(false);
-  std::string keys, out;
-  long line = 0, bad = 0;
-  bool written = true;
-  while (std::getline(std::cin, keys)) {
-    if (++line > 1) run->restart();
-    const WorkshopAnswer a = answer_for_keys(*run, *options.workshop, keys, options.json);
-    if (a.ok) {
-      out += options.json ? a.output : a.output + "\f\n";
-    } else {
-      ++bad;
-      if (options.json) {
-        out += json_line_error(line, a.error) + '\n';
-      } else {
-        std::fprintf(stderr, "ruota-script: line %ld: %s\n", line, a.error.c_str());
-        out += "\f\n";
-      }
-    }
-    if (out.size() >= (1 << 16)) {
-      written = written && std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
-      out.clear();
-      if (!written) break;
-    }
-  }
-  written = written && write_out(out);
-  if (!written) {
-    std::fprintf(stderr, "ruota-script: cannot write the results to standard output\n");
-    return kFailed;
-  }
-  return bad > 0 ? kBadRequest : kAnswered;
+  const WorkshopRequest& request = *options.workshop;
+  const bool json = options.json;
+  const BatchOutcome outcome =
+      run_batch(0, stdout, stderr, json, [&request, json](ScriptedRun& run) -> LineAnswer {
+        WorkshopAnswer a = wheel_answer(request, run.program.ruota(), json);
+        if (!a.ok) return {{}, a.error};
+        return {json ? a.output : a.output + "\f\n", {}};
+      });
+  if (!outcome.written) return fail(kFailed, "cannot write the results to standard output");
+  if (!outcome.read_error.empty())
+    return fail(kFailed, "cannot read standard input: " + outcome.read_error);
+  return outcome.bad_lines > 0 ? kBadRequest : kAnswered;
 }
 
 }  // namespace
@@ -85,11 +61,9 @@ int run_workshop(const ScriptOptions& options) {
     ScriptedRun run;
     a = answer_for_keys(run, request, options.keys, options.json);
   }
-  if (!a.ok) return refuse(a.error);
-  if (!write_out(a.output)) {
-    std::fprintf(stderr, "ruota-script: cannot write the answer to standard output\n");
-    return kFailed;
-  }
+  if (!a.ok) return fail(kBadRequest, a.error);
+  if (!write_standard_output(a.output))
+    return fail(kFailed, "cannot write the answer to standard output");
   return kAnswered;
 }
 

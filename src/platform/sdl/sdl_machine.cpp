@@ -265,10 +265,16 @@ void SdlMachine::State::save_outline() {
 }
 
 void SdlMachine::State::paste() {
-  char* text = SDL_GetClipboardText();
-  if (!text) return;
-  for (Key& key : pasted_keys(text)) keys.push_back(std::move(key));
-  SDL_free(text);
+  const auto pasted = ruota::paste(cursor.has_value(), [](PastedKeys& pasted_text) {
+    char* text = SDL_GetClipboardText();  // "" for a clipboard too big for SDL to fetch
+    if (text) pasted_text.take(text);
+    SDL_free(text);
+  });
+  if (!pasted) {
+    bell.ring();
+    return;
+  }
+  for (const Key& key : *pasted) keys.push_back(key);
 }
 
 // A click on or near a key the screen shows types it.

@@ -11,7 +11,17 @@ EM_JS(int, ruota_page_take, (int* numbers, char* text, int capacity), {
   HEAP32[numbers >> 2] = e.number | 0;
   HEAP32[(numbers >> 2) + 1] = e.second | 0;
   HEAP32[(numbers >> 2) + 2] = stringToUTF8(e.text || "", text, capacity);
+  Module.ruotaEventText = e.text || "";
   return e.kind;
+});
+// A piece of the last event's text from UTF-16 unit `from`: whole characters, at most three
+// bytes a unit, so it fits; where the next begins goes to `next`.
+EM_JS(int, ruota_page_text_piece, (int from, char* text, int capacity, int* next), {
+  const whole = Module.ruotaEventText;
+  let end = Math.min(whole.length, from + Math.floor((capacity - 1) / 3));
+  if (end < whole.length && (whole.charCodeAt(end - 1) & 0xFC00) == 0xD800) end--;
+  HEAP32[next >> 2] = end;
+  return stringToUTF8(whole.substring(from, end), text, capacity);
 });
 EM_ASYNC_JS(void, ruota_page_wait, (int timeout_ms), {
   await ruotaPage.wait(timeout_ms);
@@ -73,7 +83,7 @@ EM_JS(void, ruota_page_forget_typed, (), {
 namespace ruota::page {
 
 namespace {
-constexpr int kTextCapacity = 4096;  // a paste beyond this is cut; only its first line counts
+constexpr int kTextCapacity = 4096;  // an event's text beyond this is read in pieces
 }
 
 Event take_event() {
@@ -88,6 +98,16 @@ Event take_event() {
   event.second = numbers[1];
   event.text.assign(text.data(), static_cast<std::size_t>(numbers[2]));
   return event;
+}
+
+void read_event_text(PastedKeys& keys) {
+  static std::array<char, kTextCapacity> text;
+  int next = 0;
+  for (int from = 0;; from = next) {
+    const int length = ruota_page_text_piece(from, text.data(), kTextCapacity, &next);
+    if (length == 0 || !keys.take(std::string_view(text.data(), static_cast<std::size_t>(length))))
+      return;
+  }
 }
 
 void wait_for_event(std::optional<std::chrono::milliseconds> timeout) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/palette.h"
+#include "platform/pasted_keys.h"
 #include "platform/picture_fit.h"
 
 namespace ruota::page {
@@ -35,6 +36,9 @@ struct Event {
 
 // The next event, or one of kind none.
 Event take_event();
+// The whole text of the event last taken (a paste), handed to `keys` in pieces until it wants
+// no more; Event::text holds only its first 4 KiB.
+void read_event_text(PastedKeys& keys);
 // Sleeps until an event is waiting or the timeout has passed (no timeout: no limit). The page
 // runs meanwhile; nothing spins.
 void wait_for_event(std::optional<std::chrono::milliseconds> timeout);

@@ -76,11 +76,13 @@ void WebMachine::handle(const page::Event& e) {
       if (ended_) return;
       if (auto key = key_for_point(shown_, e.second, e.number)) keys_.push_back(*key);
       return;
-    case Kind::paste:
-      // Only a number being typed takes text; the menus would take it as a row of commands.
-      if (!ended_ && cursor_)
-        for (Key& key : pasted_keys(e.text)) keys_.push_back(std::move(key));
+    case Kind::paste: {
+      if (ended_) return;
+      const auto pasted = paste(cursor_.has_value(), page::read_event_text);
+      if (!pasted) page::ring_bell();
+      if (pasted) keys_.insert(keys_.end(), pasted->begin(), pasted->end());
       return;
+    }
     case Kind::resize:
       if (picture_.height_px != 0) refit();  // else the first picture is fitted when shown
       return;
