@@ -17,8 +17,8 @@ file(GLOB RUOTA_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 # The workshop panel's answers: ruota-script's own code for them, called from web/workshop.js.
 set(RUOTA_WEB_WORKSHOP_SOURCES src/app/web_workshop.cpp src/app/script/workshop_options.cpp
   src/app/script/workshop_report.cpp src/app/script/script_options.cpp
-  src/app/script/json_text.cpp src/app/script/shortest_float.cpp
-  src/app/script/shortest_double.cpp src/app/script/outline_options.cpp)
+  src/app/script/json_text.cpp src/app/script/shortest_decimal.cpp
+  src/app/script/outline_options.cpp)
 # A link's keys are read by ruota-script's own key syntax.
 add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_outline.cpp src/app/web_link.cpp
   src/app/script/key_script.cpp ${RUOTA_WEB_SOURCES} ${RUOTA_WEB_WORKSHOP_SOURCES})

@@ -1,33 +1,18 @@
 #include "platform/safe_text.h"
 
+#include "platform/utf8.h"
+
 namespace ruota {
 
 namespace {
 
-// Length of the well-formed UTF-8 sequence at the start of `text`, 0 if there is none: no
-// overlong forms, no surrogates, nothing beyond U+10FFFF.
-std::size_t well_formed_length(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t n = 0;
-  unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    n = 2;
-    if (lead == 0xC2) low = 0xA0;  // U+0080 to U+009F are the C1 controls
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    n = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    n = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
+// A well-formed sequence that is not a C1 control (U+0080 to U+009F, C2 80 to C2 9F): its
+// length, else 0.
+std::size_t printable_sequence_length(std::string_view text) {
+  const std::size_t n = utf8::well_formed_length(text);
+  if (n == 2 && static_cast<unsigned char>(text[0]) == 0xC2 &&
+      static_cast<unsigned char>(text[1]) < 0xA0)
     return 0;
-  }
-  if (text.size() < n || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < n; ++i)
-    if ((byte(i) & 0xC0) != 0x80) return 0;
   return n;
 }
 
@@ -51,7 +36,7 @@ std::string safe_text(std::string_view text) {
       ++i;
       continue;
     }
-    const std::size_t n = c < 0x80 ? 0 : well_formed_length(text.substr(i));
+    const std::size_t n = c < 0x80 ? 0 : printable_sequence_length(text.substr(i));
     if (n == 0) {  // a control character, a C1 control's bytes or a stray byte
       append_escape(out, c);
       ++i;

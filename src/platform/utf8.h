@@ -27,6 +27,33 @@ constexpr std::size_t character_end(std::string_view text, std::size_t at) {
   return at + n;
 }
 
+// Length of the well-formed UTF-8 sequence of two bytes or more at the start of `text`, 0 if
+// there is none: no overlong forms, no surrogates, nothing beyond U+10FFFF.
+constexpr std::size_t well_formed_length(std::string_view text) {
+  if (text.empty()) return 0;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t n = 0;
+  unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    n = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    n = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    n = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < n || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < n; ++i)
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  return n;
+}
+
 // Number of characters (columns) in a text, as the screen counts them.
 constexpr std::size_t length(std::string_view text) {
   std::size_t n = 0;

@@ -10,7 +10,7 @@
 #include <random>
 #include <version>
 
-#include "script/shortest_float.h"
+#include "script/shortest_decimal.h"
 #include "support/json_reader.h"
 
 namespace ruota {
@@ -75,6 +75,35 @@ TEST(ShortestFloat, PortableFormMatchesToCharsAndReadsBack) {
     char expected[32];
     const auto end = std::to_chars(expected, expected + sizeof expected, v).ptr;
     ASSERT_EQ(text, std::string(expected, end)) << std::hexfloat << v;
+#endif
+  }
+}
+
+// The workshop's doubles the same way: the browser's build writes what to_chars would.
+TEST(ShortestDouble, PortableFormMatchesToCharsAndReadsBack) {
+  std::vector<double> values = {
+      20.0, 15.321282318519802, 1e-7, 1e22, 5e-324, -0.0, std::numeric_limits<double>::max()};
+  for (int e = -1074; e <= 1023; e += 7) {
+    const double p = std::ldexp(1.0, e);  // powers of two: the uneven gaps
+    values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1e308)});
+  }
+  std::mt19937_64 random(20);
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t bits = random();
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+  }
+  for (int i = 1; i <= 2000; ++i) values.insert(values.end(), {i / 100.0, i * 0.3, i * 25.4 / 7});
+  for (double v : values) {
+    const std::string text = shortest_double_portable(v);
+    ASSERT_EQ(std::strtod(text.c_str(), nullptr), v) << text;
+    ASSERT_EQ(std::signbit(std::strtod(text.c_str(), nullptr)), std::signbit(v)) << text;
+#if __cpp_lib_to_chars >= 201611L
+    char expected[400];
+    const auto end = std::to_chars(expected, expected + sizeof expected, v).ptr;
+    ASSERT_EQ(text, std::string(expected, end)) << std::hexfloat << v;
+    ASSERT_EQ(shortest_double(v), text);
 #endif
   }
 }

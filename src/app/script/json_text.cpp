@@ -3,38 +3,12 @@
 #include <array>
 #include <cmath>
 
-#include "script/shortest_double.h"
-#include "script/shortest_float.h"
+#include "platform/utf8.h"
+#include "script/shortest_decimal.h"
 
 namespace ruota::json {
 
 namespace {
-
-// Length of the well-formed UTF-8 sequence at the start of `text`, 0 if there is none: no
-// overlong forms, no surrogates, nothing beyond U+10FFFF.
-std::size_t well_formed_length(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t n = 0;
-  unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    n = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    n = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    n = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() < n || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < n; ++i)
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-  return n;
-}
 
 // The bytes a string holds as they are: printable ASCII but the quote and the backslash.
 constexpr std::array<bool, 256> kPlain = [] {
@@ -60,7 +34,7 @@ void append_string(std::string& out, std::string_view text) {
     }
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
-      const std::size_t n = well_formed_length(text.substr(i));
+      const std::size_t n = utf8::well_formed_length(text.substr(i));
       if (n == 0) {
         out += "\\ufffd";
         ++i;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 
@@ -80,6 +81,27 @@ struct SdlLibrary {
 
 void take_earliest(std::optional<Clock::time_point>& wake, std::optional<Clock::time_point> t) {
   if (t && (!wake || *t < *wake)) wake = t;
+}
+
+// Where new files of now go: the pictures folder (made if missing), under the name a picture of
+// now would have, without its extension and taken by none of `extensions` yet; nothing without
+// a pictures folder.
+std::optional<std::filesystem::path> new_file_stem(std::initializer_list<const char*> extensions) {
+  const std::optional<std::filesystem::path> folder = pictures_folder();
+  if (!folder) return std::nullopt;
+  std::error_code error;
+  std::filesystem::create_directories(*folder, error);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  for (int repeat = 1;; ++repeat) {
+    std::filesystem::path stem = *folder / picture_file_name(local, repeat);
+    stem.replace_extension();
+    bool taken = false;
+    for (const char* extension : extensions)
+      taken = taken || std::filesystem::exists(stem.string() + extension, error);
+    if (!taken) return stem;
+  }
 }
 
 }  // namespace
@@ -206,22 +228,15 @@ void SdlMachine::State::copy_screen() {
 // The picture as ruota-script --png writes it, in the pictures folder under a name that tells
 // when; the title says where, or why not.
 void SdlMachine::State::save_picture() {
-  const std::optional<std::filesystem::path> folder = pictures_folder();
-  if (!folder) {
+  const std::optional<std::filesystem::path> stem = new_file_stem({".png"});
+  if (!stem) {
     note_in_title("immagine non salvata: nessuna cartella delle immagini");
     return;
   }
-  std::error_code error;
-  std::filesystem::create_directories(*folder, error);
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::filesystem::path file = *folder / picture_file_name(local);
-  for (int repeat = 2; std::filesystem::exists(file, error); ++repeat)
-    file = *folder / picture_file_name(local, repeat);
+  const std::string file = stem->string() + ".png";
   try {
-    write_png(render_rgb(shown), file.string());
-    note_in_title("immagine salvata in " + file.string());
+    write_png(render_rgb(shown), file);
+    note_in_title("immagine salvata in " + file);
   } catch (const PngWriteError& e) {
     note_in_title(std::string("immagine non salvata: ") + e.what());
   }
@@ -236,32 +251,19 @@ void SdlMachine::State::save_outline() {
     note_in_title("profilo non salvato: " + files.why_not);
     return;
   }
-  const std::optional<std::filesystem::path> folder = pictures_folder();
-  if (!folder) {
+  const std::optional<std::filesystem::path> stem = new_file_stem({".svg", ".dxf"});
+  if (!stem) {
     note_in_title("profilo non salvato: nessuna cartella delle immagini");
     return;
   }
-  std::error_code error;
-  std::filesystem::create_directories(*folder, error);
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::filesystem::path stem;
-  for (int repeat = 1;; ++repeat) {
-    stem = *folder / picture_file_name(local, repeat);
-    stem.replace_extension();
-    if (!std::filesystem::exists(stem.string() + ".svg", error) &&
-        !std::filesystem::exists(stem.string() + ".dxf", error))
-      break;
-  }
   try {
-    write_whole_file(stem.string() + ".svg", files.svg);
-    write_whole_file(stem.string() + ".dxf", files.dxf);
+    write_whole_file(stem->string() + ".svg", files.svg);
+    write_whole_file(stem->string() + ".dxf", files.dxf);
   } catch (const FileWriteError& e) {
     note_in_title(std::string("profilo non salvato: ") + e.what());
     return;
   }
-  note_in_title("profilo salvato in " + stem.string() + ".svg e .dxf");
+  note_in_title("profilo salvato in " + stem->string() + ".svg e .dxf");
 }
 
 void SdlMachine::State::paste() {

@@ -1,4 +1,4 @@
-#include "script/shortest_float.h"
+#include "script/shortest_decimal.h"
 
 #include <charconv>
 #include <cmath>
@@ -18,7 +18,8 @@ struct Decimal {
 };
 
 // Printf's correctly rounded decimal of `value` with `significant` digits.
-Decimal nearest_decimal(float value, int significant) {
+template <typename T>
+Decimal nearest_decimal(T value, int significant) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*e", significant - 1, static_cast<double>(value));
   Decimal d;
@@ -67,36 +68,44 @@ std::string exponent_form(bool negative, const Decimal& d) {
 
 // Without exponent. A whole number is written with all its digits, as long as with trailing
 // zeros and nearer: exactly the value.
-std::string plain_form(float value, const Decimal& d) {
+template <typename T>
+std::string plain_form(T value, const Decimal& d) {
   std::string out = std::signbit(value) ? "-" : "";
   const int length = static_cast<int>(d.digits.size());
   if (d.exponent < 0) return out + "0." + std::string(-d.exponent - 1, '0') + d.digits;
   if (d.exponent + 1 >= length) {
-    char whole[64];
+    char whole[400];  // the largest double has 309 digits
     std::snprintf(whole, sizeof whole, "%.0f", std::fabs(static_cast<double>(value)));
     return out + whole;
   }
   return out + d.digits.substr(0, d.exponent + 1) + '.' + d.digits.substr(d.exponent + 1);
 }
 
-bool reads_back(bool negative, const Decimal& d, float value) {
-  const std::string text = exponent_form(negative, d);
-  return std::strtof(text.c_str(), nullptr) == value;
+float read_back(const std::string& text, float) {
+  return std::strtof(text.c_str(), nullptr);
+}
+double read_back(const std::string& text, double) {
+  return std::strtod(text.c_str(), nullptr);
+}
+
+template <typename T>
+bool reads_back(bool negative, const Decimal& d, T value) {
+  return read_back(exponent_form(negative, d), value) == value;
 }
 
 void trim_zeros(Decimal& d) {
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
 }
 
-}  // namespace
-
-std::string shortest_float_portable(float value) {
+// `most` digits always read back: 9 for a float, 17 for a double.
+template <typename T>
+std::string shortest_portable(T value, int most) {
   const bool negative = std::signbit(value);
   if (value == 0) return negative ? "-0" : "0";
   // The nearest decimal of n digits is the best of that length; when it misses, only its
   // neighbour on the other side of the value can still read back.
   Decimal found;
-  for (int significant = 1; significant <= 9; ++significant) {
+  for (int significant = 1; significant <= most; ++significant) {
     const Decimal nearest = nearest_decimal(value, significant);
     if (reads_back(negative, nearest, value)) {
       found = nearest;
@@ -117,14 +126,31 @@ std::string shortest_float_portable(float value) {
   return plain.size() <= exponent.size() ? plain : exponent;
 }
 
-std::string shortest_float(float value) {
+template <typename T>
+std::string shortest(T value, int most) {
 #if __cpp_lib_to_chars >= 201611L
-  char text[32];
+  (void)most;
+  char text[400];
   const auto [end, error] = std::to_chars(text, text + sizeof text, value);
   return std::string(text, end);
 #else
-  return shortest_float_portable(value);
+  return shortest_portable(value, most);
 #endif
+}
+
+}  // namespace
+
+std::string shortest_float_portable(float value) {
+  return shortest_portable(value, 9);
+}
+std::string shortest_double_portable(double value) {
+  return shortest_portable(value, 17);
+}
+std::string shortest_float(float value) {
+  return shortest(value, 9);
+}
+std::string shortest_double(double value) {
+  return shortest(value, 17);
 }
 
 }  // namespace ruota
