@@ -17,10 +17,19 @@ const ruotaPage = (() => {
   const upscaledContext = upscaled.getContext('2d', { alpha: false });
 
   // Figures for the benchmark: when the first picture was painted, and how long each key took
-  // from its event to the painted canvas.
-  const stats = { firstFrameMs: null, keyToCanvasMs: [], presents: 0, rings: 0, flashes: 0,
-                  copied: null };
+  // from its event to the canvas drawn, and to the end of the work of the frame that shows it
+  // (the wait for that frame left out).
+  const stats = { firstFrameMs: null, keyToCanvasMs: [], keyToPaintedMs: [], presents: 0, rings: 0,
+                  flashes: 0, copied: null };
   let keySince = null;
+  function afterFrame(done) {
+    requestAnimationFrame(() => {
+      const start = performance.now();
+      const channel = new MessageChannel();  // its message comes once the frame is painted
+      channel.port1.onmessage = () => done(performance.now() - start);
+      channel.port2.postMessage(0);
+    });
+  }
 
   // --- Events and the program's wait ------------------------------------------------------------
   const queue = [];
@@ -80,7 +89,9 @@ const ruotaPage = (() => {
     const now = performance.now();
     if (stats.firstFrameMs === null) stats.firstFrameMs = now;
     if (keySince !== null) {
-      stats.keyToCanvasMs.push(now - keySince);
+      const drawnMs = now - keySince;
+      stats.keyToCanvasMs.push(drawnMs);
+      afterFrame((frameMs) => stats.keyToPaintedMs.push(drawnMs + frameMs));
       keySince = null;
     }
     stats.presents++;
