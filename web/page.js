@@ -99,17 +99,18 @@ const ruotaPage = (() => {
     stats.presents++;
   }
 
+  let cursorShape = '';  // the cursor's style last set
   function placeCursor() {
     if (!box || !placed) {
       cursor.hidden = true;
       return;
     }
     const scale = placed.width / screen.width;
-    cursor.style.left = `${placed.left + box.x * scale}px`;
-    cursor.style.top = `${placed.top + box.y * scale}px`;
-    cursor.style.width = `${box.w * scale}px`;
-    cursor.style.height = `${Math.max(box.h * scale, 1 / (window.devicePixelRatio || 1))}px`;
-    cursor.style.background = box.colour;
+    const shape = `left: ${placed.left + box.x * scale}px; top: ${placed.top + box.y * scale}px; ` +
+      `width: ${box.w * scale}px; ` +
+      `height: ${Math.max(box.h * scale, 1 / (window.devicePixelRatio || 1))}px; background: ${box.colour}`;
+    // Unchanged at most presents: the page's style is then left alone, and with it the layout.
+    if (shape !== cursorShape) cursor.style.cssText = cursorShape = shape;
     cursor.hidden = false;
   }
 
