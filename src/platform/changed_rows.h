@@ -16,8 +16,8 @@ struct RowSpan {
 };
 
 // The runs of rows that differ between two pictures of `row_bytes` bytes a row, top to bottom;
-// runs closer than `join_gap` unchanged rows are joined into one, as each run costs its own
-// repaint. Pictures of different sizes differ in every row of `after`.
+// runs with at most `join_gap` unchanged rows between them are joined into one, as each run
+// costs its own repaint. Pictures of different sizes differ in every row of `after`.
 std::vector<RowSpan> changed_rows(std::span<const std::uint8_t> before,
                                   std::span<const std::uint8_t> after, std::size_t row_bytes,
                                   int join_gap);

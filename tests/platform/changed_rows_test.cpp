@@ -34,7 +34,8 @@ TEST(ChangedRows, RunsOfChangedRowsTable) {
   for (const Case& c : {
            Case{"nothing changed", before, {}},
            Case{"one row", with_rows_changed({7}), {{7, 1}}},
-           Case{"the last pixel of the last row", with_rows_changed({kRows - 1}, kWidth - 1),
+           Case{"the last pixel of the last row",
+                with_rows_changed({kRows - 1}, kWidth - 1),
                 {{kRows - 1, 1}}},
            Case{"the first row", with_rows_changed({0}), {{0, 1}}},
            Case{"a band", with_rows_changed({8, 9, 10, 11}), {{8, 4}}},

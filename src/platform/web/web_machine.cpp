@@ -16,27 +16,9 @@ namespace ruota {
 
 namespace {
 
-// Runs of changed rows closer than this are painted as one: each run costs the page three
-// canvas calls, a few unchanged rows cost less.
+// Runs of changed rows with at most this many rows between them are painted as one: each run
+// costs the page canvas calls of its own, a few unchanged rows cost less.
 constexpr int kJoinedRowGap = 16;
-
-void take_earliest(std::optional<std::chrono::steady_clock::time_point>& wake,
-                   std::optional<std::chrono::steady_clock::time_point> t) {
-  if (t && (!wake || *t < *wake)) wake = t;
-}
-
-}  // namespace
-
-WebMachine::WebMachine() = default;
-
-void WebMachine::refit() {
-  const page::Space space = page::space();
-  fitted_height_px_ = picture_height_px_;
-  page::place_picture(
-      fit_picture(picture_width_px_, picture_height_px_, space.width_px, space.height_px));
-}
-
-namespace {
 
 // Canvas pixels are R, G, B, A bytes: one little-endian word each.
 constexpr std::uint32_t canvas_pixel(Rgb p) {
@@ -53,7 +35,21 @@ std::span<const std::uint8_t> bytes_of(const std::vector<std::uint32_t>& words) 
   return {reinterpret_cast<const std::uint8_t*>(words.data()), words.size() * sizeof words[0]};
 }
 
+void take_earliest(std::optional<std::chrono::steady_clock::time_point>& wake,
+                   std::optional<std::chrono::steady_clock::time_point> t) {
+  if (t && (!wake || *t < *wake)) wake = t;
+}
+
 }  // namespace
+
+WebMachine::WebMachine() = default;
+
+void WebMachine::refit() {
+  const page::Space space = page::space();
+  fitted_height_px_ = picture_height_px_;
+  page::place_picture(
+      fit_picture(picture_width_px_, picture_height_px_, space.width_px, space.height_px));
+}
 
 // The graphics screen with its text painted: only the rows whose palette indices changed since
 // the last present are made again, from the 16 colours.

@@ -51,10 +51,10 @@ class WebMachine : public Machine {
   Clock::time_point cursor_since_;
   const Clock::time_point blink_since_ = Clock::now();
 
-  RgbImage picture_;                      // the text screen's picture, made whole
+  RgbImage picture_;                          // the text screen's picture, made whole
   std::vector<std::uint8_t> painted_pixels_;  // the graphics screen's pixels the page shows
-  std::vector<std::uint32_t> rgba_;       // the picture the page shows, as canvas pixels
-  std::vector<std::uint32_t> next_rgba_;  // the next text screen's, compared with it
+  std::vector<std::uint32_t> rgba_;           // the picture the page shows, as canvas pixels
+  std::vector<std::uint32_t> next_rgba_;      // the next text screen's, compared with it
   int picture_width_px_ = 0;
   int picture_height_px_ = 0;
   bool picture_blink_visible_ = true;
