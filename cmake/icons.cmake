@@ -1,6 +1,6 @@
 # The icons are drawn by the program's own code (drawing/gear_icon.h) into the build tree, at
 # every size a desktop asks for and as SVG: build/icons/hicolor/<N>x<N>/apps/ruota.png.
-set(RUOTA_ICON_SIZES 16 24 32 48 64 128 256)
+set(RUOTA_ICON_SIZES 16 24 32 48 64 128 192 256 512)
 set(RUOTA_ICON_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
 set(RUOTA_ICON_FILES ${RUOTA_ICON_DIR}/scalable/apps/ruota.svg)
 foreach(size ${RUOTA_ICON_SIZES})

@@ -44,6 +44,25 @@ add_custom_command(OUTPUT ${page}
   COMMENT "Putting the program into its page")
 add_custom_target(ruota_page ALL DEPENDS ${page})
 
+# --- The same page as a site that can be installed and opened offline: build-web/site/ -------
+set(site ${CMAKE_BINARY_DIR}/site)
+set(site_files ${site}/index.html ${site}/manifest.webmanifest ${site}/service-worker.js
+  ${site}/ruota-192.png ${site}/ruota-512.png ${site}/ruota.svg)
+set(site_icons ${CMAKE_SOURCE_DIR}/packaging/icons)
+add_custom_command(OUTPUT ${site_files}
+  COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON}
+    -DSCRIPTS=${page_scripts}
+    -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${site}/index.html
+    -DSITE_HEAD=${web_dir}/site_head.html -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
+  COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICONS=${site_icons} -DSITE=${site}
+    -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+  DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js
+    ${page_script_files} ${RUOTA_WEB_ICON} ${web_dir}/site_head.html ${web_dir}/manifest.webmanifest ${web_dir}/service-worker.js
+    ${site_icons}/ruota-192.png ${site_icons}/ruota-512.png ${site_icons}/ruota.svg
+    ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+  COMMENT "Making the installable site")
+add_custom_target(ruota_site ALL DEPENDS ${site_files})
+
 # --- ruota-script for node ----------------------------------------------------------------------
 file(GLOB RUOTA_SCRIPT_SOURCES CONFIGURE_DEPENDS src/app/script/*.cpp)
 add_executable(ruota-script src/app/ruota_script_main.cpp ${RUOTA_SCRIPT_SOURCES}

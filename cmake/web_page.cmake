@@ -1,7 +1,9 @@
 # Makes the page one file: its HTML template with the style, the page's script, the program's
 # JavaScript and WebAssembly (as base64 text) and the icon put in.
 # Called with -DWEB_DIR=<web folder> -DICON=<png> -DPROGRAM=<ruota-program, without .js/.wasm>
-# -DOUT=<ruota.html> -DSCRIPTS=<the page's other scripts in WEB_DIR, put in after page.js, parted by commas>.
+# -DOUT=<ruota.html> -DSCRIPTS=<the page's other scripts in WEB_DIR, put in after page.js,
+# parted by commas>; and -DSITE_HEAD=<html> for the page of the site, whose head links its
+# manifest and service worker.
 cmake_minimum_required(VERSION 3.22)
 function(read_base64 file out)
   execute_process(COMMAND base64 -w 0 ${file} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
@@ -25,7 +27,12 @@ read_base64(${ICON} icon)
 if(program_js MATCHES "</script" OR page_js MATCHES "</script")
   message(FATAL_ERROR "a script holds </script: it would end its element early")
 endif()
+set(site_head "")
+if(DEFINED SITE_HEAD)
+  file(READ ${SITE_HEAD} site_head)
+endif()
 # The placeholders are filled in this order, so no text put in is read for a placeholder again.
+string(REPLACE "@SITE_HEAD@" "${site_head}" html "${html}")
 string(REPLACE "@ICON@" "data:image/png;base64,${icon}" html "${html}")
 string(REPLACE "@PAGE_CSS@" "${css}" html "${html}")
 string(REPLACE "@PROGRAM_WASM@" "${wasm}" html "${html}")

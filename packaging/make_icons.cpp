@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 192, 256, 512};
 
 void write_rgba_png(const ruota::RgbaImage& image, const std::filesystem::path& path) {
   png_image png{};

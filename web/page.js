@@ -9,18 +9,27 @@ const ruotaPage = (() => {
   const byId = (id) => document.getElementById(id);
   const stage = byId('stage');
   const screen = byId('screen');  // the backing store: the picture at one pixel a pixel
-  const view = byId('view');      // the picture scaled smoothly, when a whole factor is too small
+  const view = byId('view');      // the picture enlarged, when a whole factor is too small
   const cursor = byId('cursor');
-  const screenContext = screen.getContext('2d', { alpha: false });
-  const viewContext = view.getContext('2d', { alpha: false });
-  const upscaled = document.createElement('canvas');
-  const upscaledContext = upscaled.getContext('2d', { alpha: false });
+  // Desynchronized: the compositor takes a present without the next frame's commit waiting on
+  // it; on a slow phone that halves the main thread's work of a frame.
+  const screenContext = screen.getContext('2d', { alpha: false, desynchronized: true });
+  const viewContext = view.getContext('2d', { alpha: false, desynchronized: true });
 
   // Figures for the benchmark: when the first picture was painted, and how long each key took
-  // from its event to the painted canvas.
-  const stats = { firstFrameMs: null, keyToCanvasMs: [], presents: 0, rings: 0, flashes: 0,
-                  copied: null };
+  // from its event to the canvas drawn, and to the end of the work of the frame that shows it
+  // (the wait for that frame left out).
+  const stats = { firstFrameMs: null, keyToCanvasMs: [], keyToPaintedMs: [], presents: 0, rings: 0,
+                  flashes: 0, copied: null };
   let keySince = null;
+  function afterFrame(done) {
+    requestAnimationFrame(() => {
+      const start = performance.now();
+      const channel = new MessageChannel();  // its message comes once the frame is painted
+      channel.port1.onmessage = () => done(performance.now() - start);
+      channel.port2.postMessage(0);
+    });
+  }
 
   // --- Events and the program's wait ------------------------------------------------------------
   const queue = [];
@@ -54,49 +63,56 @@ const ruotaPage = (() => {
   let placed = null;  // in CSS pixels of the stage: left, top, width, height; factor, smooth
   let box = null;     // the cursor, in picture pixels
 
-  function drawSmoothed() {
+  // The smoothed picture: the view holds the picture enlarged by the whole factor, nearest
+  // neighbour, and the browser's compositor scales it smoothly down to its CSS size, off the
+  // main thread. Only the rows given are enlarged again.
+  function drawEnlarged(rows) {
     const f = placed.factor;
-    if (upscaled.width !== screen.width * f || upscaled.height !== screen.height * f) {
-      upscaled.width = screen.width * f;
-      upscaled.height = screen.height * f;
-    }
-    upscaledContext.imageSmoothingEnabled = false;
-    upscaledContext.drawImage(screen, 0, 0, upscaled.width, upscaled.height);
-    viewContext.imageSmoothingEnabled = true;
-    viewContext.imageSmoothingQuality = 'high';
-    viewContext.drawImage(upscaled, 0, 0, view.width, view.height);
+    viewContext.imageSmoothingEnabled = false;  // reset whenever the canvas is resized
+    for (const { first, count } of rows)
+      viewContext.drawImage(screen, 0, first, screen.width, count, 0, first * f, screen.width * f, count * f);
   }
 
-  function showPicture(pixels, width, height) {
+  // Paints the rows of `pixels` that changed; the canvas keeps the others.
+  function showPicture(pixels, width, height, rows) {
     if (screen.width !== width || screen.height !== height) {
       screen.width = width;
       screen.height = height;
       image = null;
     }
-    if (!image) image = new ImageData(width, height);
-    image.data.set(pixels);
-    screenContext.putImageData(image, 0, 0);
-    if (placed && placed.smooth) drawSmoothed();
+    if (!image) {
+      image = new ImageData(width, height);
+      rows = [{ first: 0, count: height }];
+    }
+    for (const { first, count } of rows) {
+      const start = first * width * 4, end = (first + count) * width * 4;
+      image.data.set(pixels.subarray(start, end), start);
+      screenContext.putImageData(image, 0, 0, 0, first, width, count);
+    }
+    if (placed && placed.smooth) drawEnlarged(rows);
     const now = performance.now();
     if (stats.firstFrameMs === null) stats.firstFrameMs = now;
     if (keySince !== null) {
-      stats.keyToCanvasMs.push(now - keySince);
+      const drawnMs = now - keySince;
+      stats.keyToCanvasMs.push(drawnMs);
+      afterFrame((frameMs) => stats.keyToPaintedMs.push(drawnMs + frameMs));
       keySince = null;
     }
     stats.presents++;
   }
 
+  let cursorShape = '';  // the cursor's style last set
   function placeCursor() {
     if (!box || !placed) {
       cursor.hidden = true;
       return;
     }
     const scale = placed.width / screen.width;
-    cursor.style.left = `${placed.left + box.x * scale}px`;
-    cursor.style.top = `${placed.top + box.y * scale}px`;
-    cursor.style.width = `${box.w * scale}px`;
-    cursor.style.height = `${Math.max(box.h * scale, 1 / (window.devicePixelRatio || 1))}px`;
-    cursor.style.background = box.colour;
+    const shape = `left: ${placed.left + box.x * scale}px; top: ${placed.top + box.y * scale}px; ` +
+      `width: ${box.w * scale}px; ` +
+      `height: ${Math.max(box.h * scale, 1 / (window.devicePixelRatio || 1))}px; background: ${box.colour}`;
+    // Unchanged at most presents: the page's style is then left alone, and with it the layout.
+    if (shape !== cursorShape) cursor.style.cssText = cursorShape = shape;
     cursor.hidden = false;
   }
 
@@ -124,9 +140,9 @@ const ruotaPage = (() => {
     screen.classList.toggle('smoothed', smooth);
     view.hidden = !smooth;
     if (smooth) {
-      view.width = width;
-      view.height = height;
-      drawSmoothed();
+      view.width = screen.width * factor;
+      view.height = screen.height * factor;
+      drawEnlarged([{ first: 0, count: screen.height }]);
     }
     shown.dataset.factor = String(factor);
     placeCursor();

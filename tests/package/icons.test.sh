@@ -14,7 +14,7 @@ trap 'rm -rf "$scratch"' EXIT
 # Width, height, bit depth and colour type from a PNG's header chunk.
 png_header() { od -An -tu1 -j16 -N10 "$1" | awk '{ print $1*2^24+$2*2^16+$3*2^8+$4, $5*2^24+$6*2^16+$7*2^8+$8, $9, $10 }'; }
 
-for size in 16 24 32 48 64 128 256; do
+for size in 16 24 32 48 64 128 192 256 512; do
   png=$icons/${size}x${size}/apps/ruota.png
   [ -f "$png" ] || { fail "no $png"; continue; }
   [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$png is not a PNG"
@@ -62,7 +62,8 @@ same_picture() {
   difference=$(sed -n 's/.*(\(.*\)).*/\1/p' <<<"$difference")
   awk -v d="$difference" 'BEGIN { exit !(d != "" && d < 0.002) }'
 }
-for copy in "ruota-32.png 32x32/apps/ruota.png" "ruota-256.png 256x256/apps/ruota.png" \
+for copy in "ruota-32.png 32x32/apps/ruota.png" "ruota-192.png 192x192/apps/ruota.png" \
+  "ruota-256.png 256x256/apps/ruota.png" "ruota-512.png 512x512/apps/ruota.png" \
   "ruota.svg scalable/apps/ruota.svg"; do
   read -r kept drawn <<<"$copy"
   same_picture "$packaging/icons/$kept" "$icons/$drawn" ||

@@ -24,7 +24,7 @@ cmake -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_COMPONENT=Unspecified \
 expected=(bin/ruota bin/ruota-script share/applications/ruota.desktop
   share/man/man1/ruota.1.gz share/man/man1/ruota-script.1.gz share/doc/ruota/copyright
   share/icons/hicolor/scalable/apps/ruota.svg)
-for size in 16 24 32 48 64 128 256; do
+for size in 16 24 32 48 64 128 192 256 512; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/ruota.png")
 done
 for path in "${expected[@]}"; do

@@ -45,7 +45,7 @@ dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$scratch/contents"
 expected=(/usr/bin/ruota /usr/bin/ruota-script /usr/share/applications/ruota.desktop
   /usr/share/man/man1/ruota.1.gz /usr/share/man/man1/ruota-script.1.gz
   /usr/share/doc/ruota/copyright /usr/share/icons/hicolor/scalable/apps/ruota.svg)
-for size in 16 24 32 48 64 128 256; do
+for size in 16 24 32 48 64 128 192 256 512; do
   expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/ruota.png")
 done
 for path in "${expected[@]}"; do

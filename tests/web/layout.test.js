@@ -19,7 +19,7 @@ function shown(page) {
     const s = document.getElementById('stage').getBoundingClientRect();
     return { smooth, factor: Number(c.dataset.factor), left: r.left - s.left, top: r.top - s.top,
              width: r.width, height: r.height, stageWidth: s.width, stageHeight: s.height,
-             viewWidth: smooth ? c.width : null, dpr: window.devicePixelRatio,
+             viewBacking: smooth ? [c.width, c.height] : null, dpr: window.devicePixelRatio,
              backing: [screen.width, screen.height] };
   });
 }
@@ -31,8 +31,8 @@ function assertCentredAndWhole(s, picture) {
   assert.ok(Math.abs(s.width * picture[1] - s.height * picture[0]) <= picture[0], 'not in proportion');
   if (!s.smooth)
     assert.ok(Math.abs(s.width * s.dpr - picture[0] * s.factor) < 1, `not a whole factor: ${JSON.stringify(s)}`);
-  else
-    assert.equal(s.viewWidth, Math.round(s.width * s.dpr), 'the smoothed canvas is not at device pixels');
+  else  // the picture enlarged by the whole factor, for the browser to smooth down
+    assert.deepEqual(s.viewBacking, picture.map((n) => n * s.factor), 'not enlarged by the whole factor');
 }
 
 // Clicks (or taps) the middle of a cell of the picture.

@@ -26,8 +26,12 @@ EM_JS(int, ruota_page_text_piece, (int from, char* text, int capacity, int* next
 EM_ASYNC_JS(void, ruota_page_wait, (int timeout_ms), {
   await ruotaPage.wait(timeout_ms);
 });
-EM_JS(void, ruota_page_show_picture, (const std::uint8_t* rgba, int width, int height), {
-  ruotaPage.showPicture(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+EM_JS(void, ruota_page_show_picture, (const std::uint8_t* rgba, int width, int height,
+                                     const int* spans, int span_count), {
+  const rows = [];
+  for (let i = 0; i < span_count; i++)
+    rows.push({ first: HEAP32[(spans >> 2) + 2 * i], count: HEAP32[(spans >> 2) + 2 * i + 1] });
+  ruotaPage.showPicture(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, rows);
 });
 EM_JS(void, ruota_page_show_cursor, (int x, int y, int w, int h, int r, int g, int b), {
   ruotaPage.showCursor(x, y, w, h, r, g, b);
@@ -114,8 +118,11 @@ void wait_for_event(std::optional<std::chrono::milliseconds> timeout) {
   ruota_page_wait(timeout ? static_cast<int>(timeout->count()) : -1);
 }
 
-void show_picture(const std::uint8_t* rgba, int width_px, int height_px) {
-  ruota_page_show_picture(rgba, width_px, height_px);
+void show_picture(const std::uint8_t* rgba, int width_px, int height_px,
+                  std::span<const RowSpan> changed) {
+  static_assert(sizeof(RowSpan) == 2 * sizeof(int));  // read as pairs of ints by the page
+  ruota_page_show_picture(rgba, width_px, height_px, reinterpret_cast<const int*>(changed.data()),
+                          static_cast<int>(changed.size()));
 }
 
 void show_cursor(const std::optional<CursorBox>& c) {

@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/changed_rows.h"
 #include "platform/palette.h"
 #include "platform/pasted_keys.h"
 #include "platform/picture_fit.h"
@@ -43,8 +45,11 @@ void read_event_text(PastedKeys& keys);
 // runs meanwhile; nothing spins.
 void wait_for_event(std::optional<std::chrono::milliseconds> timeout);
 
-// Paints `rgba` (width x height, four bytes a pixel) into the canvas backing store.
-void show_picture(const std::uint8_t* rgba, int width_px, int height_px);
+// Paints the rows `changed` of `rgba` (width x height, four bytes a pixel) into the canvas
+// backing store; the page keeps the other rows as they were. Nothing changed is a present all
+// the same.
+void show_picture(const std::uint8_t* rgba, int width_px, int height_px,
+                  std::span<const RowSpan> changed);
 // The typing cursor over the picture, in picture pixels; nothing hides it.
 struct CursorBox {
   int x_px, y_px, width_px, height_px;

@@ -1,9 +1,12 @@
 #include "platform/web/web_machine.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "platform/blink.h"
 #include "platform/cell_key.h"
+#include "platform/changed_rows.h"
 #include "platform/pasted_keys.h"
 #include "platform/screen_text.h"
 #include "platform/typing_cursor.h"
@@ -12,6 +15,25 @@
 namespace ruota {
 
 namespace {
+
+// Runs of changed rows with at most this many rows between them are painted as one: each run
+// costs the page canvas calls of its own, a few unchanged rows cost less.
+constexpr int kJoinedRowGap = 16;
+
+// Canvas pixels are R, G, B, A bytes: one little-endian word each.
+constexpr std::uint32_t canvas_pixel(Rgb p) {
+  return std::uint32_t{p.r} | std::uint32_t{p.g} << 8 | std::uint32_t{p.b} << 16 | 0xFF000000u;
+}
+
+constexpr std::array<std::uint32_t, 16> kCanvasPalette = [] {
+  std::array<std::uint32_t, 16> words{};
+  for (std::size_t i = 0; i < words.size(); ++i) words[i] = canvas_pixel(kPalette[i]);
+  return words;
+}();
+
+std::span<const std::uint8_t> bytes_of(const std::vector<std::uint32_t>& words) {
+  return {reinterpret_cast<const std::uint8_t*>(words.data()), words.size() * sizeof words[0]};
+}
 
 void take_earliest(std::optional<std::chrono::steady_clock::time_point>& wake,
                    std::optional<std::chrono::steady_clock::time_point> t) {
@@ -24,22 +46,52 @@ WebMachine::WebMachine() = default;
 
 void WebMachine::refit() {
   const page::Space space = page::space();
-  fitted_height_px_ = picture_.height_px;
+  fitted_height_px_ = picture_height_px_;
   page::place_picture(
-      fit_picture(picture_.width_px, picture_.height_px, space.width_px, space.height_px));
+      fit_picture(picture_width_px_, picture_height_px_, space.width_px, space.height_px));
+}
+
+// The graphics screen with its text painted: only the rows whose palette indices changed since
+// the last present are made again, from the 16 colours.
+std::vector<RowSpan> WebMachine::paint_graphics_rows() {
+  const std::span<const std::uint8_t> pixels(shown_.pixels);
+  std::vector<RowSpan> changed =
+      changed_rows(painted_pixels_, pixels, kScreenWidth_px, kJoinedRowGap);
+  painted_pixels_.assign(pixels.begin(), pixels.end());
+  rgba_.resize(pixels.size());
+  for (const RowSpan& span : changed) {
+    const auto first = static_cast<std::size_t>(span.first) * kScreenWidth_px;
+    const auto end = first + static_cast<std::size_t>(span.count) * kScreenWidth_px;
+    for (std::size_t i = first; i < end; ++i) rgba_[i] = kCanvasPalette[pixels[i] & 0x0F];
+  }
+  picture_width_px_ = kScreenWidth_px;
+  picture_height_px_ = kScreenHeight_px;
+  return changed;
+}
+
+// Any other picture (the text screen): made whole, then compared with the last one.
+std::vector<RowSpan> WebMachine::paint_whole_picture() {
+  painted_pixels_.clear();
+  render_rgb_into(shown_, picture_blink_visible_, picture_);
+  next_rgba_.resize(picture_.pixels.size());
+  std::transform(picture_.pixels.begin(), picture_.pixels.end(), next_rgba_.begin(), canvas_pixel);
+  std::vector<RowSpan> changed = changed_rows(bytes_of(rgba_), bytes_of(next_rgba_),
+                                              std::size_t{4} * picture_.width_px, kJoinedRowGap);
+  rgba_.swap(next_rgba_);
+  picture_width_px_ = picture_.width_px;
+  picture_height_px_ = picture_.height_px;
+  return changed;
 }
 
 void WebMachine::render_picture(Clock::time_point now) {
   picture_blink_visible_ = !shown_blinks_ || blink::visible(blink_since_, now);
-  render_rgb_into(shown_, picture_blink_visible_, picture_);
-  // Canvas pixels are R, G, B, A bytes: one little-endian word each.
-  rgba_.resize(picture_.pixels.size());
-  std::transform(picture_.pixels.begin(), picture_.pixels.end(), rgba_.begin(), [](Rgb p) {
-    return std::uint32_t{p.r} | std::uint32_t{p.g} << 8 | std::uint32_t{p.b} << 16 | 0xFF000000u;
-  });
-  page::show_picture(reinterpret_cast<const std::uint8_t*>(rgba_.data()), picture_.width_px,
-                     picture_.height_px);
-  if (picture_.height_px != fitted_height_px_) refit();
+  // Only the rows that changed are painted again: a key typed changes a few of them.
+  const std::vector<RowSpan> changed = shown_.mode == ScreenMode::graphics && shown_.paint_text
+                                           ? paint_graphics_rows()
+                                           : paint_whole_picture();
+  page::show_picture(reinterpret_cast<const std::uint8_t*>(rgba_.data()), picture_width_px_,
+                     picture_height_px_, changed);
+  if (picture_height_px_ != fitted_height_px_) refit();
 }
 
 // The cursor is an underline in its cell, over the picture, never in it.
@@ -84,7 +136,7 @@ void WebMachine::handle(const page::Event& e) {
       return;
     }
     case Kind::resize:
-      if (picture_.height_px != 0) refit();  // else the first picture is fitted when shown
+      if (picture_height_px_ != 0) refit();  // else the first picture is fitted when shown
       return;
     case Kind::copy:
       page::copy_text(screen_text(shown_));

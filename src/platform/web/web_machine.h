@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/changed_rows.h"
 #include "platform/machine.h"
 #include "platform/picture_fit.h"
 #include "platform/render.h"
@@ -51,6 +52,8 @@ class WebMachine : public Machine {
   void handle(const page::Event& event);
   void refit();
   void render_picture(Clock::time_point now);
+  std::vector<RowSpan> paint_graphics_rows();
+  std::vector<RowSpan> paint_whole_picture();
   void draw_cursor(Clock::time_point now);
   void follow_blinking(Clock::time_point now);
   std::optional<Clock::time_point> next_wake(Clock::time_point now,
@@ -73,8 +76,12 @@ class WebMachine : public Machine {
   Clock::time_point cursor_since_;
   const Clock::time_point blink_since_ = Clock::now();
 
-  RgbImage picture_;
-  std::vector<std::uint32_t> rgba_;
+  RgbImage picture_;                          // the text screen's picture, made whole
+  std::vector<std::uint8_t> painted_pixels_;  // the graphics screen's pixels the page shows
+  std::vector<std::uint32_t> rgba_;           // the picture the page shows, as canvas pixels
+  std::vector<std::uint32_t> next_rgba_;      // the next text screen's, compared with it
+  int picture_width_px_ = 0;
+  int picture_height_px_ = 0;
   bool picture_blink_visible_ = true;
   bool drawn_cursor_visible_ = false;
   int fitted_height_px_ = 0;  // the picture height the current fit was made for
