@@ -100,6 +100,12 @@ outline_ns=$(bm_ns BM_Outline200)
 svg_bytes=$(bm_counter BM_Outline200Files svg_bytes)
 dxf_bytes=$(bm_counter BM_Outline200Files dxf_bytes)
 larger_file=$(awk -v a="$svg_bytes" -v b="$dxf_bytes" 'BEGIN { print (a > b ? a : b) }')
+identify_ns=$(bm_ns BM_Identify)
+identify_spans_ns=$(bm_ns BM_IdentifyWithSpans)
+check_ns=$(bm_ns BM_Check)
+mate_ns=$(bm_ns BM_Mate)
+slowest_answer_ns=$(printf '%s\n' "$identify_ns" "$identify_spans_ns" "$check_ns" "$mate_ns" |
+  awk 'NF { if ($1 > m) m = $1; n++ } END { if (n == 4) print m }')
 cpu_model=$(lscpu | sed -n 's/^Model name: *//p' | head -n1)
 cores=$(nproc)
 us() { awk -v n="$1" 'BEGIN { if (n == "") print "n/a"; else printf "%.2f us\n", n / 1000 }'; }
@@ -122,6 +128,10 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo "  parse_number \"9.424778\"                             $(ns "$(bm_ns BM_ParseNumber/decimals)")"
   echo "  outline of 200 teeth, module 2, bore                $(us "$outline_ns")"
   echo "    with its SVG and DXF                              $(us "$(bm_ns BM_Outline200Files)") ($svg_bytes and $dxf_bytes bytes)"
+  echo "  workshop, whole JSON answer: --identify 20 44.1      $(us "$identify_ns")"
+  echo "    the same with --span                              $(us "$identify_spans_ns")"
+  echo "    --check                                           $(us "$check_ns")"
+  echo "    --mate                                            $(us "$mate_ns")"
   echo
   echo "Processes:"
   echo "  ruota-script, one calculation, exec to exit          $(probe_value "$out/probe-script.txt" wall_ms_median) ms (peak $(mib "$(probe_value "$out/probe-script.txt" max_rss_kib)"))"
@@ -138,6 +148,7 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo "  idle CPU                           ${idle_pct:-n/a} %  (below 0.5: $(verdict "${idle_pct:-n/a}" 0.5))"
   echo "  200-tooth outline                  $(us "$outline_ns") (below 5 ms: $(verdict "$outline_ns" 5000000))"
   echo "  its larger file                    $larger_file bytes (below 1 MiB: $(verdict "$larger_file" 1048576))"
+  echo "  slowest workshop answer            $(us "$slowest_answer_ns") (below 20 us: $(verdict "${slowest_answer_ns:-n/a}" 20000))"
 } | tee "$out/latest.txt"
 
 # Every figure and ratio; a figure not measured is null.
@@ -163,6 +174,10 @@ jq -n --arg cpu_model "$cpu_model" --argjson cores "$cores" '
   outline_200_teeth_ns "$outline_ns" \
   outline_200_teeth_svg_bytes "$svg_bytes" \
   outline_200_teeth_dxf_bytes "$dxf_bytes" \
+  workshop_identify_ns "$identify_ns" \
+  workshop_identify_spans_ns "$identify_spans_ns" \
+  workshop_check_ns "$check_ns" \
+  workshop_mate_ns "$mate_ns" \
   calculation_in_clears "$calc_clears" \
   first_frame_ratio "$ff_ratio" \
   peak_memory_extra_mib "$rss_extra_mib" \
