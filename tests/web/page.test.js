@@ -131,9 +131,10 @@ describe('the end of the program', () => {
   });
 
   it('holds no more memory after many stops and restarts', async () => {
-    // Stops at a menu, in a number being typed, on the results and on the drawing, twelve times.
-    const stops = ['{Ctrl+Break}x', '4123{Ctrl+C}x', '413{Enter}20{Enter}{Ctrl+Break}x',
-                   '413{Enter}20{Enter}D{Ctrl+Break}x'];
+    // Stops at a menu, in a long number being typed, on the results and on the drawing, twelve
+    // times.
+    const stops = ['{Ctrl+Break}x', `41${'1234567890'.repeat(6)}{Ctrl+C}x`,
+                   '413{Enter}20{Enter}{Ctrl+Break}x', '413{Enter}20{Enter}D{Ctrl+Break}x'];
     const page = await freshPage();
     const heap = [];
     for (let round = 0; round < 12; round++) {
@@ -145,10 +146,10 @@ describe('the end of the program', () => {
       }
       heap.push(await page.evaluate(() => Module._ruota_heap_in_use()));
     }
-    // A block or two comes and goes with the page's timing; what a stop left behind would
-    // raise the floor round after round.
+    // A block of a few hundred bytes comes and goes with the keys that went through; what a
+    // stop left behind (a typed line is over 240 bytes) would raise the floor round after round.
     const floor = (rounds) => Math.min(...rounds);
-    assert.ok(floor(heap.slice(7)) <= floor(heap.slice(2, 7)), `bytes held: ${heap}`);
+    assert.ok(floor(heap.slice(7)) - floor(heap.slice(2, 7)) < 1024, `bytes held: ${heap}`);
     await assertShows(page, '');
     await page.close();
   });
