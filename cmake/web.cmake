@@ -8,6 +8,22 @@ set(RUOTA_WEB_ICON ${CMAKE_SOURCE_DIR}/packaging/icons/ruota-32.png)
 target_compile_options(ruota_core PUBLIC -fexceptions)
 target_link_options(ruota_core PUBLIC -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
 
+# The page's own core: the same sources, where only the functions named here catch or clean
+# up: the stop's catch (Program::run), the link's refusal (link_keys), and read_line, whose
+# typed line is the one thing on the heap that a stop leaves behind. Every other call is then a
+# plain call instead of a trip through a JavaScript trampoline, which costs the page most of its
+# time per key; the other frames a stop leaves run no destructors (the README's browser
+# section; the page's test of many restarts checks that nothing piles up). A new catch in the
+# page's code must be named here.
+set(RUOTA_PAGE_CATCHING _ZN5ruota7Program3runEv _ZN5ruota9link_keysEv _ZN5ruota7Console9read_lineEv)
+list(JOIN RUOTA_PAGE_CATCHING "," page_catching)
+set(RUOTA_PAGE_EXCEPTIONS -fexceptions "SHELL:-sEXCEPTION_CATCHING_ALLOWED=[${page_catching}]")
+add_library(ruota_core_page STATIC ${RUOTA_CORE_SOURCES} ${RUOTA_FONT_SOURCES})
+target_include_directories(ruota_core_page PUBLIC src ${RUOTA_CONFIGURED_INCLUDE_DIR})
+target_compile_options(ruota_core_page PRIVATE ${RUOTA_CORE_GUARD})
+target_compile_options(ruota_core_page PUBLIC ${RUOTA_PAGE_EXCEPTIONS})
+target_link_options(ruota_core_page PUBLIC ${RUOTA_PAGE_EXCEPTIONS})
+
 # --- The page -------------------------------------------------------------------------------------
 # The program is linked to JavaScript and WebAssembly, then both go into the page with its style,
 # script and icon: one file that runs from file:// and offline. The WebAssembly is kept as text
@@ -21,9 +37,10 @@ set(RUOTA_WEB_WORKSHOP_SOURCES src/app/web_workshop.cpp src/app/script/workshop_
   src/app/script/outline_options.cpp)
 # A link's keys are read by ruota-script's own key syntax.
 add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_outline.cpp src/app/web_link.cpp
+  src/app/web_heap.cpp
   src/app/script/key_script.cpp ${RUOTA_WEB_SOURCES} ${RUOTA_WEB_WORKSHOP_SOURCES})
 target_include_directories(ruota_web PRIVATE src/app)
-target_link_libraries(ruota_web PRIVATE ruota_memory)
+target_link_libraries(ruota_web PRIVATE ruota_core_page)
 set_target_properties(ruota_web PROPERTIES OUTPUT_NAME ruota-program SUFFIX .js)
 target_link_options(ruota_web PRIVATE -sASYNCIFY -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8)

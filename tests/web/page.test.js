@@ -130,6 +130,30 @@ describe('the end of the program', () => {
     await page.close();
   });
 
+  it('holds no more memory after many stops and restarts', async () => {
+    // Stops at a menu, in a long number being typed, on the results and on the drawing, twelve
+    // times.
+    const stops = ['{Ctrl+Break}x', `41${'1234567890'.repeat(6)}{Ctrl+C}x`,
+                   '413{Enter}20{Enter}{Ctrl+Break}x', '413{Enter}20{Enter}D{Ctrl+Break}x'];
+    const page = await freshPage();
+    const heap = [];
+    for (let round = 0; round < 12; round++) {
+      for (const keys of stops) {
+        await d.typeKeys(page, keys);
+        await page.waitForSelector('#restart', { state: 'visible' });
+        await page.click('#restart');
+        await d.settled(page);
+      }
+      heap.push(await page.evaluate(() => Module._ruota_heap_in_use()));
+    }
+    // A block of a few hundred bytes comes and goes with the keys that went through; what a
+    // stop left behind (a typed line is over 240 bytes) would raise the floor round after round.
+    const floor = (rounds) => Math.min(...rounds);
+    assert.ok(floor(heap.slice(7)) - floor(heap.slice(2, 7)) < 1024, `bytes held: ${heap}`);
+    await assertShows(page, '');
+    await page.close();
+  });
+
   it('ends after Ctrl+Break and the key after it', async () => {
     const page = await freshPage();
     await d.typeKeys(page, '41{Ctrl+C}x');
