@@ -275,25 +275,36 @@
     }
     flushPairs();
     view.replaceChildren(...nodes);
-    // The figures, where there are any, are what the user came for.
-    const table = view.querySelector('table');
-    view.scrollTop = table ? table.offsetTop - view.offsetTop : 0;
     view.dataset.screen = String(++shownCount);
+    // The figures, where there are any, are what the user came for: scrolled to at the next
+    // frame, whose layout is needed anyway, rather than by a layout forced here.
+    const table = view.querySelector('table');
+    requestAnimationFrame(() => { view.scrollTop = table ? table.offsetTop - view.offsetTop : 0; });
   }
 
   // --- Feeding and showing ---------------------------------------------------------------------
   let latest = null;
   let pending = false;
   let shownCount = 0;
-  // Built a frame after the picture, so a key's picture is never late for its text.
+  let rendered = null;  // what the view shows
+  const same = (a, b) => a && b && a.text === b.text && a.targets === b.targets &&
+                         a.anyKey === b.anyKey;
+  // Built once the picture is painted and the page is idle (on a slow phone the text of a
+  // screen costs more than a frame), so a key's picture never waits for its text; a screen that
+  // did not change is not built again.
+  const whenIdle = window.requestIdleCallback
+    ? (f) => requestIdleCallback(f, { timeout: 250 })
+    : (f) => setTimeout(f, 0);
   ruotaPage.showScreenText = (text, targets, anyKey) => {
     latest = { text, targets, anyKey };
     if (pending) return;
     pending = true;
-    requestAnimationFrame(() => setTimeout(() => {
+    requestAnimationFrame(() => whenIdle(() => {
       pending = false;
+      if (same(latest, rendered)) return;
+      rendered = latest;
       render(latest);
-    }, 0));
+    }));
   };
   ruotaPage.screenTextPending = () => pending;
 
