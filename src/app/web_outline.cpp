@@ -1,25 +1,20 @@
 #include "web_outline.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 
+#include "script/typed_number.h"
 #include "workshop/outline_files.h"
 
 namespace ruota {
 
 namespace {
 
-// A field as ruota-script reads --backlash and --bore: the whole text a finite number (the "C"
-// locale's point); blank is 0.
+// A field as ruota-script reads --backlash and --bore, blanks around it left out; blank is 0.
 std::optional<double> field_mm(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   while (!text.empty() && text.front() == ' ') text.erase(0, 1);
   if (text.empty()) return 0.0;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
+  return parse_decimal(text);
 }
 
 std::string inputs_of(const RUOTA& r, const std::string& fields) {

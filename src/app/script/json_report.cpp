@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "platform/screen_text.h"
-#include "results/derived.h"
-#include "results/table_text.h"
+#include "results/mate_table.h"
 #include "script/json_text.h"
 #include "script/script_output.h"
 
@@ -40,14 +39,12 @@ void append_ruota(std::string& out, const RUOTA& r) {
 void append_speeds(std::string& out, const RUOTA& r) {
   out += '[';
   if (!r.FORMAT3.empty()) {
-    for (const table::SpeedRow& row : table::kSpeedRows) {
-      RUOTA wheel = r;
-      derive_revolutions(wheel, row.mm_per_minute);
+    for (const workshop::TableRevolutions& row : table_revolutions(r)) {
       if (out.back() != '[') out += ',';
       out += "{\"pairing\":";
       json::append_string(out, row.pairing);
       out += ",\"m_per_s\":" + std::to_string(row.metres_per_second) + ",\"rpm\":";
-      json::append_float(out, wheel.T);
+      json::append_float(out, row.wheel_rpm);
       out += '}';
     }
   }

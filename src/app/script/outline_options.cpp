@@ -1,8 +1,8 @@
 #include "script/outline_options.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <string_view>
+
+#include "script/typed_number.h"
 
 namespace ruota {
 
@@ -22,15 +22,6 @@ std::optional<std::string> value_of(const std::vector<std::string>& args, std::s
   if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=')
     return arg.substr(name.size() + 1);
   return std::nullopt;
-}
-
-// A finite decimal number of mm, the whole text ("C" locale: ruota-script sets none).
-std::optional<double> finite_mm(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
 }
 
 }  // namespace
@@ -58,7 +49,7 @@ bool take_outline_option(const std::vector<std::string>& args, std::size_t& i,
         error = name + " needs a FILE";
       else
         *option.path = *value;
-    } else if (const std::optional<double> mm = finite_mm(*value)) {
+    } else if (const std::optional<double> mm = parse_decimal(*value)) {
       *option.mm = *mm;
     } else {
       error = name + " needs a finite number of mm, not \"" + *value + "\"";

@@ -35,11 +35,6 @@ bool names_workshop(const std::vector<std::string>& args);
 // options.keys, options.json and options.batch.
 ParsedCommandLine parse_workshop_command_line(const std::vector<std::string>& args);
 
-// A whole number of at most six digits, or a decimal number (digits, one point, an exponent)
-// that is finite; nothing else, not even blanks.
-std::optional<int> parse_whole(const std::string& text);
-std::optional<double> parse_decimal(const std::string& text);
-
 // The workshop's part of the usage.
 const char* workshop_usage_text();
 

@@ -131,8 +131,10 @@ void WebMachine::handle(const page::Event& e) {
     case Kind::paste: {
       if (ended_) return;
       const auto pasted = paste(cursor_.has_value(), page::read_event_text);
-      if (!pasted) page::ring_bell();
-      if (pasted) keys_.insert(keys_.end(), pasted->begin(), pasted->end());
+      if (pasted)
+        keys_.insert(keys_.end(), pasted->begin(), pasted->end());
+      else
+        page::ring_bell();
       return;
     }
     case Kind::resize:
