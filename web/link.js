@@ -19,10 +19,8 @@
   const encode = (script) => encodeURIComponent(script).replace(/%7B/g, '{').replace(/%7D/g, '}');
 
   let typed = '';
-  let timer = 0;
-  // Written once the program waits, not at every key of a long script.
+  // Written once the picture is painted, not at every key of a long script.
   function write() {
-    timer = 0;
     const url = typed ? kPrefix + encode(typed) : location.pathname + location.search;
     history.replaceState(history.state, '', url);
   }
@@ -30,9 +28,7 @@
   window.addEventListener('hashchange', () => {
     if (location.hash.startsWith(kPrefix)) location.reload();
   });
-  function later() {
-    if (!timer) timer = setTimeout(write, 0);
-  }
+  const later = () => ruotaPage.afterPaint(write);
   ruotaPage.noteTyped = (text) => {
     typed += text;
     later();

@@ -5,7 +5,7 @@
 const ruotaPage = (() => {
   // The kinds of page::Event in src/platform/web/page.h, in its order.
   const Kind = { text: 1, extended: 2, alt: 3, ctrl: 4, tap: 5, resize: 6, copy: 7, paste: 8,
-                 restart: 9, outline: 10 };
+                 restart: 9, outline: 10, idle: 11 };
   const byId = (id) => document.getElementById(id);
   const stage = byId('stage');
   const screen = byId('screen');  // the backing store: the picture at one pixel a pixel
@@ -22,14 +22,53 @@ const ruotaPage = (() => {
   const stats = { firstFrameMs: null, keyToCanvasMs: [], keyToPaintedMs: [], presents: 0, rings: 0,
                   flashes: 0, copied: null };
   let keySince = null;
-  function afterFrame(done) {
-    requestAnimationFrame(() => {
-      const start = performance.now();
-      const channel = new MessageChannel();  // its message comes once the frame is painted
-      channel.port1.onmessage = () => done(performance.now() - start);
-      channel.port2.postMessage(0);
-    });
+
+  // --- After the next frame ---------------------------------------------------------------------
+  // Callbacks that wait for the next frame to be painted, told how long that frame's work took:
+  // one animation frame callback and one message for all of them, the message coming once the
+  // frame's style, layout, paint and commit are done.
+  const frameChannel = new MessageChannel();
+  let nextFrame = [];        // callbacks for the frame to come
+  const paintingFrames = []; // { start, callbacks } of frames whose message is on its way
+  function frameBegins() {
+    paintingFrames.push({ start: performance.now(), callbacks: nextFrame });
+    nextFrame = [];
+    frameChannel.port2.postMessage(0);
   }
+  frameChannel.port1.onmessage = () => {
+    const { start, callbacks } = paintingFrames.shift();
+    const ms = performance.now() - start;
+    for (const done of callbacks) done(ms);
+  };
+  function afterFrame(done) {
+    if (nextFrame.length === 0) requestAnimationFrame(frameBegins);
+    nextFrame.push(done);
+  }
+
+  // --- Work that waits for the picture ---------------------------------------------------------
+  // What a key changes beside the picture (the screen's text, the panels, the address) is done
+  // once the frame that shows the picture is painted and the page is idle, so that a key's
+  // picture never waits for it; a job asked for by many presents meanwhile runs once.
+  const laterJobs = new Set();
+  let laterAsked = false;
+  const whenIdle = window.requestIdleCallback
+    ? (f) => requestIdleCallback(f, { timeout: 250 })
+    : (f) => setTimeout(f, 0);
+  function runLaterJobs() {
+    laterAsked = false;
+    const jobs = [...laterJobs];
+    laterJobs.clear();
+    for (const job of jobs) job();
+  }
+  function afterPaint(job) {
+    laterJobs.add(job);
+    if (laterAsked) return;
+    laterAsked = true;
+    afterFrame(() => whenIdle(runLaterJobs));
+  }
+  // A page put away (a reload, another tab) does what was waiting before it goes.
+  window.addEventListener('pagehide', () => { if (laterAsked) runLaterJobs(); });
+  const laterPending = () => laterAsked;
 
   // --- Events and the program's wait ------------------------------------------------------------
   const queue = [];
@@ -101,19 +140,25 @@ const ruotaPage = (() => {
     stats.presents++;
   }
 
-  let cursorShape = '';  // the cursor's style last set
+  // The cursor is its own layer, moved by a transform: a key that moves it costs the frame no
+  // layout and no paint. Its size and colour change seldom, and only then is its style set.
+  let cursorAt = '';
+  let cursorLook = '';
   function placeCursor() {
     if (!box || !placed) {
       cursor.hidden = true;
       return;
     }
     const scale = placed.width / screen.width;
-    const shape = `left: ${placed.left + box.x * scale}px; top: ${placed.top + box.y * scale}px; ` +
-      `width: ${box.w * scale}px; ` +
-      `height: ${Math.max(box.h * scale, 1 / (window.devicePixelRatio || 1))}px; background: ${box.colour}`;
-    // Unchanged at most presents: the page's style is then left alone, and with it the layout.
-    if (shape !== cursorShape) cursor.style.cssText = cursorShape = shape;
-    cursor.hidden = false;
+    const at = `translate(${placed.left + box.x * scale}px, ${placed.top + box.y * scale}px)`;
+    const look = [`${box.w * scale}px`, `${Math.max(box.h * scale, 1 / (window.devicePixelRatio || 1))}px`,
+                  box.colour];
+    if (at !== cursorAt) cursor.style.transform = cursorAt = at;
+    if (look.join() !== cursorLook) {
+      cursorLook = look.join();
+      [cursor.style.width, cursor.style.height, cursor.style.background] = look;
+    }
+    if (cursor.hidden) cursor.hidden = false;
   }
 
   function showCursor(x, y, w, h, r, g, b) {
@@ -404,9 +449,14 @@ const ruotaPage = (() => {
     else if (document.activeElement === restart) restart.blur();
   }
 
-  // push, Kind and noteKey are for the page's other scripts (web/*.js), which add to this object.
+  // The program's own work after a picture (its text, its outline): an event once idle.
+  const idleEvent = () => push({ kind: Kind.idle });
+  const askIdle = () => afterPaint(idleEvent);
+
+  // push, Kind, noteKey and afterPaint are for the page's other scripts (web/*.js), which add to
+  // this object.
   return { take, wait, idle, showPicture, showCursor, space, place, ringBell, copyText, showEnded,
-           stats, push, Kind, noteKey, isEnded: () => ended };
+           askIdle, afterPaint, laterPending, stats, push, Kind, noteKey, isEnded: () => ended };
 })();
 
 // The program's WebAssembly, kept in the page as base64 text: compiled at once, while the

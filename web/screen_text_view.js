@@ -276,37 +276,21 @@
     flushPairs();
     view.replaceChildren(...nodes);
     view.dataset.screen = String(++shownCount);
-    // The figures, where there are any, are what the user came for: scrolled to at the next
-    // frame, whose layout is needed anyway, rather than by a layout forced here.
+    // The figures, where there are any, are what the user came for. The layout this forces is
+    // done now, while the page is idle, rather than by the next key.
     const table = view.querySelector('table');
-    requestAnimationFrame(() => { view.scrollTop = table ? table.offsetTop - view.offsetTop : 0; });
+    view.scrollTop = table ? table.offsetTop - view.offsetTop : 0;
   }
 
   // --- Feeding and showing ---------------------------------------------------------------------
+  // The program sends the text once the picture is painted and the page is idle (on a slow phone
+  // the text of a screen costs more than a frame), and only for a screen that changed.
   let latest = null;
-  let pending = false;
   let shownCount = 0;
-  let rendered = null;  // what the view shows
-  const same = (a, b) => a && b && a.text === b.text && a.targets === b.targets &&
-                         a.anyKey === b.anyKey;
-  // Built once the picture is painted and the page is idle (on a slow phone the text of a
-  // screen costs more than a frame), so a key's picture never waits for its text; a screen that
-  // did not change is not built again.
-  const whenIdle = window.requestIdleCallback
-    ? (f) => requestIdleCallback(f, { timeout: 250 })
-    : (f) => setTimeout(f, 0);
   ruotaPage.showScreenText = (text, targets, anyKey) => {
     latest = { text, targets, anyKey };
-    if (pending) return;
-    pending = true;
-    requestAnimationFrame(() => whenIdle(() => {
-      pending = false;
-      if (same(latest, rendered)) return;
-      rendered = latest;
-      render(latest);
-    }));
+    render(latest);
   };
-  ruotaPage.screenTextPending = () => pending;
 
   view.addEventListener('mousedown', (e) => { if (e.target.closest('button')) e.preventDefault(); });
   view.addEventListener('click', (e) => {

@@ -111,20 +111,15 @@ const ruotaWorkshop = (() => {
   }
 
   // The wheel may have changed whenever the program shows a picture; the panel asks once the
-  // program sleeps again.
-  let pending = false;
+  // picture is painted.
   function refresh() {
-    pending = false;
     show('check', argsOf('check'));
     show('mate', argsOf('mate'));
   }
   const showPicture = ruotaPage.showPicture;
   ruotaPage.showPicture = (...picture) => {
     showPicture(...picture);
-    if (!pending) {
-      pending = true;
-      setTimeout(refresh, 0);
-    }
+    ruotaPage.afterPaint(refresh);
   };
 
   for (const [kind, form] of Object.entries(forms)) {

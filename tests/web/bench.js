@@ -95,13 +95,17 @@ async function keyFigures(page, prefix) {
 }
 
 // Every method once, then the drawing, the table and help, `rounds` times; one key at a time as a
-// hand types them, each shown before the next.
+// brisk hand types them: each shown, the work after it done, then a pause of kKeyGapMs. The
+// wait polls by a timer, so that between keys the page draws no frame of its own, as when a
+// person types.
+const kKeyGapMs = 100;
 async function typeCalculations(page, rounds) {
   for (let round = 0; round < rounds; round++)
     for (const keys of calculations)
       for (const key of d.presses(`${keys}DTHXR`)) {
         await page.keyboard.press(key);
-        await d.settled(page);
+        await d.settled(page, { polling: 10 });
+        await page.waitForTimeout(kKeyGapMs);
       }
 }
 

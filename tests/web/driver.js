@@ -50,10 +50,13 @@ async function openRuota(context, { viewport, init, url = pageUrl } = {}) {
   return page;
 }
 
-// Waits until the program sleeps with every event handled.
-async function settled(page) {
+// Waits until the program sleeps with every event handled and the work after its last picture
+// (the screen's text, the panels, the address) done.
+// `polling`: as page.waitForFunction's (every frame by default, which keeps the page drawing).
+async function settled(page, { polling = 'raf' } = {}) {
   await page.waitForFunction(() => typeof ruotaPage !== 'undefined' && ruotaPage.idle() &&
-                                   ruotaPage.stats.presents > 0);
+                                   !ruotaPage.laterPending() && ruotaPage.stats.presents > 0,
+                             null, { polling });
 }
 
 // After a change of the page's size: the page sees it at its next frame, the program then.

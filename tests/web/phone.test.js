@@ -19,22 +19,18 @@ const viewports = [
 async function openIn(options, url) {
   const context = await browser().newContext(options);
   const page = await d.openRuota(context, url ? { url } : {});
-  await textSettled(page);
+  await d.settled(page);
   page.closeAll = () => context.close();
   page.touch = Boolean(options.hasTouch);
   return page;
 }
 
-// Until the text of the last picture is built (a frame after the picture).
-async function textSettled(page) {
-  await d.settled(page);
-  await page.waitForFunction(() => !ruotaPage.screenTextPending());
-}
+
 
 async function press(page, selector) {
   if (page.touch) await page.tap(selector);
   else await page.click(selector);
-  await textSettled(page);
+  await d.settled(page);
 }
 
 // Taps the picture at a point given in picture pixels.
@@ -46,7 +42,7 @@ async function tapPicture(page, x, y) {
     return { x: r.left + px * r.width / screen.width, y: r.top + py * r.height / screen.height };
   }, [x, y]);
   await page.touchscreen.tap(at.x, at.y);
-  await textSettled(page);
+  await d.settled(page);
 }
 
 // The text view's tables: every row's label and figure cells, with their font sizes.
@@ -124,7 +120,7 @@ describe('the screen as text', () => {
     });
     const before = await state();
     await d.typeKeys(page, '4');
-    await textSettled(page);
+    await d.settled(page);
     const after = await state();
     assert.equal(after.hidden, false);
     assert.ok(after.count > before.count);
@@ -135,7 +131,7 @@ describe('the screen as text', () => {
   it('reads a row of figures too long for the screen one figure a column', async () => {
     const page = await openIn(viewports[0][1]);
     await d.typeKeys(page, '513{Enter}1E38{Enter}');
-    await textSettled(page);
+    await d.settled(page);
     const keys = '513{Enter}1E38{Enter}';
     const tables = await readTables(page);
     assert.equal(tables[0].rows.length, 7);
@@ -245,11 +241,11 @@ describe('a link to a wheel', () => {
     assert.equal(await page.evaluate(() => decodeURIComponent(location.hash)), `#k=${keys}D`);
     assert.equal(await page.evaluate(() => history.length), entries, 'a key added to the history');
     await page.reload();
-    await textSettled(page);
+    await d.settled(page);
     assert.equal(await d.canvasMatchesScript(page, `${keys}D`), null);
     // A script put in the address by hand starts the page again with it.
     await Promise.all([page.waitForEvent('load'), page.evaluate(() => { location.hash = '#k=5'; })]);
-    await textSettled(page);
+    await d.settled(page);
     assert.equal(await d.canvasMatchesScript(page, '5'), null);
     assert.deepEqual(page.problems, []);
     await page.closeAll();

@@ -14,7 +14,6 @@ const out = path.resolve(__dirname, '../../docs/screenshots');
   for (const [context, name] of [[desktop, 'web-desktop.png'], [phone, 'web-phone.png']]) {
     const page = await d.openRuota(context);
     await d.typeKeys(page, '413{Enter}20{Enter}');
-    await page.waitForFunction(() => !ruotaPage.screenTextPending());  // the text, a frame later
     await page.screenshot({ path: path.join(out, name) });
     console.log(`docs/screenshots/${name}`);
   }

@@ -44,6 +44,9 @@ EM_JS(void, ruota_page_space, (int* size), {
 EM_JS(void, ruota_page_place, (int x, int y, int w, int h, int factor, int smooth), {
   ruotaPage.place(x, y, w, h, factor, smooth !== 0);
 });
+EM_JS(void, ruota_page_ask_idle, (), {
+  ruotaPage.askIdle();
+});
 EM_JS(void, ruota_page_ring_bell, (), {
   ruotaPage.ringBell();
 });
@@ -143,6 +146,10 @@ Space space() {
 void place_picture(const PictureFit& fit) {
   ruota_page_place(fit.x_px, fit.y_px, fit.width_px, fit.height_px, fit.nearest_factor,
                    fit.smooth ? 1 : 0);
+}
+
+void ask_idle() {
+  ruota_page_ask_idle();
 }
 
 void ring_bell() {

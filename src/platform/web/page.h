@@ -29,6 +29,7 @@ struct Event {
     paste,     // text pasted into the page (text)
     restart,   // the restart control, after the program has ended
     outline,   // the outline panel's fields changed (text: "BACKLASH\nBORE", as typed)
+    idle,      // the picture asked for by ask_idle is painted and the page has nothing to do
   };
   Kind kind = Kind::none;
   int number = 0;
@@ -64,6 +65,10 @@ struct Space {
 };
 Space space();
 void place_picture(const PictureFit& fit);
+
+// Asks for one idle event once the picture shown is painted: the work a key's picture need not
+// wait for. Asked again before it comes, it still comes once.
+void ask_idle();
 
 void ring_bell();
 void copy_text(std::string_view text);

@@ -150,7 +150,19 @@ void WebMachine::handle(const page::Event& e) {
       outline_fields_ = e.text;
       send_outline();
       return;
+    case Kind::idle:
+      after_picture();
+      return;
   }
+}
+
+// The page beside the picture: its text and the outline of a wheel the key may have computed.
+// Done once the picture is painted, since on a slow phone they cost more than the picture.
+void WebMachine::after_picture() {
+  if (!after_picture_due_) return;
+  after_picture_due_ = false;
+  text_feed_.update(shown_);
+  send_outline();
 }
 
 void WebMachine::send_outline() {
@@ -198,8 +210,8 @@ void WebMachine::present(const Display& display, std::optional<CellPosition> typ
   cursor_since_ = now;  // the cursor shows at once where it has moved
   render_picture(now);
   draw_cursor(now);
-  send_outline();  // a new wheel may have been computed
-  text_feed_.update(display);
+  after_picture_due_ = true;
+  page::ask_idle();
 }
 
 Key WebMachine::poll_key() {

@@ -37,7 +37,7 @@ class WebMachine : public Machine {
   void wait_for_restart();
 
   // Makes the outline for the panel's fields ("BACKLASH\nBORE"), or nothing when it is what the
-  // page already shows. Asked when the fields change and at every picture once they have.
+  // page already shows. Asked when the fields change and after a picture once they have.
   using OutlineMaker = std::function<std::optional<PageOutline>(const std::string& fields)>;
   void set_outline_maker(OutlineMaker make) { make_outline_ = std::move(make); }
   // Keys typed before any of the page's, as if the user had typed them (a link's keys).
@@ -61,12 +61,14 @@ class WebMachine : public Machine {
   void sleep_until(std::optional<Clock::time_point> wake, Clock::time_point now);
 
   void send_outline();
+  void after_picture();
 
   OutlineMaker make_outline_;
   std::optional<std::string> outline_fields_;  // once the panel has sent them
   std::deque<Key> keys_;
   std::function<void(const Key&)> key_taken_;
   ScreenTextFeed text_feed_;
+  bool after_picture_due_ = false;  // the screen's text and the outline wait for the page's idle
   bool ended_ = false;
   bool restart_ = false;
 
