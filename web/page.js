@@ -10,11 +10,12 @@ const ruotaPage = (() => {
   const stage = byId('stage');
   const screen = byId('screen');  // the backing store: the picture at one pixel a pixel
   const view = byId('view');      // the picture enlarged, when a whole factor is too small
-  const cursor = byId('cursor');
+  const cursor = byId('cursor');  // the typing cursor, over the picture and never in it
   // Desynchronized: the compositor takes a present without the next frame's commit waiting on
   // it; on a slow phone that halves the main thread's work of a frame.
   const screenContext = screen.getContext('2d', { alpha: false, desynchronized: true });
   const viewContext = view.getContext('2d', { alpha: false, desynchronized: true });
+  const cursorContext = cursor.getContext('2d', { desynchronized: true });
 
   // Figures for the benchmark: when the first picture was painted, and how long each key took
   // from its event to the canvas drawn, and to the end of the work of the frame that shows it
@@ -140,25 +141,17 @@ const ruotaPage = (() => {
     stats.presents++;
   }
 
-  // The cursor is its own layer, moved by a transform: a key that moves it costs the frame no
-  // layout and no paint. Its size and colour change seldom, and only then is its style set.
-  let cursorAt = '';
-  let cursorLook = '';
+  // The cursor is drawn on a canvas of its own over the shown one, with as many pixels: a key
+  // that moves it changes no style, so its frame has no style, layout or paint to do.
+  let cursorDrawn = null;  // the rectangle last filled, in the cursor canvas's pixels
   function placeCursor() {
-    if (!box || !placed) {
-      cursor.hidden = true;
-      return;
-    }
-    const scale = placed.width / screen.width;
-    const at = `translate(${placed.left + box.x * scale}px, ${placed.top + box.y * scale}px)`;
-    const look = [`${box.w * scale}px`, `${Math.max(box.h * scale, 1 / (window.devicePixelRatio || 1))}px`,
-                  box.colour];
-    if (at !== cursorAt) cursor.style.transform = cursorAt = at;
-    if (look.join() !== cursorLook) {
-      cursorLook = look.join();
-      [cursor.style.width, cursor.style.height, cursor.style.background] = look;
-    }
-    if (cursor.hidden) cursor.hidden = false;
+    if (cursorDrawn) cursorContext.clearRect(...cursorDrawn);
+    cursorDrawn = null;
+    if (!box || !placed) return;
+    const scale = cursor.width / screen.width;
+    cursorDrawn = [box.x * scale, box.y * scale, box.w * scale, box.h * scale];
+    cursorContext.fillStyle = box.colour;
+    cursorContext.fillRect(...cursorDrawn);
   }
 
   function showCursor(x, y, w, h, r, g, b) {
@@ -176,7 +169,7 @@ const ruotaPage = (() => {
     const dpr = window.devicePixelRatio || 1;
     placed = { left: x / dpr, top: y / dpr, width: width / dpr, height: height / dpr, factor, smooth };
     const shown = smooth ? view : screen;
-    for (const c of [screen, view]) {
+    for (const c of [screen, view, cursor]) {
       c.style.left = `${placed.left}px`;
       c.style.top = `${placed.top}px`;
       c.style.width = `${placed.width}px`;
@@ -190,6 +183,10 @@ const ruotaPage = (() => {
       drawEnlarged([{ first: 0, count: screen.height }]);
     }
     shown.dataset.factor = String(factor);
+    cursor.width = shown.width;  // clears it
+    cursor.height = shown.height;
+    cursor.classList.toggle('smoothed', smooth);
+    cursorDrawn = null;
     placeCursor();
   }
 

@@ -89,12 +89,19 @@ describe('the typing cursor', () => {
     const seen = new Set();
     let box = null;
     for (let i = 0; i < 12; i++) {
+      // The cursor's own canvas, read back in picture pixels: where it is opaque.
       box = await page.evaluate(() => {
         const c = document.getElementById('cursor');
-        const s = document.getElementById('screen').getBoundingClientRect();
-        const r = c.getBoundingClientRect();
-        return c.hidden ? null : { column: (r.left - s.left) / s.width * 80 + 1,
-                                   bottom: (r.bottom - s.top) / s.height * 480 };
+        const scale = c.width / document.getElementById('screen').width;
+        const alpha = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        let left = Infinity, bottom = -Infinity;
+        for (let i = 3; i < alpha.length; i += 4) {
+          if (alpha[i] === 0) continue;
+          const p = (i - 3) / 4;
+          left = Math.min(left, p % c.width);
+          bottom = Math.max(bottom, Math.floor(p / c.width) + 1);
+        }
+        return left === Infinity ? null : { column: left / scale / 8 + 1, bottom: bottom / scale };
       });
       seen.add(box === null ? 'off' : JSON.stringify(box));
       await page.waitForTimeout(60);
