@@ -19,8 +19,11 @@
   const encode = (script) => encodeURIComponent(script).replace(/%7B/g, '{').replace(/%7D/g, '}');
 
   let typed = '';
-  // Written once the picture is painted, not at every key of a long script.
+  let pending = false;
+  // Written once the key's frame is painted, not at every key of a long script; not left for
+  // the page to be idle, since a reload takes the address as it is when it starts.
   function write() {
+    pending = false;
     const url = typed ? kPrefix + encode(typed) : location.pathname + location.search;
     history.replaceState(history.state, '', url);
   }
@@ -28,7 +31,11 @@
   window.addEventListener('hashchange', () => {
     if (location.hash.startsWith(kPrefix)) location.reload();
   });
-  const later = () => ruotaPage.afterPaint(write);
+  function later() {
+    if (pending) return;
+    pending = true;
+    ruotaPage.afterFrame(write);
+  }
   ruotaPage.noteTyped = (text) => {
     typed += text;
     later();

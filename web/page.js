@@ -67,8 +67,6 @@ const ruotaPage = (() => {
     laterAsked = true;
     afterFrame(() => whenIdle(runLaterJobs));
   }
-  // A page put away (a reload, another tab) does what was waiting before it goes.
-  window.addEventListener('pagehide', () => { if (laterAsked) runLaterJobs(); });
   const laterPending = () => laterAsked;
 
   // --- Events and the program's wait ------------------------------------------------------------
@@ -450,10 +448,11 @@ const ruotaPage = (() => {
   const idleEvent = () => push({ kind: Kind.idle });
   const askIdle = () => afterPaint(idleEvent);
 
-  // push, Kind, noteKey and afterPaint are for the page's other scripts (web/*.js), which add to
-  // this object.
+  // push, Kind, noteKey, afterFrame and afterPaint are for the page's other scripts (web/*.js),
+  // which add to this object.
   return { take, wait, idle, showPicture, showCursor, space, place, ringBell, copyText, showEnded,
-           askIdle, afterPaint, laterPending, stats, push, Kind, noteKey, isEnded: () => ended };
+           askIdle, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey,
+           isEnded: () => ended };
 })();
 
 // The program's WebAssembly, kept in the page as base64 text: compiled at once, while the

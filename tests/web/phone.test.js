@@ -251,6 +251,26 @@ describe('a link to a wheel', () => {
     await page.closeAll();
   });
 
+  it('holds each key in the address once it is shown, on a page that is never idle', async () => {
+    // What waits for the page to be idle (the screen as text, the panels) never comes here: the
+    // address must not wait for it, or a reload right after a key loses the key.
+    const context = await browser().newContext(phone);
+    const page = await context.newPage();
+    await page.addInitScript(() => { window.requestIdleCallback = () => 0; });
+    const running = () => page.waitForFunction(() => typeof ruotaPage !== 'undefined' &&
+                                                     ruotaPage.idle() && ruotaPage.stats.presents > 0);
+    await page.goto(link('41'));
+    await running();
+    await page.keyboard.press('2');
+    await running();
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 50))));
+    assert.equal(await page.evaluate(() => decodeURIComponent(location.hash)), '#k=412');
+    await page.reload();
+    await running();
+    assert.equal(await d.canvasMatchesScript(page, '412'), null);
+    await context.close();
+  });
+
   it('takes at most 4 096 keys of a link', async () => {
     const keys = `41${`${'1'.repeat(99)}{Esc}`.repeat(50)}`;  // 5 002 keys, none refused
     const page = await openIn(phone, link(keys));
