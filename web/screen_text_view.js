@@ -302,9 +302,13 @@
   });
 
   let chosen = null;  // the user's choice with the toggle, once made
-  const cellsSmall = () => Math.min(window.innerWidth / 80, window.innerHeight / 60) < kComfortableCell;
+  // The picture's cells are small where the viewport is narrower than 80 comfortable cells or
+  // lower than 60: asked as a media query, which unlike the window's size forces no layout of
+  // the page while it loads.
+  const cellsSmall = window.matchMedia(`(max-width: ${80 * kComfortableCell - 0.02}px), ` +
+                                       `(max-height: ${60 * kComfortableCell - 0.02}px)`);
   function apply() {
-    const shown = chosen !== null ? chosen : cellsSmall();
+    const shown = chosen !== null ? chosen : cellsSmall.matches;
     document.body.classList.toggle('with-text', shown);
     toggle.setAttribute('aria-pressed', String(shown));
   }
@@ -312,6 +316,6 @@
     chosen = toggle.getAttribute('aria-pressed') !== 'true';
     apply();
   });
-  window.addEventListener('resize', apply);
+  cellsSmall.addEventListener('change', apply);
   apply();
 })();

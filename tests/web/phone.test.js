@@ -110,6 +110,19 @@ describe('the screen as text', () => {
     });
   }
 
+  it('comes by itself when the window gets too small for the cells, and goes again', async () => {
+    const page = await openIn(viewports[2][1]);
+    const shown = () => page.evaluate(() => document.body.classList.contains('with-text'));
+    const sizes = [[{ width: 639, height: 768 }, true], [{ width: 1366, height: 768 }, false],
+                   [{ width: 1366, height: 479 }, true], [{ width: 640, height: 480 }, false]];
+    for (const [size, small] of sizes) {
+      await page.setViewportSize(size);
+      await d.resized(page);
+      assert.equal(await shown(), small, `at ${size.width} x ${size.height}`);
+    }
+    await page.closeAll();
+  });
+
   it('keeps the text for screen readers while hidden, and follows every key', async () => {
     const page = await openIn(viewports[2][1]);
     const state = () => page.evaluate(() => {
