@@ -8,18 +8,13 @@
 
 #include "help/results_help_text.h"
 #include "results/mate_table.h"
+#include "table_wheel.h"
 #include "workshop/check.h"
 #include "workshop/mate.h"
 #include "workshop/module_series.h"
 
 namespace ruota::workshop {
 namespace {
-
-Wheel table_wheel(int z, float m) {
-  const WheelOrReason got = whole_wheel(mate_table_wheel(m, z, false));
-  EXPECT_TRUE(got.wheel) << got.reason;
-  return got.wheel.value_or(Wheel{});
-}
 
 TEST(Check, UsesTheUsualSpanAndPinUnlessAsked) {
   const Wheel w = table_wheel(20, 2);

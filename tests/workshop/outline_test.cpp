@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "table_wheel.h"
 #include "workshop/outline_files.h"
 
 namespace ruota {
@@ -24,19 +25,6 @@ constexpr double kGrid = kOutlineGridMm;
 struct P {
   double x, y;
 };
-
-// The table's wheel of `teeth` and `module`, as the results table stores it.
-Wheel table_wheel(int teeth, float module) {
-  const float n = static_cast<float>(teeth);
-  Wheel w;
-  w.teeth = teeth;
-  w.module = module;
-  w.pitch = module * 3.14159265f;
-  w.pitch_diameter = n * module;
-  w.outside_diameter = (n + 2) * module - 0.3f * module;
-  w.root_diameter = n * module - 2.34f * module;
-  return w;
-}
 
 struct Dxf {
   std::vector<P> points;
