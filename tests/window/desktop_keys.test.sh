@@ -36,6 +36,17 @@ has_size() {
   return 1
 }
 
+# Prints the first picture folder file named ruota-*.$1 within 3 s, or nothing.
+saved_file() {
+  local found
+  for _ in $(seq 30); do
+    found=$(ls "$HOME/Immagini"/ruota-*."$1" 2>/dev/null | head -n 1)
+    [ -n "$found" ] && break
+    sleep 0.1
+  done
+  echo "$found"
+}
+
 if start_ruota desktop; then
   opened=$(geometry)
   for toggle in F11 alt+Return; do
@@ -107,12 +118,7 @@ if start_ruota desktop; then
 
   echo "--- Ctrl+Shift+S saves the picture into the pictures folder and the title says where"
   xdotool key ctrl+shift+s
-  saved=""
-  for _ in $(seq 30); do
-    saved=$(ls "$HOME/Immagini"/ruota-*.png 2>/dev/null | head -n 1)
-    [ -n "$saved" ] && break
-    sleep 0.1
-  done
+  saved=$(saved_file png)
   if [ -n "$saved" ]; then
     "$script" --png "$work/want.png" "$keys" >/dev/null
     to_rgb "$saved" "$work/saved.rgb"
@@ -133,12 +139,7 @@ if start_ruota desktop; then
   echo "--- Ctrl+Shift+E saves the wheel's outline beside the pictures, as ruota-script writes it"
   sleep 1  # a second after the picture, so the names cannot be taken for each other's
   xdotool key ctrl+shift+e
-  outline=""
-  for _ in $(seq 30); do
-    outline=$(ls "$HOME/Immagini"/ruota-*.dxf 2>/dev/null | head -n 1)
-    [ -n "$outline" ] && break
-    sleep 0.1
-  done
+  outline=$(saved_file dxf)
   if [ -n "$outline" ]; then
     "$script" --svg "$work/want.svg" --dxf "$work/want.dxf" "$keys" >/dev/null
     cmp -s "${outline%.dxf}.svg" "$work/want.svg" || fail "the saved SVG is not ruota-script's"
