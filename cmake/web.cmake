@@ -18,7 +18,7 @@ target_link_options(ruota_core PUBLIC -fexceptions -sDISABLE_EXCEPTION_CATCHING=
 set(RUOTA_PAGE_CATCHING _ZN5ruota7Program3runEv _ZN5ruota9link_keysEv _ZN5ruota7Console9read_lineEv)
 list(JOIN RUOTA_PAGE_CATCHING "," page_catching)
 set(RUOTA_PAGE_EXCEPTIONS -fexceptions "SHELL:-sEXCEPTION_CATCHING_ALLOWED=[${page_catching}]")
-add_library(ruota_core_page STATIC ${RUOTA_CORE_SOURCES} ${RUOTA_FONT_SOURCES})
+add_library(ruota_core_page STATIC ${RUOTA_CORE_SOURCES} $<TARGET_OBJECTS:ruota_fonts>)
 target_include_directories(ruota_core_page PUBLIC src ${RUOTA_CONFIGURED_INCLUDE_DIR})
 target_compile_options(ruota_core_page PRIVATE ${RUOTA_CORE_GUARD})
 target_compile_options(ruota_core_page PUBLIC ${RUOTA_PAGE_EXCEPTIONS})
