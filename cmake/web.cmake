@@ -43,7 +43,7 @@ target_include_directories(ruota_web PRIVATE src/app)
 target_link_libraries(ruota_web PRIVATE ruota_core_page)
 set_target_properties(ruota_web PROPERTIES OUTPUT_NAME ruota-program SUFFIX .js)
 target_link_options(ruota_web PRIVATE -sASYNCIFY -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8)
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
 
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 # The page's scripts beside page.js, each one job, put in after it in this order.

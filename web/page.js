@@ -69,6 +69,25 @@ const ruotaPage = (() => {
   }
   const laterPending = () => laterAsked;
 
+  // --- Text for the program --------------------------------------------------------------------
+  // A JavaScript string may hold a lone surrogate (a paste, a field); emscripten's stringToUTF8
+  // would join it with the character after it, which is lost. Every text the program reads from
+  // the page is written into its memory here: lone surrogates dropped, the rest as UTF-8.
+  const loneSurrogates = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+  const encoder = new TextEncoder();
+  const wellFormed = (text) => text.replace(loneSurrogates, '');
+  // The bytes of `text` for the program, without a terminating zero.
+  const utf8Length = (text) => encoder.encode(wellFormed(text)).length;
+  // Writes `text` at `pointer`: whole characters within `capacity` bytes, the last a zero.
+  // Returns the bytes written before the zero.
+  function writeUtf8(text, pointer, capacity) {
+    if (capacity <= 0) return 0;
+    const heap = Module.HEAPU8;  // after the heap has grown, a new view
+    const { written } = encoder.encodeInto(wellFormed(text), heap.subarray(pointer, pointer + capacity - 1));
+    heap[pointer + written] = 0;
+    return written;
+  }
+
   // --- Events and the program's wait ------------------------------------------------------------
   const queue = [];
   let wake = null;
@@ -448,11 +467,11 @@ const ruotaPage = (() => {
   const idleEvent = () => push({ kind: Kind.idle });
   const askIdle = () => afterPaint(idleEvent);
 
-  // push, Kind, noteKey, afterFrame and afterPaint are for the page's other scripts (web/*.js),
-  // which add to this object.
+  // push, Kind, noteKey, afterFrame, afterPaint and writeUtf8 are for the page's other scripts
+  // (web/*.js), which add to this object.
   return { take, wait, idle, showPicture, showCursor, space, place, ringBell, copyText, showEnded,
-           askIdle, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey,
-           isEnded: () => ended };
+           askIdle, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, writeUtf8,
+           utf8Length, isEnded: () => ended };
 })();
 
 // The program's WebAssembly, kept in the page as base64 text: compiled at once, while the

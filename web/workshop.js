@@ -15,8 +15,8 @@ const ruotaWorkshop = (() => {
 
   function ask(args) {
     const text = args.join('\n');
-    const bytes = Module.lengthBytesUTF8(text) + 1;
-    Module.stringToUTF8(text, Module._ruota_workshop_arguments(bytes), bytes);
+    const bytes = ruotaPage.utf8Length(text) + 1;
+    ruotaPage.writeUtf8(text, Module._ruota_workshop_arguments(bytes), bytes);
     return Module.UTF8ToString(Module._ruota_workshop_json());
   }
 

@@ -236,6 +236,32 @@ describe('text and pictures out and in', () => {
     await assertShows(page, `${before}2.5x${'7'.repeat(255)}`);
     await page.close();
   });
+
+  it('drops a lone surrogate of a paste, and keeps the character after it', async () => {
+    // A paste's pieces: text, or [unit, times], a UTF-16 unit made in the page (a lone
+    // surrogate cannot cross to the browser as it is).
+    const pasteUnits = (pieces) => {
+      const text = pieces.map((p) => (typeof p === 'string' ? p : String.fromCharCode(p[0]).repeat(p[1])));
+      const data = new DataTransfer();
+      data.setData('text/plain', text.join(''));
+      document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+    };
+    const cases = [
+      [['1', [0xD800, 1], '2'], '12'],  // a high one before a digit
+      [[[0xDC00, 1], '3'], '3'],        // a low one first
+      [['4', [0xDBFF, 1]], '4'],        // a high one last
+      [[[0xD800, 3000], '6'], '6'],     // pieces of the text with lone ones alone, then a digit
+    ];
+    const page = await freshPage();
+    await d.typeKeys(page, '41');
+    for (const [pieces, typed] of cases) {
+      await page.evaluate(pasteUnits, pieces);
+      await d.settled(page);
+      await assertShows(page, `41${typed}`);
+      await d.typeKeys(page, '{Esc}');
+    }
+    await page.close();
+  });
 });
 
 describe('keys', () => {

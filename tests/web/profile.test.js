@@ -61,6 +61,27 @@ describe('the Profilo panel', () => {
     });
   }
 
+  it('drops a lone surrogate of a field, and keeps the field after it', async () => {
+    const page = await d.openRuota(browser().context);
+    await openPanel(page);
+    await d.typeKeys(page, '413{Enter}20{Enter}');
+    // Made in the page: a lone surrogate cannot cross to the browser as it is.
+    await page.evaluate(() => {
+      const field = (id, value) => {
+        const input = document.getElementById(id);
+        input.value = value;
+        input.dispatchEvent(new Event('input'));
+      };
+      field('profilo-foro', '10');
+      field('profilo-gioco', `0.1${String.fromCharCode(0xD800)}`);
+    });
+    await d.settled(page);
+    const dxf = await downloaded(page, '#profilo-dxf');
+    assert.ok(dxf.bytes.equals(nativeFile('--dxf', '413{Enter}20{Enter}', ['--backlash', '0.1', '--bore', '10'])),
+              'the DXF differs from ruota-script\'s');
+    await page.close();
+  });
+
   it('says why there is no outline, offers no file, and follows a new wheel', async () => {
     const page = await d.openRuota(browser().context);
     await openPanel(page);

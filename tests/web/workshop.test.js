@@ -82,6 +82,23 @@ describe('the workshop panel', () => {
     await page.close();
   });
 
+  it('drops a lone surrogate of a field, and keeps the separator after it', async () => {
+    const page = await d.openRuota(browser().context);
+    await page.click('#officina summary');
+    await d.typeKeys(page, '412{Enter}20{Enter}');
+    // A lone surrogate cannot cross to the browser as it is: it is made in the page.
+    const cases = [['k', 0xD800, '3'], ['pins', 0xDC00, '3.5']];
+    for (const [name, unit, value] of cases) {
+      await page.evaluate(([field, u, v]) => {
+        const input = document.querySelector(`#officina-check [name=${field}]`);
+        input.value = v + String.fromCharCode(u);
+      }, [name, unit, value]);
+    }
+    assert.equal(await answer(page, 'check'),
+                 script(['--check', '--span', '3', '--pins', '3.5', '--json', '412{Enter}20{Enter}']));
+    await page.close();
+  });
+
   it('takes no key from the program unless one of its fields has the focus', async () => {
     const page = await d.openRuota(browser().context);
     await page.click('#officina summary');

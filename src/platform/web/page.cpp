@@ -10,18 +10,20 @@ EM_JS(int, ruota_page_take, (int* numbers, char* text, int capacity), {
   if (!e) return 0;
   HEAP32[numbers >> 2] = e.number | 0;
   HEAP32[(numbers >> 2) + 1] = e.second | 0;
-  HEAP32[(numbers >> 2) + 2] = stringToUTF8(e.text || "", text, capacity);
+  HEAP32[(numbers >> 2) + 2] = ruotaPage.writeUtf8(e.text || "", text, capacity);
   Module.ruotaEventText = e.text || "";
   return e.kind;
 });
 // A piece of the last event's text from UTF-16 unit `from`: whole characters, at most three
-// bytes a unit, so it fits; where the next begins goes to `next`.
+// bytes a unit, so it fits; where the next begins goes to `next`. -1 once the text is all read
+// (a piece of lone surrogates alone is 0 bytes, and more may follow).
 EM_JS(int, ruota_page_text_piece, (int from, char* text, int capacity, int* next), {
   const whole = Module.ruotaEventText;
+  if (from >= whole.length) return -1;
   let end = Math.min(whole.length, from + Math.floor((capacity - 1) / 3));
   if (end < whole.length && (whole.charCodeAt(end - 1) & 0xFC00) == 0xD800) end--;
   HEAP32[next >> 2] = end;
-  return stringToUTF8(whole.substring(from, end), text, capacity);
+  return ruotaPage.writeUtf8(whole.substring(from, end), text, capacity);
 });
 EM_ASYNC_JS(void, ruota_page_wait, (int timeout_ms), {
   await ruotaPage.wait(timeout_ms);
@@ -74,10 +76,10 @@ EM_JS(int, ruota_page_link_length, (), {
   const s = ruotaPage.linkScript();
   if (s === null) return -1;
   if (s === undefined) return -2;
-  return lengthBytesUTF8(s);
+  return ruotaPage.utf8Length(s);
 });
 EM_JS(void, ruota_page_link_read, (char* text, int capacity), {
-  stringToUTF8(ruotaPage.linkScript(), text, capacity);
+  ruotaPage.writeUtf8(ruotaPage.linkScript(), text, capacity);
 });
 EM_JS(void, ruota_page_note_typed, (const char* text, int length), {
   ruotaPage.noteTyped(UTF8ToString(text, length));
@@ -112,7 +114,7 @@ void read_event_text(PastedKeys& keys) {
   int next = 0;
   for (int from = 0;; from = next) {
     const int length = ruota_page_text_piece(from, text.data(), kTextCapacity, &next);
-    if (length == 0 || !keys.take(std::string_view(text.data(), static_cast<std::size_t>(length))))
+    if (length < 0 || !keys.take(std::string_view(text.data(), static_cast<std::size_t>(length))))
       return;
   }
 }
