@@ -9,13 +9,15 @@ target_compile_options(ruota_core PUBLIC -fexceptions)
 target_link_options(ruota_core PUBLIC -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
 
 # The page's own core: the same sources, where only the functions named here catch or clean
-# up: the stop's catch (Program::run), the link's refusal (link_keys), and read_line, whose
-# typed line is the one thing on the heap that a stop leaves behind. Every other call is then a
-# plain call instead of a trip through a JavaScript trampoline, which costs the page most of its
-# time per key; the other frames a stop leaves run no destructors (the README's browser
-# section; the page's test of many restarts checks that nothing piles up). A new catch in the
-# page's code must be named here.
-set(RUOTA_PAGE_CATCHING _ZN5ruota7Program3runEv _ZN5ruota9link_keysEv _ZN5ruota7Console9read_lineEv)
+# up: the stop's catch (Program::run), the link's refusal (link_keys), read_line, whose typed
+# line is the one thing on the heap that a stop leaves behind, and WebOutline::make, which says
+# in the outline panel that the heap could not grow. Every other call is then a plain call
+# instead of a trip through a JavaScript trampoline, which costs the page most of its time per
+# key; the other frames a stop leaves run no destructors (the README's browser section; the
+# page's test of many restarts checks that nothing piles up). A new catch in the page's code
+# must be named here.
+set(RUOTA_PAGE_CATCHING _ZN5ruota7Program3runEv _ZN5ruota9link_keysEv _ZN5ruota7Console9read_lineEv
+  _ZN5ruota10WebOutline4makeERKNS_5RUOTAERKNSt3__212basic_stringIcNS4_11char_traitsIcEENS4_9allocatorIcEEEE)
 list(JOIN RUOTA_PAGE_CATCHING "," page_catching)
 set(RUOTA_PAGE_EXCEPTIONS -fexceptions "SHELL:-sEXCEPTION_CATCHING_ALLOWED=[${page_catching}]")
 add_library(ruota_core_page STATIC ${RUOTA_CORE_SOURCES} $<TARGET_OBJECTS:ruota_fonts>)
@@ -42,7 +44,10 @@ add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_outline.cpp src/
 target_include_directories(ruota_web PRIVATE src/app)
 target_link_libraries(ruota_web PRIVATE ruota_core_page)
 set_target_properties(ruota_web PROPERTIES OUTPUT_NAME ruota-program SUFFIX .js)
+# The heap grows as a large wheel's outline needs, up to 256 MiB: the largest outline allowed
+# (a million points) takes about 100 MiB while its two files are made.
 target_link_options(ruota_web PRIVATE -sASYNCIFY -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=256MB
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
 
 set(web_dir ${CMAKE_SOURCE_DIR}/web)

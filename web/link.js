@@ -4,6 +4,7 @@
 // the last start, without adding to the history, so a reload or a copied link keeps the wheel.
 (() => {
   const kPrefix = '#k=';
+  const kStoppedMark = 'ruota-fermato';  // in the tab's session: the last run stopped
   // The script the page was opened with: null without one, undefined when it cannot be decoded.
   const opened = (() => {
     if (!location.hash.startsWith(kPrefix)) return null;
@@ -19,11 +20,13 @@
   const encode = (script) => encodeURIComponent(script).replace(/%7B/g, '{').replace(/%7D/g, '}');
 
   let typed = '';
+  let stopped = false;  // the program has stopped: the address holds no keys any more
   let pending = false;
   // Written once the key's frame is painted, not at every key of a long script; not left for
   // the page to be idle, since a reload takes the address as it is when it starts.
   function write() {
     pending = false;
+    if (stopped) return;
     const url = typed ? kPrefix + encode(typed) : location.pathname + location.search;
     history.replaceState(history.state, '', url);
   }
@@ -44,6 +47,27 @@
     typed = '';
     later();
   };
+
+  // Whatever stopped the program must not stop it again at the reload: the address keeps no
+  // keys, and the page opened again says why it starts from the menu.
+  ruotaPage.onStopped(() => {
+    stopped = true;
+    history.replaceState(history.state, '', location.pathname + location.search);
+    try {
+      sessionStorage.setItem(kStoppedMark, '1');
+    } catch (err) {
+      // No storage: the page still starts from the menu, only without a word.
+    }
+  });
+  try {
+    if (sessionStorage.getItem(kStoppedMark)) {
+      sessionStorage.removeItem(kStoppedMark);
+      ruotaPage.showNotice('ruota si era fermato per un errore interno: si riparte dal menu.',
+                           { seconds: 10 });
+    }
+  } catch (err) {
+    // No storage, no notice.
+  }
 
   document.getElementById('link').addEventListener('click', () =>
     ruotaPage.copyText(location.href, 'Collegamento copiato negli appunti'));

@@ -467,11 +467,35 @@ const ruotaPage = (() => {
   const idleEvent = () => push({ kind: Kind.idle });
   const askIdle = () => afterPaint(idleEvent);
 
-  // push, Kind, noteKey, afterFrame, afterPaint and writeUtf8 are for the page's other scripts
-  // (web/*.js), which add to this object.
+  // push, Kind, noteKey, afterFrame and afterPaint are for the page's other scripts (web/*.js),
+  // which add to this object.
+  // --- When the program stops -----------------------------------------------------------------
+  // An abort, a trap or an error thrown through the program ends it for good: the page says so,
+  // and whoever keeps something of the run (the address) is told, once.
+  let stopped = false;
+  const stopListeners = [];
+  function programStopped() {
+    if (stopped) return;
+    stopped = true;
+    const why = 'ruota si è fermato per un errore interno: ricaricare la pagina.';
+    byId('keys-line').textContent = why;
+    ruotaPage.showNotice(why, { lasting: true });
+    for (const listener of stopListeners) listener();
+  }
+  const onStopped = (listener) => stopListeners.push(listener);
+  // After a sleep the program runs from a promise: what it throws is a rejection no one handles
+  // (the page's own promises all handle theirs).
+  window.addEventListener('unhandledrejection', programStopped);
+  window.addEventListener('error', (e) => {
+    if (e.error instanceof WebAssembly.RuntimeError) programStopped();
+  });
+
+  // push, Kind, noteKey, afterFrame, afterPaint, writeUtf8 and onStopped are for the page's other
+  // scripts (web/*.js), which add to this object.
   return { take, wait, idle, showPicture, showCursor, space, place, ringBell, copyText, showEnded,
            askIdle, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, writeUtf8,
-           utf8Length, isEnded: () => ended };
+           utf8Length, programStopped, onStopped, isStopped: () => stopped,
+           isEnded: () => ended };
 })();
 
 // The program's WebAssembly, kept in the page as base64 text: compiled at once, while the
@@ -487,14 +511,16 @@ var Module = {
   instantiateWasm: (imports, receive) => {
     ruotaProgram.then((module) => WebAssembly.instantiate(module, imports))
       .then((instance) => receive(instance))
-      .catch((err) => Module.onAbort(err));
+      .catch(() => ruotaPage.programStopped());
     return {};
   },
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
-  onAbort: () => {
-    const why = 'ruota si è fermato per un errore interno: ricaricare la pagina.';
-    document.getElementById('keys-line').textContent = why;
-    ruotaPage.showNotice(why, { lasting: true });
+  onAbort: () => ruotaPage.programStopped(),
+  // What the program throws before its first sleep comes here, as does its first sleep itself
+  // (emscripten's ExitStatus, which is no stop).
+  quit: (status, thrown) => {
+    if (!thrown || thrown.name !== 'ExitStatus') ruotaPage.programStopped();
+    throw thrown;
   },
 };

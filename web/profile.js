@@ -1,8 +1,9 @@
 'use strict';
 // The "Profilo" panel: the wheel's outline, 1:1 in mm, previewed and downloaded as SVG and DXF,
 // byte for byte what ruota-script --svg and --dxf write, since the program's own C++ makes both.
-// The fields go to the program as an event; it answers through show() then, and again after
-// every picture that changed the wheel.
+// Only while the panel is open: its fields go to the program as an event when it opens and when
+// they change; it answers through show() then, and again after every picture that changed the
+// wheel. A closed panel costs nothing: a large wheel's outline takes tens of megabytes.
 const ruotaProfile = (() => {
   const byId = (id) => document.getElementById(id);
   const backlash = byId('profilo-gioco');
@@ -14,11 +15,18 @@ const ruotaProfile = (() => {
   const files = { svg: null, dxf: null, name: 'ruota' };
   let previewUrl = null;
 
+  const panel = byId('profilo').querySelector('details');
+
   function send() {
-    ruotaPage.push({ kind: ruotaPage.Kind.outline, text: `${backlash.value}\n${bore.value}` });
+    if (panel.open)
+      ruotaPage.push({ kind: ruotaPage.Kind.outline, number: 1, text: `${backlash.value}\n${bore.value}` });
   }
   backlash.addEventListener('input', send);
   bore.addEventListener('input', send);
+  panel.addEventListener('toggle', () => {
+    if (panel.open) send();
+    else ruotaPage.push({ kind: ruotaPage.Kind.outline, number: 0 });
+  });
 
   const kib = (text) => `${(text.length / 1024).toFixed(1)} KiB`;
 
@@ -57,6 +65,5 @@ const ruotaProfile = (() => {
   svgButton.addEventListener('click', () => download(files.svg, 'svg'));
   dxfButton.addEventListener('click', () => download(files.dxf, 'dxf'));
 
-  send();
   return { show };
 })();

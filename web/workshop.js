@@ -111,11 +111,14 @@ const ruotaWorkshop = (() => {
   }
 
   // The wheel may have changed whenever the program shows a picture; the panel asks once the
-  // picture is painted.
+  // picture is painted, and only while it is open, or when it opens.
+  const details = document.getElementById('officina-details');
   function refresh() {
+    if (!details.open) return;
     show('check', argsOf('check'));
     show('mate', argsOf('mate'));
   }
+  details.addEventListener('toggle', refresh);
   const showPicture = ruotaPage.showPicture;
   ruotaPage.showPicture = (...picture) => {
     showPicture(...picture);

@@ -1,6 +1,7 @@
 #include "web_outline.h"
 
 #include <cstring>
+#include <new>
 
 #include "script/typed_number.h"
 #include "workshop/outline_files.h"
@@ -54,7 +55,16 @@ std::optional<PageOutline> WebOutline::make(const RUOTA& r, const std::string& f
   std::string inputs = inputs_of(r, fields);
   if (last_inputs_ == inputs) return std::nullopt;
   last_inputs_ = std::move(inputs);
-  return outline_for(r, fields);
+  // A browser may refuse the heap's growth before its maximum: the panel says so and the
+  // program goes on. The frames the failure leaves skip their destructors (cmake/web.cmake), so
+  // what they held stays taken until the page is reloaded.
+  try {
+    return outline_for(r, fields);
+  } catch (const std::bad_alloc&) {
+    return none(
+        "la pagina non ha la memoria per questo profilo (ruota-script --svg e --dxf lo "
+        "scrivono)");
+  }
 }
 
 }  // namespace ruota

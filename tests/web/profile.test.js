@@ -61,6 +61,26 @@ describe('the Profilo panel', () => {
     });
   }
 
+  it('makes no outline while it is closed', async () => {
+    const page = await d.openRuota(browser().context);
+    await d.typeKeys(page, '413{Enter}20{Enter}');
+    const made = () => page.evaluate(() => document.getElementById('profilo-stato').textContent);
+    // The panel's toggle comes as a task of its own, after the click.
+    const shows = (wheel) => page.waitForFunction(
+      (w) => document.getElementById('profilo-stato').textContent.startsWith(w), wheel);
+    assert.equal(await made(), 'Nessun profilo: nessuna ruota calcolata.');
+    await openPanel(page);
+    await shows('Ruota di 20 denti, modulo 3 mm');
+    await openPanel(page);  // closed again: the next wheel's outline is not made
+    // Its toggle, a task of its own, is handled frames before the next key.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    await d.typeKeys(page, 'R410.5{Enter}200{Enter}');
+    assert.match(await made(), /Ruota di 20 denti, modulo 3 mm/);
+    await openPanel(page);
+    await shows('Ruota di 200 denti, modulo 0.5 mm');
+    await page.close();
+  });
+
   it('drops a lone surrogate of a field, and keeps the field after it', async () => {
     const page = await d.openRuota(browser().context);
     await openPanel(page);

@@ -75,10 +75,25 @@ describe('the workshop panel', () => {
   it('says when there is no wheel', async () => {
     const page = await d.openRuota(browser().context);
     await d.typeKeys(page, '4');
+    await page.click('#officina summary');
     await page.waitForFunction(() => ruotaWorkshop.answers.check !== null);
     assert.match(await page.evaluate(() => ruotaWorkshop.answers.check), /"error":"the keys computed no wheel"/);
-    await page.click('#officina summary');
     assert.match(await page.textContent('#officina-check .answer'), /Nessuna ruota calcolata/);
+    await page.close();
+  });
+
+  it('asks the program nothing while it is closed, and answers when it opens', async () => {
+    const page = await d.openRuota(browser().context);
+    await d.typeKeys(page, '412{Enter}20{Enter}');
+    assert.equal(await page.evaluate(() => ruotaWorkshop.answers.check), null);
+    await page.click('#officina summary');
+    await page.waitForFunction(() => ruotaWorkshop.answers.check !== null);
+    assert.equal(await page.evaluate(() => ruotaWorkshop.answers.check),
+                 script(['--check', '--json', '412{Enter}20{Enter}']));
+    await page.click('#officina summary');  // closed again: a new wheel is not asked about
+    await d.typeKeys(page, 'R413{Enter}30{Enter}');
+    assert.equal(await page.evaluate(() => ruotaWorkshop.answers.check),
+                 script(['--check', '--json', '412{Enter}20{Enter}']));
     await page.close();
   });
 

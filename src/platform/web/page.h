@@ -28,7 +28,8 @@ struct Event {
     copy,      // the screen is wanted as text
     paste,     // text pasted into the page (text)
     restart,   // the restart control, after the program has ended
-    outline,   // the outline panel's fields changed (text: "BACKLASH\nBORE", as typed)
+    outline,   // the outline panel opened or its fields changed (number 1, text: "BACKLASH\nBORE"
+               // as typed), or it closed (number 0)
     idle,      // the picture asked for by ask_idle is painted and the page has nothing to do
   };
   Kind kind = Kind::none;

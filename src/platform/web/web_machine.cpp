@@ -147,6 +147,10 @@ void WebMachine::handle(const page::Event& e) {
       if (ended_) restart_ = true;
       return;
     case Kind::outline:
+      if (e.number == 0) {  // the panel closed: no outline until it opens again
+        outline_fields_.reset();
+        return;
+      }
       outline_fields_ = e.text;
       send_outline();
       return;

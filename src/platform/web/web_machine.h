@@ -37,7 +37,8 @@ class WebMachine : public Machine {
   void wait_for_restart();
 
   // Makes the outline for the panel's fields ("BACKLASH\nBORE"), or nothing when it is what the
-  // page already shows. Asked when the fields change and after a picture once they have.
+  // page already shows. Asked while the panel is open: when it opens, when its fields change and
+  // after a picture.
   using OutlineMaker = std::function<std::optional<PageOutline>(const std::string& fields)>;
   void set_outline_maker(OutlineMaker make) { make_outline_ = std::move(make); }
   // Keys typed before any of the page's, as if the user had typed them (a link's keys).
@@ -64,7 +65,7 @@ class WebMachine : public Machine {
   void after_picture();
 
   OutlineMaker make_outline_;
-  std::optional<std::string> outline_fields_;  // once the panel has sent them
+  std::optional<std::string> outline_fields_;  // while the panel is open
   std::deque<Key> keys_;
   std::function<void(const Key&)> key_taken_;
   ScreenTextFeed text_feed_;
