@@ -1,7 +1,8 @@
 'use strict';
 // A link to a wheel: the address may hold a key script ("#k=" and the script, URL-encoded),
-// which the program types at its start; after each key the address holds the keys typed since
-// the last start, without adding to the history, so a reload or a copied link keeps the wheel.
+// which the program types at its start; after each key the address holds the keys a link must
+// replay to come back to the present screen (the program decides which: at most what a link
+// replays), without adding to the history, so a reload or a copied link keeps the wheel.
 (() => {
   const kPrefix = '#k=';
   const kStoppedMark = 'ruota-fermato';  // in the tab's session: the last run stopped
@@ -20,6 +21,7 @@
   const encode = (script) => encodeURIComponent(script).replace(/%7B/g, '{').replace(/%7D/g, '}');
 
   let typed = '';
+  let cut = false;      // the keys since the menu are more than a link replays
   let stopped = false;  // the program has stopped: the address holds no keys any more
   let pending = false;
   // Written once the key's frame is painted, not at every key of a long script; not left for
@@ -39,13 +41,27 @@
     pending = true;
     ruotaPage.afterFrame(write);
   }
+  // The program's record, as it changes: a key more, a record made anew, or none at all.
   ruotaPage.noteTyped = (text) => {
     typed += text;
     later();
   };
+  ruotaPage.recordTyped = (script) => {
+    typed = script;
+    cut = false;
+    later();
+  };
   ruotaPage.forgetTyped = () => {
     typed = '';
+    cut = false;
     later();
+  };
+  ruotaPage.cutLink = (maxKeys) => {
+    typed = '';
+    cut = true;
+    later();
+    ruotaPage.showNotice(`Il link non arriva qui: più di ${maxKeys} tasti dal menu. ` +
+                         'Ricaricando si riparte dal menu.', { seconds: 10 });
   };
 
   // Whatever stopped the program must not stop it again at the reload: the address keeps no
@@ -70,5 +86,6 @@
   }
 
   document.getElementById('link').addEventListener('click', () =>
-    ruotaPage.copyText(location.href, 'Collegamento copiato negli appunti'));
+    ruotaPage.copyText(location.href, cut ? 'Collegamento copiato: porta al menu, non qui'
+                                          : 'Collegamento copiato negli appunti'));
 })();

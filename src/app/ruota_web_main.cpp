@@ -1,19 +1,24 @@
 // ruota in a web page: the program on the page's canvas; when it ends, the last screen stays
 // until the page's restart control starts it again. The keys of a link in the address are typed
-// first, and the address keeps every key typed since the last start. The workshop's and the
-// "Profilo" panels ask for the figures and the outline of the wheel the running program holds.
+// first, and the address keeps the keys a link replays to come back to the present screen. The
+// workshop's and the "Profilo" panels ask for the figures and the outline of the wheel the
+// running program holds.
 #include "platform/web/page.h"
 #include "platform/web/web_machine.h"
 #include "program/program.h"
-#include "script/key_script.h"
 #include "web_link.h"
 #include "web_outline.h"
 #include "web_workshop.h"
 
 int main() {
   ruota::WebMachine machine;
-  machine.on_key_taken(
-      [](const ruota::Key& key) { ruota::page::note_typed(ruota::key_script_text(key)); });
+  ruota::LinkRecord record(ruota::kLinkMaxKeys);
+  const ruota::Program* running = nullptr;
+  machine.on_key_taken([&](const ruota::Key& key) {
+    const bool on_main_menu =
+        running && running->showing() == ruota::Showing{ruota::Screen::MAINPROG};
+    ruota::record_for_link(record, key, on_main_menu);
+  });
   machine.type_first(ruota::link_keys());
   ruota::WebOutline outline;
   const ruota::RUOTA* wheel = nullptr;  // the running program's
@@ -23,10 +28,12 @@ int main() {
   });
   for (;;) {
     ruota::Program program(machine);
+    running = &program;
     wheel = &program.ruota();
     ruota::web_workshop::read_wheel_of(&program.ruota());
     program.run();
     machine.wait_for_restart();
+    record.clear();
     ruota::page::forget_typed();
   }
 }

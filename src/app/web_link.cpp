@@ -36,4 +36,21 @@ std::deque<Key> link_keys() {
   return keys;
 }
 
+void record_for_link(LinkRecord& record, const Key& key, bool on_start_screen) {
+  std::string text = key_script_text(key);
+  switch (record.take(text, on_start_screen)) {
+    case LinkRecord::Change::appended:
+      page::note_typed(text);
+      return;
+    case LinkRecord::Change::restarted:
+      page::record_typed(record.script());
+      return;
+    case LinkRecord::Change::cut:
+      page::cut_link(kLinkMaxKeys);
+      return;
+    case LinkRecord::Change::none:
+      return;
+  }
+}
+
 }  // namespace ruota

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/keys.h"
+#include "platform/link_record.h"
 
 namespace ruota {
 
@@ -14,5 +15,10 @@ inline constexpr std::size_t kLinkMaxKeys = 4096;
 // page types at once). A script that is not valid types nothing, and the page says why in one
 // line.
 std::deque<Key> link_keys();
+
+// The address after a key the program took: the record of the keys a link replays, kept
+// within kLinkMaxKeys. `on_start_screen` when the program took it on the main menu, which a
+// link reaches with no keys.
+void record_for_link(LinkRecord& record, const Key& key, bool on_start_screen);
 
 }  // namespace ruota

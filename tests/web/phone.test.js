@@ -294,6 +294,42 @@ describe('a link to a wheel', () => {
     await page.closeAll();
   });
 
+  // Keys that fill a number prompt and clear it: 4 000 keys, none refused.
+  const filler = `${'1'.repeat(99)}{Esc}`.repeat(40);
+
+  it('records from the last return to the menu when the keys pass what a link replays', async () => {
+    // 4 095 keys that end on the menu, then a wheel typed: the 4 097th key would pass 4 096.
+    const opened = `41${filler}${'1'.repeat(86)}{Esc}3{Enter}20{Enter}R`;
+    assert.equal(d.presses(opened).length, 4095);
+    const page = await openIn(phone, link(opened));
+    await d.typeKeys(page, '413{Enter}20{Enter}');
+    await page.waitForFunction(() => location.hash.length < 100);
+    assert.equal(await page.evaluate(() => decodeURIComponent(location.hash)), '#k=413{Enter}20{Enter}');
+    await page.reload();
+    await d.settled(page);
+    assert.equal(await d.canvasMatchesScript(page, '413{Enter}20{Enter}'), null);
+    await page.closeAll();
+  });
+
+  it('says that the link is cut when no return to the menu is in reach, and records again from it', async () => {
+    const context = await browser().newContext(phone);
+    const page = await d.openRuota(context, { url: link(`41${filler}${'1'.repeat(93)}`) });  // 4 095 keys
+    page.touch = true;
+    await d.typeKeys(page, '{Esc}3{Enter}');
+    await page.waitForFunction(() => location.hash === '');
+    assert.match(await page.textContent('#notice'), /^Il link non arriva qui: più di 4096 tasti dal menu\./);
+    await page.evaluate(() => {
+      Object.defineProperty(navigator, 'clipboard', { value: { writeText: async () => {} }, configurable: true });
+    });
+    await press(page, '#link');
+    await page.waitForFunction(() => /porta al menu/.test(document.getElementById('notice').textContent));
+    // Back on the menu, the keys from there are the record again.
+    await d.typeKeys(page, '20{Enter}R5');
+    await page.waitForFunction(() => location.hash !== '');
+    assert.equal(await page.evaluate(() => decodeURIComponent(location.hash)), '#k=5');
+    await context.close();
+  });
+
   const bad = [['an unknown key', '41{Foo}', /\{Foo\}/], ['an unterminated key', '4{Enter', /\{Enter/],
                ['text that is not URL-encoded', '%E0%A4%A', /decifrabile/]];
   for (const [what, fragment, reason] of bad) {

@@ -84,8 +84,14 @@ EM_JS(void, ruota_page_link_read, (char* text, int capacity), {
 EM_JS(void, ruota_page_note_typed, (const char* text, int length), {
   ruotaPage.noteTyped(UTF8ToString(text, length));
 });
+EM_JS(void, ruota_page_record_typed, (const char* script, int length), {
+  ruotaPage.recordTyped(UTF8ToString(script, length));
+});
 EM_JS(void, ruota_page_forget_typed, (), {
   ruotaPage.forgetTyped();
+});
+EM_JS(void, ruota_page_cut_link, (int max_keys), {
+  ruotaPage.cutLink(max_keys);
 });
 // clang-format on
 
@@ -195,8 +201,16 @@ void note_typed(std::string_view key_text) {
   ruota_page_note_typed(key_text.data(), static_cast<int>(key_text.size()));
 }
 
+void record_typed(std::string_view script) {
+  ruota_page_record_typed(script.data(), static_cast<int>(script.size()));
+}
+
 void forget_typed() {
   ruota_page_forget_typed();
+}
+
+void cut_link(std::size_t max_keys) {
+  ruota_page_cut_link(static_cast<int>(max_keys));
 }
 
 }  // namespace ruota::page

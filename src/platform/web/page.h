@@ -2,6 +2,7 @@
 // The page around the canvas, as the web machine sees it: the only code that talks to the
 // browser's JavaScript (page.js in the web/ folder).
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -91,8 +92,12 @@ struct LinkScript {
   std::string refused;
 };
 LinkScript link_script();
-// A key the program took, in the key syntax; the address keeps every key since the last start.
+// The keys the address holds for a link back to the present screen: one more key (in the key
+// syntax), all of them anew, none (a new run), or none because a link of at most `max_keys`
+// keys cannot come back here, which the page says.
 void note_typed(std::string_view key_text);
+void record_typed(std::string_view script);
 void forget_typed();
+void cut_link(std::size_t max_keys);
 
 }  // namespace ruota::page
