@@ -83,7 +83,8 @@ const ruotaPage = (() => {
   function writeUtf8(text, pointer, capacity) {
     if (capacity <= 0) return 0;
     const heap = Module.HEAPU8;  // after the heap has grown, a new view
-    const { written } = encoder.encodeInto(wellFormed(text), heap.subarray(pointer, pointer + capacity - 1));
+    const room = heap.subarray(pointer, pointer + capacity - 1);
+    const { written } = encoder.encodeInto(wellFormed(text), room);
     heap[pointer + written] = 0;
     return written;
   }
@@ -467,8 +468,6 @@ const ruotaPage = (() => {
   const idleEvent = () => push({ kind: Kind.idle });
   const askIdle = () => afterPaint(idleEvent);
 
-  // push, Kind, noteKey, afterFrame and afterPaint are for the page's other scripts (web/*.js),
-  // which add to this object.
   // --- When the program stops -----------------------------------------------------------------
   // An abort, a trap or an error thrown through the program ends it for good: the page says so,
   // and whoever keeps something of the run (the address) is told, once.
@@ -490,12 +489,11 @@ const ruotaPage = (() => {
     if (e.error instanceof WebAssembly.RuntimeError) programStopped();
   });
 
-  // push, Kind, noteKey, afterFrame, afterPaint, writeUtf8 and onStopped are for the page's other
-  // scripts (web/*.js), which add to this object.
+  // push, Kind, noteKey, afterFrame, afterPaint, writeUtf8, utf8Length, programStopped and
+  // onStopped are for the page's other scripts (web/*.js), which add to this object.
   return { take, wait, idle, showPicture, showCursor, space, place, ringBell, copyText, showEnded,
            askIdle, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, writeUtf8,
-           utf8Length, programStopped, onStopped, isStopped: () => stopped,
-           isEnded: () => ended };
+           utf8Length, programStopped, onStopped, isEnded: () => ended };
 })();
 
 // The program's WebAssembly, kept in the page as base64 text: compiled at once, while the

@@ -18,8 +18,8 @@ const ruotaProfile = (() => {
   const panel = byId('profilo').querySelector('details');
 
   function send() {
-    if (panel.open)
-      ruotaPage.push({ kind: ruotaPage.Kind.outline, number: 1, text: `${backlash.value}\n${bore.value}` });
+    if (!panel.open) return;
+    ruotaPage.push({ kind: ruotaPage.Kind.outline, number: 1, text: `${backlash.value}\n${bore.value}` });
   }
   backlash.addEventListener('input', send);
   bore.addEventListener('input', send);
