@@ -33,10 +33,10 @@ target_link_options(ruota_core_page PUBLIC ${RUOTA_PAGE_EXCEPTIONS})
 # while the rest loads. A key wait sleeps on a promise (Asyncify) instead of spinning.
 file(GLOB RUOTA_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 # The workshop panel's answers: ruota-script's own code for them, called from web/workshop.js.
-set(RUOTA_WEB_WORKSHOP_SOURCES src/app/web_workshop.cpp src/app/script/workshop_options.cpp
-  src/app/script/workshop_report.cpp src/app/script/script_options.cpp
-  src/app/script/json_text.cpp src/app/script/shortest_decimal.cpp
-  src/app/script/outline_options.cpp src/app/script/typed_number.cpp)
+set(RUOTA_WEB_WORKSHOP_SOURCES src/app/web_workshop.cpp src/app/script/option_rows.cpp
+  src/app/script/nearest_name.cpp src/app/script/workshop_report.cpp
+  src/app/script/script_options.cpp src/app/script/json_text.cpp
+  src/app/script/shortest_decimal.cpp src/app/script/typed_number.cpp)
 # A link's keys are read by ruota-script's own key syntax.
 add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_outline.cpp src/app/web_link.cpp
   src/app/web_heap.cpp

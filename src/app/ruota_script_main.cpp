@@ -106,8 +106,7 @@ int main(int argc, char** argv) {
       ruota::parse_command_line(ruota::argument_bytes(argc, argv));
   switch (parsed.kind) {
     case ruota::ParsedCommandLine::Kind::help:
-      if (!ruota::write_standard_output(std::string(ruota::usage_text()) +
-                                        ruota::workshop_usage_text()))
+      if (!ruota::write_standard_output(ruota::usage_text()))
         return closed(fail(kFailed, "cannot write the usage to standard output"));
       return closed(kStopped);
     case ruota::ParsedCommandLine::Kind::error:

@@ -1,18 +1,21 @@
 #pragma once
 // The outline as the files a laser, a router, a printer or a CAD program opens, in mm, 1:1:
-// the same bytes on every machine (the vertices are on outline.h's 10 nm grid, written exactly).
+// the same bytes on every machine (the vertices are on the 10 nm grid, written exactly). The
+// outline is drawn once; export/'s writers spell the drawing.
 #include <string>
 
+#include "export/drawing.h"
 #include "workshop/outline.h"
 
 namespace ruota {
 
-// SVG 1.1: width and height in mm with a viewBox in mm (y upwards, as in the DXF, so both show
-// the wheel alike), a <title> naming the wheel, the outline as one path and the bore as another;
-// no script, no external reference.
-std::string svg_outline(const Outline& outline);
+// The outline centred on the origin, its bore a hole, on a square sheet half a millimetre
+// wider than the tip circle all round, so a stroke at the tips is not cut. It points into
+// `outline`, which must outlive it.
+Drawing drawing_of(const Outline& outline);
 
-// ASCII DXF R2000 in mm: the outline as one closed LWPOLYLINE, the bore as a CIRCLE.
+// SVG 1.1 and ASCII DXF R2000 (export/svg_writer.h, export/dxf_writer.h).
+std::string svg_outline(const Outline& outline);
 std::string dxf_outline(const Outline& outline);
 
 // "Ruota di 20 denti, modulo 3 mm": the wheel named in the files.

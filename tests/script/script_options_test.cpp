@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "script/option_rows.h"
+
 namespace ruota {
 namespace {
 
@@ -60,8 +64,19 @@ TEST(ScriptOptions, BadArgumentsAreOneLineErrors) {
       {{"x", "--png"}, "--png needs a FILE"},
       {{"--png=", "x"}, "--png needs a FILE"},
       {{"--png", "a.png", "--png", "b.png", "x"}, "--png given more than once"},
-      {{"--colour", "x"}, "unknown option --colour"},
-      {{"--STATUS", "x"}, "unknown option --STATUS"},
+      // A misspelt option gets the nearest name, case aside; a name far from all gets none.
+      {{"--colour", "x"}, "unknown option --colour; did you mean --colours?"},
+      {{"--STATUS", "x"}, "unknown option --STATUS; did you mean --status?"},
+      {{"--check", "--spna", "3", "x"}, "unknown option --spna; did you mean --span?"},
+      {{"--idnetify", "20", "44"}, "unknown option --idnetify; did you mean --identify?"},
+      {{"--xyzzy", "x"}, "unknown option --xyzzy"},
+      {{"--j", "x"}, "unknown option --j"},
+      {{"--json=yes", "x"}, "--json takes no value"},
+      {{"--check=1", "x"}, "--check takes no value"},
+      {{"--check", "--check", "x"}, "--check given more than once"},
+      // An option of another mode says which modes it goes with.
+      {{"--odd", "x"}, "--odd goes only with --identify"},
+      {{"--span", "3", "x"}, "--span goes only with --identify or --check"},
       {{"x", "y"}, "extra argument y"},
       {{"--", "x", "y"}, "extra argument y"},
       // What --json and --batch refuse: a listing's extras, a file or a status for many runs.
@@ -92,6 +107,97 @@ TEST(ScriptOptions, UsageNamesEveryOptionAndToken) {
                            "{Up}", "{Alt+A}", "{Ctrl+C}", "{Ctrl+Break}", "{Wait N}", "{{",
                            "screen=graphics|text beeps=N state=key|number|ended"})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
+}
+
+// Every row is tested here without code of its own: a row added is a row tested.
+std::vector<std::string> sample_values(const char* value_name) {
+  const std::string v = value_name ? value_name : "";
+  if (v == "") return {};
+  if (v == "FILE") return {"out.file"};
+  if (v == "MM") return {"0.5"};
+  if (v == "K") return {"3"};
+  if (v == "D") return {"3.5"};
+  if (v == "K:WK:WK1") return {"3:15.3:21.2"};
+  ADD_FAILURE() << "no sample value for " << v << ": add one here";
+  return {};
+}
+
+// The shortest command line of `mode` that runs with `option`'s `extra` arguments in it.
+std::vector<std::string> command_line(const ModeRow& mode, const OptionRow& option,
+                                      const std::vector<std::string>& extra) {
+  std::vector<std::string> args;
+  if (*mode.flag != '\0') args.emplace_back(mode.flag);
+  if (mode.mode == Mode::identify) args.insert(args.end(), {"20", "44"});
+  if (mode.mode == Mode::mate) args.emplace_back("40");
+  for (const NeedsRow& n : needs_rows())
+    if (std::string_view(n.option) == option.name && has(option.modes, mode.mode))
+      args.insert(args.end(), {n.either, "o.svg"});
+  args.insert(args.end(), extra.begin(), extra.end());
+  if (mode.needs_wheel && std::string_view(option.name) != "--batch") args.emplace_back("x");
+  return args;
+}
+
+// The modes of every row named `name` (--span has one row for each reading it takes).
+Modes modes_of(std::string_view name) {
+  Modes modes = 0;
+  for (const OptionRow& o : option_rows())
+    if (name == o.name) modes |= o.modes;
+  return modes;
+}
+
+TEST(ScriptOptions, EveryRowIsReadInBothFormsOnceAndOnlyInItsModes) {
+  for (const OptionRow& option : option_rows()) {
+    if (std::string_view(option.name) == "--help") continue;
+    const std::string name = option.name;
+    const std::vector<std::string> values = sample_values(option.value_name);
+    std::vector<std::string> spaced{name};
+    spaced.insert(spaced.end(), values.begin(), values.end());
+    for (const ModeRow& mode : mode_rows()) {
+      SCOPED_TRACE(name + " with the mode " + (*mode.flag ? mode.flag : "of the screens"));
+      const ParsedCommandLine parsed = parse_command_line(command_line(mode, option, spaced));
+      if (!has(option.modes, mode.mode)) {
+        if (has(modes_of(option.name), mode.mode)) continue;  // another row of the name
+        ASSERT_EQ(parsed.kind, Kind::error);
+        EXPECT_TRUE(parsed.error.starts_with(name + " goes only with ") ||
+                    parsed.error.starts_with(name + " does not go with "))
+            << parsed.error;
+        continue;
+      }
+      ASSERT_EQ(parsed.kind, Kind::run) << parsed.error;
+      if (values.empty()) {
+        EXPECT_EQ(parse_command_line(command_line(mode, option, {name + "=1"})).error,
+                  name + " takes no value");
+        continue;
+      }
+      const ParsedCommandLine joined =
+          parse_command_line(command_line(mode, option, {name + "=" + values[0]}));
+      ASSERT_EQ(joined.kind, Kind::run) << joined.error;
+      EXPECT_EQ(joined.options, parsed.options);
+      std::vector<std::string> twice = spaced;
+      twice.insert(twice.end(), spaced.begin(), spaced.end());
+      EXPECT_EQ(parse_command_line(command_line(mode, option, twice)).error,
+                name + " given more than once");
+      EXPECT_EQ(parse_command_line({*mode.flag ? mode.flag : "x", name}).error,
+                name + " needs a " + (values[0] == "out.file" ? "FILE" : "value"));
+    }
+  }
+}
+
+TEST(ScriptOptions, UsageShowsEveryRow) {
+  const std::string usage = usage_text();
+  for (const OptionRow& option : option_rows()) {
+    const std::string entry = "  " + std::string(option.name) +
+                              (option.value_name ? std::string(" ") + option.value_name : "");
+    const std::string bracketed = "[" + entry.substr(2) + "]";
+    EXPECT_TRUE(usage.find("\n" + entry + " ") != std::string::npos ||
+                usage.find(bracketed) != std::string::npos)
+        << option.name;
+  }
+  for (const ModeRow& mode : mode_rows()) {
+    std::istringstream lines(mode.synopsis);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_NE(usage.find(line + "\n"), std::string::npos) << line;
+  }
 }
 
 }  // namespace

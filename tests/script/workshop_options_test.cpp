@@ -1,9 +1,8 @@
 // The workshop's command lines: what each option reads, and the one-line errors.
-#include "script/workshop_options.h"
-
 #include <gtest/gtest.h>
 
 #include "script/script_options.h"
+#include "script/workshop_request.h"
 
 namespace ruota {
 namespace {
@@ -39,6 +38,7 @@ TEST(WorkshopOptions, ReadsEachRequest) {
        true,
        false},
       {{"--check", "--batch", "--pins", "3.5", "--span", "5"}, check, "", false, true},
+      {{"--check", "--batch", "--pins=3.5", "--span=5"}, check, "", false, true},
       {{"--mate", "60", "--internal", "--", "--x"}, mate, "--x", false, false},
   };
   for (const auto& c : cases) {

@@ -1,10 +1,8 @@
 #pragma once
-// ruota-script's outline options: --svg FILE, --dxf FILE ("-" for standard output), with
+// What ruota-script's outline options ask: --svg FILE, --dxf FILE ("-" for standard output), with
 // --backlash MM, --bore MM and --tolerance MM.
-#include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace ruota {
 
@@ -18,16 +16,5 @@ struct OutlineOptions {
   bool to_standard_output() const { return svg_path == "-" || dxf_path == "-"; }
   bool operator==(const OutlineOptions&) const = default;
 };
-
-// When args[i] is an outline option, takes it (and its value, moving i on) and returns true;
-// a bad value leaves its one-line reason in `error`. Otherwise returns false.
-bool take_outline_option(const std::vector<std::string>& args, std::size_t& i,
-                         OutlineOptions& options, std::string& error);
-
-// Why the outline options do not go together or with the others, or "" when they do.
-std::string outline_options_conflict(const OutlineOptions& options, bool batch, bool json);
-
-// The options' lines of the usage.
-const char* outline_usage_text();
 
 }  // namespace ruota

@@ -1,6 +1,10 @@
 #include "script/script_options.h"
 
+#include <set>
 #include <string_view>
+
+#include "script/nearest_name.h"
+#include "script/option_rows.h"
 
 namespace ruota {
 
@@ -10,141 +14,204 @@ ParsedCommandLine error(std::string message) {
   return {ParsedCommandLine::Kind::error, {}, std::move(message)};
 }
 
+bool is_option(std::string_view arg) {
+  return arg.starts_with("--") && arg != "--";
+}
+
+const ModeRow* mode_named(std::string_view flag) {
+  for (const ModeRow& m : mode_rows())
+    if (*m.flag != '\0' && flag == m.flag) return &m;
+  return nullptr;
+}
+
+const ModeRow& mode_row(Mode mode) {
+  for (const ModeRow& m : mode_rows())
+    if (m.mode == mode) return m;
+  return mode_rows().front();
+}
+
+bool takes_a_value(std::string_view name) {
+  for (const OptionRow& o : option_rows())
+    if (name == o.name) return o.value_name != nullptr;
+  return false;
+}
+
+// "--name=VALUE" as its name and value.
+struct Split {
+  std::string_view name;
+  std::optional<std::string> value;
+};
+
+Split split(const std::string& arg) {
+  const std::size_t equals = arg.find('=');
+  if (equals == std::string::npos) return {arg, std::nullopt};
+  return {std::string_view(arg).substr(0, equals), arg.substr(equals + 1)};
+}
+
+// "--a, --b or --c": the flags of `modes`.
+std::string flags_of(Modes modes) {
+  std::vector<std::string> flags;
+  for (const ModeRow& m : mode_rows())
+    if (has(modes, m.mode) && *m.flag != '\0') flags.push_back(m.flag);
+  std::string out;
+  for (std::size_t i = 0; i < flags.size(); ++i)
+    out += (i == 0 ? "" : i + 1 == flags.size() ? " or " : ", ") + flags[i];
+  return out;
+}
+
+// Why `name`, an option of other modes, does not go with `mode`.
+std::string not_of_mode(std::string_view name, const ModeRow& mode) {
+  Modes modes = 0;
+  for (const OptionRow& o : option_rows())
+    if (name == o.name) modes |= o.modes;
+  const std::string option(name);
+  const bool workshop = mode.mode != Mode::screens;
+  if (workshop && (modes & kWorkshopModes) == 0)
+    return option + " does not go with " + flags_of(kWorkshopModes);
+  if ((modes & (modes - 1)) == 0) return option + " goes only with " + flags_of(modes);
+  if (workshop) return option + " does not go with " + mode.flag;
+  return option + " goes only with " + flags_of(modes);
+}
+
+std::string unknown(std::string_view name) {
+  std::vector<std::string> names;
+  for (const OptionRow& o : option_rows()) names.emplace_back(o.name);
+  for (const ModeRow& m : mode_rows())
+    if (*m.flag != '\0') names.emplace_back(m.flag);
+  std::string message = "unknown option " + std::string(name);
+  if (const auto near = nearest_name(name, names)) message += "; did you mean " + *near + "?";
+  return message;
+}
+
+// The first pass: --help, which wins, and the mode its flag names (values of options skipped,
+// so a FILE may be called "--check").
+ParsedCommandLine mode_of(const std::vector<std::string>& args, const ModeRow*& mode) {
+  const ModeRow* named = nullptr;
+  std::string reason;
+  for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help") return {ParsedCommandLine::Kind::help, {}, {}};
+    if (const ModeRow* m = mode_named(arg); m && reason.empty()) {
+      if (named == m) reason = arg + " given more than once";
+      if (named && named != m) reason = std::string(named->flag) + " does not go with " + arg;
+      named = m;
+    } else if (takes_a_value(arg)) {
+      ++i;
+    }
+  }
+  if (!reason.empty()) return error(reason);
+  mode = named ? named : &mode_row(Mode::screens);
+  return {};
+}
+
+// The outputs that cannot share standard output or a file.
+std::string outputs_conflict(const ScriptOptions& options) {
+  const OutlineOptions& outline = options.outline;
+  if (outline.svg_path == "-" && outline.dxf_path == "-")
+    return "--svg - and --dxf - cannot both take standard output";
+  if (outline.svg_path && outline.svg_path == outline.dxf_path)
+    return "--svg and --dxf name the same file";
+  if (options.json && outline.to_standard_output())
+    return "--json does not go with a file on standard output";
+  return "";
+}
+
+// The relations between the options given: the rows' exclusions and needs.
+std::string conflict(const std::set<std::string, std::less<>>& given) {
+  for (const ExclusionRow& x : exclusion_rows())
+    if (given.contains(x.first) && given.contains(x.second))
+      return std::string(x.first) + " does not go with " + x.second + x.because;
+  for (const NeedsRow& n : needs_rows())
+    if (given.contains(n.option) && !given.contains(n.either) && !given.contains(n.or_))
+      return std::string(n.option) + " needs " + n.either + " or " + n.or_;
+  return "";
+}
+
+// What stands after the options: the mode's own arguments, then KEYS (or --batch for them).
+std::string take_positionals(const ModeRow& mode, const std::vector<std::string>& positional,
+                             ScriptOptions& options) {
+  const std::size_t own = mode.positionals.size();
+  if (positional.size() < own) return mode.missing_positionals;
+  for (std::size_t i = 0; i < own; ++i)
+    if (std::string bad = mode.positionals[i].take(options, {mode.flag, positional[i]});
+        !bad.empty())
+      return bad;
+  const std::size_t keys = positional.size() - own;
+  if (!mode.needs_wheel || options.batch) {
+    if (keys == 0) return "";
+    return "extra argument " + positional[own] +
+           (options.batch ? ": --batch reads KEYS from standard input" : "");
+  }
+  if (keys == 0) {
+    if (mode.mode == Mode::screens)
+      return "missing KEYS (or --batch, to read them from standard input)";
+    return "missing KEYS for " + std::string(mode.flag) +
+           " (or --batch, with one key script a line on standard input)";
+  }
+  if (keys > 1) return "extra argument " + positional[own + 1];
+  options.keys = positional[own];
+  return "";
+}
+
 }  // namespace
 
-// The usage before the outline's options and after them.
-const char* usage_head();
-const char* usage_tail();
-
 ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
-  if (names_workshop(args)) return parse_workshop_command_line(args);
+  const ModeRow* mode = nullptr;
+  if (ParsedCommandLine first = mode_of(args, mode); !mode) return first;
   ScriptOptions options;
+  if (mode->mode != Mode::screens) {
+    options.workshop = WorkshopRequest{};
+    options.workshop->kind = mode->mode == Mode::identify ? WorkshopRequest::Kind::identify
+                             : mode->mode == Mode::check  ? WorkshopRequest::Kind::check
+                                                          : WorkshopRequest::Kind::mate;
+  }
   std::vector<std::string> positional;
+  std::set<std::string, std::less<>> given;
   bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (options_ended || !std::string_view(arg).starts_with("--")) {
-      positional.push_back(arg);
-    } else if (arg == "--") {
-      options_ended = true;
-    } else if (arg == "--help") {
-      return {ParsedCommandLine::Kind::help, {}, {}};
-    } else if (arg == "--colours") {
-      options.colours = true;
-    } else if (arg == "--status") {
-      options.status = true;
-    } else if (arg == "--json") {
-      options.json = true;
-    } else if (arg == "--batch") {
-      options.batch = true;
-    } else if (arg == "--png" || arg.starts_with("--png=")) {
-      if (options.png_path) return error("--png given more than once");
-      std::string path;
-      if (arg == "--png") {
-        if (i + 1 == args.size()) return error("--png needs a FILE");
-        path = args[++i];
-      } else {
-        path = arg.substr(6);
-      }
-      if (path.empty()) return error("--png needs a FILE");
-      options.png_path = path;
-    } else if (std::string bad; take_outline_option(args, i, options.outline, bad)) {
-      if (!bad.empty()) return error(bad);
-    } else {
-      return error("unknown option " + arg);
+    if (options_ended || !is_option(arg)) {
+      if (arg == "--" && !options_ended)
+        options_ended = true;
+      else
+        positional.push_back(arg);
+      continue;
     }
+    if (arg == mode->flag) continue;
+    const auto [name, inline_value] = split(arg);
+    if (mode_named(name)) return error(std::string(name) + " takes no value");
+    const OptionRow* row = nullptr;
+    bool known = false;
+    for (const OptionRow& o : option_rows()) {
+      if (name != o.name) continue;
+      known = true;
+      if (has(o.modes, mode->mode)) row = &o;
+    }
+    if (!known) return error(unknown(name));
+    if (!row) return error(not_of_mode(name, *mode));
+    const std::string option(name);
+    std::string value;
+    if (!row->value_name) {
+      if (inline_value) return error(option + " takes no value");
+    } else {
+      if (given.contains(name)) return error(option + " given more than once");
+      if (inline_value) {
+        value = *inline_value;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        return error(option + " needs a " +
+                     (std::string_view(row->value_name) == "FILE" ? "FILE" : "value"));
+      }
+    }
+    if (std::string bad = row->take(options, {name, value}); !bad.empty()) return error(bad);
+    given.insert(option);
   }
-  if (options.json && options.colours) return error("--colours does not go with --json");
-  if (options.json && options.status)
-    return error("--status does not go with --json, which has the state and the beeps");
-  if (const std::string bad =
-          outline_options_conflict(options.outline, options.batch, options.json);
-      !bad.empty())
+  if (std::string bad = conflict(given); !bad.empty()) return error(bad);
+  if (std::string bad = outputs_conflict(options); !bad.empty()) return error(bad);
+  if (std::string bad = take_positionals(*mode, positional, options); !bad.empty())
     return error(bad);
-  if (options.batch) {
-    if (options.png_path) return error("--png does not go with --batch");
-    if (options.status) return error("--status does not go with --batch; --json has the state");
-    if (!positional.empty())
-      return error("extra argument " + positional[0] + ": --batch reads KEYS from standard input");
-    return {ParsedCommandLine::Kind::run, options, {}};
-  }
-  if (positional.empty())
-    return error("missing KEYS (or --batch, to read them from standard input)");
-  if (positional.size() > 1) return error("extra argument " + positional[1]);
-  options.keys = positional.front();
   return {ParsedCommandLine::Kind::run, options, {}};
-}
-
-const char* usage_text() {
-  static const std::string text = std::string(usage_head()) + outline_usage_text() + usage_tail();
-  return text.c_str();
-}
-
-const char* usage_head() {
-  return R"(Usage: ruota-script [--png FILE] [--colours] [--status] [--json] KEYS
-       ruota-script --batch [--json | --colours] < LINES
-       ruota-script [--svg FILE] [--dxf FILE] [--backlash MM] [--bore MM] ... KEYS
-       ruota-script --identify Z D [--odd] [--span K:WK:WK1] [--json]
-       ruota-script --check [--span K] [--pins D] [--json] KEYS | --batch
-       ruota-script --mate Z2 [--internal] [--json] KEYS | --batch
-       ruota-script --help
-
-Runs ruota from its start on a screen in memory, with KEYS typed one after another. The run
-stops when the program ends, or when it waits for a key and none is left. Then the screen is
-written to standard output as text, one line per row (60 rows on the graphics screen, 25 on
-the text screen), UTF-8, trailing blanks trimmed; a cell that is not text is written as ░.
-
-KEYS is one argument. Each character is one key (UTF-8: è is one key), except:
-  {Enter} {Esc} {Bksp} {Tab}          Enter, Escape, Backspace, Tab
-  {Up} {Down} {Left} {Right}          the cursor keys
-  {Home} {End} {PgUp} {PgDn} {Ins} {Del}
-  {F1} ... {F12}                      the function keys
-  {Alt+A} ... {Alt+Z}                 Alt with a letter
-  {Ctrl+A} ... {Ctrl+Z}               Ctrl with a letter ({Ctrl+C} stops a number input)
-  {Ctrl+Break}                        stops the program
-  {Wait N}                            N seconds pass before the next key
-  {{                                  the key {
-  a newline                           Enter
-An unknown or unterminated {token} is an error.
-
-Options:
-  --png FILE   also write the screen as a PNG image: 640 x 480 for the graphics screen,
-               640 x 400 for the text screen (8 x 16 glyphs, blinking text shown)
-  --colours    after the rows, a line "--", then one line per row with one character per
-               column: the colour of the cell's character as a hex digit 0-f, "." for a
-               blank or a cell that is not text; trailing dots trimmed
-  --status     as the last line on standard error:
-               screen=graphics|text beeps=N state=key|number|ended
-               (state: waiting for a key, typing a number, or the program has ended)
-  --json       instead of the rows, one JSON object on one line: the screen the run stopped
-               on, state, beeps, every number of RUOTA exactly, the speed rows of the
-               results table with the revolutions of each, and the rows as text
-               (man ruota-script lists the fields); not with --colours or --status
-  --batch      KEYS from standard input, one run per line, each from the start; a run's
-               output is its rows and a line with a form feed, or with --json one JSON
-               line. A line that is not a key script gives {"line":N,"error":"..."} with
-               --json, else its error on standard error and an empty page; the other
-               lines still run. Not with --png, --status or a KEYS argument
-)";
-}
-
-const char* usage_tail() {
-  return R"(  --help       print this text and exit
-  --           every argument after it is KEYS, even if it begins with "--"
-
-Exit status: 0 when the run stopped as above, 1 when the PNG, the SVG, the DXF or the output
-could not be written, 2 for bad arguments or an unknown key token (with --batch: on any line),
-or when the keys computed no wheel that has an outline as asked (then no file is written).
-
-Examples:
-  ruota-script "413{Enter}20{Enter}"      outside diameter from module 3 and 20 teeth
-  ruota-script --status "x"               one beep: x is not on the main menu
-  ruota-script --png menu.png ""          a screenshot of the main menu
-  ruota-script --json "413{Enter}20{Enter}" | jq .ruota.DE            65.1
-  printf '413{Enter}%s{Enter}\n' 20 40 | ruota-script --batch --json   two wheels
-  ruota-script --svg ruota.svg --dxf ruota.dxf --bore 10 "413{Enter}20{Enter}"
-                                          the outline of that wheel, with a 10 mm bore
-)";
 }
 
 }  // namespace ruota

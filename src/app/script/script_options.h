@@ -1,12 +1,13 @@
 #pragma once
-// The command line of ruota-script: [--png FILE] [--colours] [--status] [--json] [outline] KEYS,
-// --batch [--json | --colours] with the keys on standard input, or --help.
+// The command line of ruota-script, read from the rows of option_rows.cpp: the screens'
+// [--png FILE] [--colours] [--status] [--json] [outline] KEYS or --batch, the workshop's
+// --identify, --check and --mate, or --help.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "script/outline_options.h"
-#include "script/workshop_options.h"
+#include "script/workshop_request.h"
 
 namespace ruota {
 
@@ -30,11 +31,12 @@ struct ParsedCommandLine {
   std::string error;      // for error: one line, without the program's name
 };
 
-// `args` are the arguments after the program's name. Options may stand before or after KEYS;
-// after "--" every argument is KEYS, so keys may begin with "--".
+// `args` are the arguments after the program's name. Options may stand before or after KEYS,
+// as "--name VALUE" or "--name=VALUE"; after "--" every argument is KEYS, so keys may begin
+// with "--". --help anywhere before "--" wins over everything else.
 ParsedCommandLine parse_command_line(const std::vector<std::string>& args);
 
-// The full usage, as --help prints it.
-const char* usage_text();
+// The full usage, as --help prints it, made from the rows.
+const std::string& usage_text();
 
 }  // namespace ruota

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gear/ruota.h"
-#include "script/workshop_options.h"
+#include "script/workshop_request.h"
 
 namespace ruota {
 

@@ -1,0 +1,233 @@
+#include "script/option_rows.h"
+
+#include "script/typed_number.h"
+
+namespace ruota {
+
+namespace {
+
+std::string named(const Given& g) {
+  return std::string(g.name);
+}
+std::string quoted(const std::string& value) {
+  return "\"" + value + "\"";
+}
+
+std::string file_into(std::optional<std::string>& slot, const Given& g) {
+  if (g.value.empty()) return named(g) + " needs a FILE";
+  slot = g.value;
+  return "";
+}
+
+std::string mm_into(std::optional<double>& slot, const Given& g) {
+  const std::optional<double> mm = parse_decimal(g.value);
+  if (!mm) return named(g) + " needs a finite number of mm, not " + quoted(g.value);
+  slot = *mm;
+  return "";
+}
+
+WorkshopRequest& request(ScriptOptions& o) {
+  return *o.workshop;
+}
+
+// K:WK:WK1 of --identify --span.
+std::string span_readings(ScriptOptions& o, const Given& g) {
+  const std::string& text = g.value;
+  const std::size_t first = text.find(':'), second = text.find(':', first + 1);
+  std::optional<int> k;
+  std::optional<double> wk, wk1;
+  if (first != std::string::npos && second != std::string::npos) {
+    k = parse_whole(text.substr(0, first));
+    wk = parse_decimal(text.substr(first + 1, second - first - 1));
+    wk1 = parse_decimal(text.substr(second + 1));
+  }
+  if (!k || !wk || !wk1)
+    return "--span needs K:WK:WK1, the teeth K and the spans over K and K + 1 in mm, not " +
+           quoted(text);
+  request(o).span_teeth = *k;
+  request(o).span_length = *wk;
+  request(o).next_span_length = *wk1;
+  return "";
+}
+
+std::string span_teeth(ScriptOptions& o, const Given& g) {
+  request(o).span_teeth = parse_whole(g.value);
+  if (!request(o).span_teeth) return "--span needs the number of teeth K, not " + quoted(g.value);
+  return "";
+}
+
+std::string pin_diameter(ScriptOptions& o, const Given& g) {
+  const std::optional<double> d = parse_decimal(g.value);
+  if (!d || !(*d > 0))
+    return "--pins needs a diameter in mm greater than 0, not " + quoted(g.value);
+  request(o).pin_diameter = d;
+  return "";
+}
+
+std::string teeth(ScriptOptions& o, const Given& g) {
+  const std::optional<int> z = parse_whole(g.value);
+  if (!z) return "the number of teeth must be a whole number, not " + quoted(g.value);
+  request(o).teeth = *z;
+  return "";
+}
+
+std::string outside(ScriptOptions& o, const Given& g) {
+  const std::optional<double> d = parse_decimal(g.value);
+  if (!d) return "the outside diameter must be a number in mm, not " + quoted(g.value);
+  request(o).outside = *d;
+  return "";
+}
+
+std::string mate_teeth(ScriptOptions& o, const Given& g) {
+  const std::optional<int> z = parse_whole(g.value);
+  if (!z) return "the mate's number of teeth must be a whole number, not " + quoted(g.value);
+  request(o).mate_teeth = *z;
+  return "";
+}
+
+constexpr Modes kScreens = static_cast<Modes>(Mode::screens);
+
+const OptionRow kOptions[] = {
+    {"--png", "FILE", kScreens,
+     [](ScriptOptions& o, const Given& g) { return file_into(o.png_path, g); },
+     "also write the screen as a PNG image: 640 x 480 for the graphics screen,\n"
+     "640 x 400 for the text screen (8 x 16 glyphs, blinking text shown)"},
+    {"--colours", nullptr, kScreens,
+     [](ScriptOptions& o, const Given&) {
+       o.colours = true;
+       return std::string();
+     },
+     "after the rows, a line \"--\", then one line per row with one character per\n"
+     "column: the colour of the cell's character as a hex digit 0-f, \".\" for a\n"
+     "blank or a cell that is not text; trailing dots trimmed"},
+    {"--status", nullptr, kScreens,
+     [](ScriptOptions& o, const Given&) {
+       o.status = true;
+       return std::string();
+     },
+     "as the last line on standard error:\n"
+     "screen=graphics|text beeps=N state=key|number|ended\n"
+     "(state: waiting for a key, typing a number, or the program has ended)"},
+    {"--json", nullptr, kEveryMode,
+     [](ScriptOptions& o, const Given&) {
+       o.json = true;
+       return std::string();
+     },
+     "instead of the rows, one JSON object on one line: the screen the run stopped\n"
+     "on, state, beeps, every number of RUOTA exactly, the speed rows of the\n"
+     "results table with the revolutions of each, and the rows as text\n"
+     "(man ruota-script lists the fields); not with --colours or --status"},
+    {"--batch", nullptr, Mode::screens | Mode::check | Mode::mate,
+     [](ScriptOptions& o, const Given&) {
+       o.batch = true;
+       return std::string();
+     },
+     "KEYS from standard input, one run per line, each from the start; a run's\n"
+     "output is its rows and a line with a form feed, or with --json one JSON\n"
+     "line. A line that is not a key script gives {\"line\":N,\"error\":\"...\"} with\n"
+     "--json, else its error on standard error and an empty page; the other\n"
+     "lines still run. Not with --png, --status or a KEYS argument"},
+    {"--svg", "FILE", kScreens,
+     [](ScriptOptions& o, const Given& g) { return file_into(o.outline.svg_path, g); },
+     "also write the wheel's outline, 1:1 in mm, as SVG (\"-\": standard\n"
+     "output, instead of the screen); the keys must reach the results table of a\n"
+     "whole wheel from 5 to 10000 teeth"},
+    {"--dxf", "FILE", kScreens,
+     [](ScriptOptions& o, const Given& g) { return file_into(o.outline.dxf_path, g); },
+     "the same outline as an ASCII DXF (R2000, one closed LWPOLYLINE)"},
+    {"--backlash", "MM", kScreens,
+     [](ScriptOptions& o, const Given& g) { return mm_into(o.outline.backlash_mm, g); },
+     "take MM off the tooth thickness on the pitch circle (default 0)"},
+    {"--bore", "MM", kScreens,
+     [](ScriptOptions& o, const Given& g) { return mm_into(o.outline.bore_mm, g); },
+     "a bore of diameter MM, smaller than the root diameter DI (default none)"},
+    {"--tolerance", "MM", kScreens,
+     [](ScriptOptions& o, const Given& g) { return mm_into(o.outline.tolerance_mm, g); },
+     "the chords' largest distance from the true curves (default and finest\n"
+     "0.001)"},
+    {"--odd", nullptr, static_cast<Modes>(Mode::identify),
+     [](ScriptOptions& o, const Given&) {
+       request(o).odd = true;
+       return std::string();
+     },
+     nullptr},
+    {"--span", "K:WK:WK1", static_cast<Modes>(Mode::identify), span_readings, nullptr},
+    {"--span", "K", static_cast<Modes>(Mode::check), span_teeth, nullptr},
+    {"--pins", "D", static_cast<Modes>(Mode::check), pin_diameter, nullptr},
+    {"--internal", nullptr, static_cast<Modes>(Mode::mate),
+     [](ScriptOptions& o, const Given&) {
+       request(o).internal = true;
+       return std::string();
+     },
+     nullptr},
+    {"--help", nullptr, kEveryMode, [](ScriptOptions&, const Given&) { return std::string(); },
+     "print this text and exit"},
+};
+
+const PositionalRow kIdentifyPositionals[] = {{teeth}, {outside}};
+const PositionalRow kMatePositionals[] = {{mate_teeth}};
+
+const ModeRow kModes[] = {
+    {Mode::screens,
+     "",
+     {},
+     "",
+     true,
+     "ruota-script [--png FILE] [--colours] [--status] [--json] KEYS\n"
+     "ruota-script --batch [--json | --colours] < LINES\n"
+     "ruota-script [--svg FILE] [--dxf FILE] [--backlash MM] [--bore MM] ... KEYS",
+     nullptr},
+    {Mode::identify, "--identify", kIdentifyPositionals,
+     "--identify needs Z D: the teeth and the outside diameter", false,
+     "ruota-script --identify Z D [--odd] [--span K:WK:WK1] [--json]",
+     "--identify Z D [--odd] [--span K:WK:WK1]\n"
+     "the standard modules (UNI 6586, under the table's tooth and the standard\n"
+     "full-depth tooth) and diametral pitches nearest to Z teeth and the outside\n"
+     "diameter D, best first. --odd: D was read straight across an odd count of\n"
+     "teeth. --span: the spans over K and K + 1 teeth, whose difference is the base\n"
+     "pitch, to tell metric from imperial and 20 from 14.5 degrees"},
+    {Mode::check,
+     "--check",
+     {},
+     "",
+     true,
+     "ruota-script --check [--span K] [--pins D] [--json] KEYS | --batch",
+     "--check [--span K] [--pins D] KEYS\n"
+     "for the wheel KEYS compute: base diameter and pitch, the span over K teeth\n"
+     "(the usual K when not given), the measurement over two pins of diameter D\n"
+     "(1.728 M when not given), chordal thickness and height, undercut"},
+    {Mode::mate, "--mate", kMatePositionals, "--mate needs Z2, the mate's number of teeth", true,
+     "ruota-script --mate Z2 [--internal] [--json] KEYS | --batch",
+     "--mate Z2 [--internal] KEYS\n"
+     "a mate of Z2 teeth (--internal: a ring) for the wheel KEYS compute: ratio,\n"
+     "centre distance, contact ratio, the mate's DP, DE, DI, revolutions, warnings"},
+};
+
+const ExclusionRow kExclusions[] = {
+    {"--colours", "--json", ""}, {"--status", "--json", ", which has the state and the beeps"},
+    {"--svg", "--batch", ""},    {"--dxf", "--batch", ""},
+    {"--png", "--batch", ""},    {"--status", "--batch", "; --json has the state"},
+};
+
+const NeedsRow kNeeds[] = {
+    {"--backlash", "--svg", "--dxf"},
+    {"--bore", "--svg", "--dxf"},
+    {"--tolerance", "--svg", "--dxf"},
+};
+
+}  // namespace
+
+std::span<const ModeRow> mode_rows() {
+  return kModes;
+}
+std::span<const OptionRow> option_rows() {
+  return kOptions;
+}
+std::span<const ExclusionRow> exclusion_rows() {
+  return kExclusions;
+}
+std::span<const NeedsRow> needs_rows() {
+  return kNeeds;
+}
+
+}  // namespace ruota

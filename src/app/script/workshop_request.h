@@ -1,0 +1,28 @@
+#pragma once
+// What the workshop is asked, as ruota-script's command line and the page's panels give it:
+//   --identify Z D [--odd] [--span K:WK:WK1]
+//   --check [--span K] [--pins D] KEYS
+//   --mate Z2 [--internal] KEYS
+#include <optional>
+
+namespace ruota {
+
+struct WorkshopRequest {
+  enum class Kind { identify, check, mate };
+  Kind kind = Kind::identify;
+  // --identify
+  int teeth = 0;
+  double outside = 0;
+  bool odd = false;
+  std::optional<int> span_teeth;  // K, for --identify and --check
+  double span_length = 0;         // WK
+  double next_span_length = 0;    // WK1
+  // --check
+  std::optional<double> pin_diameter;
+  // --mate
+  int mate_teeth = 0;
+  bool internal = false;
+  bool operator==(const WorkshopRequest&) const = default;
+};
+
+}  // namespace ruota

@@ -1,0 +1,13 @@
+#pragma once
+// A drawing as SVG 1.1: width and height in mm with a viewBox in mm (y upwards, as in the DXF,
+// so both show it alike), the title and description, each outline as one even-odd path with a
+// laser's hairline and each hole as another; no script, no external reference.
+#include <string>
+
+#include "export/drawing.h"
+
+namespace ruota {
+
+std::string svg_of(const Drawing& drawing);
+
+}  // namespace ruota

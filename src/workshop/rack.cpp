@@ -1,0 +1,16 @@
+#include "workshop/rack.h"
+
+#include "maths/trig.h"
+
+namespace ruota::workshop {
+
+double cutter_tip_radius(const ToothForm& tooth, double module) {
+  const double c = trig::cos(tooth.pressure_angle);
+  const double t = trig::sin(tooth.pressure_angle) / c;
+  const double cutter_half = (kPi * module / 2 + tooth.backlash) / 2;
+  const double fits = (cutter_half - tooth.rack.dedendum * module * t) / (1 / c - t);
+  const double rack = tooth.rack.tip_radius * module;
+  return rack < fits ? rack : fits;
+}
+
+}  // namespace ruota::workshop

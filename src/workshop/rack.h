@@ -1,0 +1,41 @@
+#pragma once
+// The basic racks a wheel's teeth are cut by, in modules, and the tooth they make of it: every
+// workshop figure beyond the table takes its tooth from here.
+#include <numbers>
+
+namespace ruota::workshop {
+
+struct BasicRack {
+  const char* name;   // as --rack names it
+  double addendum;    // ha*: the wheel's tip above the reference line, in modules
+  double dedendum;    // hf*: the cutter's tip below it (the wheel's root), in modules
+  double tip_radius;  // rho*: the cutter's tip radius, in modules, where it fits
+};
+
+// ISO 53 profile A: addendum 1 m, dedendum 1.25 m, cutter tip radius 0.38 m.
+inline constexpr BasicRack kIsoRack{"iso", 1.0, 1.25, 0.38};
+// The results table's tooth: DE = (N + 2) M - 0.3 M and DI = DP - 2.34 M, with ISO's cutter tip.
+inline constexpr BasicRack kTableRack{"table", 0.85, 1.17, 0.38};
+
+inline constexpr double kPi = std::numbers::pi;
+// The pressure angles a rack may have: 20° (the default), 14.5° and 25°, in radians.
+inline constexpr double kPressure20 = kPi / 9;
+inline constexpr double kPressure14_5 = 29 * kPi / 360;
+inline constexpr double kPressure25 = 5 * kPi / 36;
+
+// A wheel's tooth: the rack that cuts it, at which angle, how far the rack is shifted out from
+// the wheel's centre, and how much thinner the tooth is for backlash.
+struct ToothForm {
+  BasicRack rack = kIsoRack;
+  double pressure_angle = kPressure20;  // radians
+  double shift = 0;                     // x, in modules
+  double backlash = 0;                  // mm off the thickness on the pitch circle
+};
+
+// The cutter's tip radius in mm: the rack's, or the largest that fits the cutter's tip when the
+// rack's does not (a full-round tip, as at 25°): rho <= (sc/2 - hf tan a) / (1/cos a - tan a),
+// sc = pi m / 2 + backlash the cutter's tooth on its reference line (0.47 m at 20°, 0.60 m at
+// 14.5°, 0.318 m at 25°, without backlash).
+double cutter_tip_radius(const ToothForm& tooth, double module);
+
+}  // namespace ruota::workshop

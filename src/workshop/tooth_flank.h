@@ -1,0 +1,31 @@
+#pragma once
+// One tooth's upper flank in the wheel's frame: tooth 0 is centred on +x, the space between it
+// and the next one on the angle pi/z. Above the base circle the flank is the involute; below it,
+// a radial line.
+#include "workshop/plane.h"
+
+namespace ruota::workshop {
+
+struct Tooth {
+  double tip_r, root_r, base_r, pitch_r;  // mm
+  double base_half_angle;                 // psi at the base circle: s/d + inv a
+  double half_pitch_angle;                // pi/z
+  double module;                          // mm
+};
+
+// A point of the flank, and the flank's normal there, pointing away from the tooth.
+struct FlankPoint {
+  Vec at;
+  Vec normal;
+};
+
+// The involute's point at roll angle t (t >= 0: r = rb sqrt(1 + t^2)): the involute starts at
+// the base circle at the angle base_half_angle and unwinds towards the tooth's centre line.
+FlankPoint involute_point(const Tooth& tooth, double t);
+// The roll angle at radius r; 0 at and below the base circle.
+double roll_at(const Tooth& tooth, double r);
+// The flank at radius r: the involute, or below the base circle the radial line at
+// base_half_angle.
+FlankPoint flank_at(const Tooth& tooth, double r);
+
+}  // namespace ruota::workshop
