@@ -59,20 +59,16 @@ bool take_outline_option(const std::vector<std::string>& args, std::size_t& i,
   return false;
 }
 
-std::string outline_options_conflict(const OutlineOptions& options, bool batch, bool json) {
+std::string outline_options_conflict(const OutlineOptions& options, bool batch) {
   if (!options.wanted()) {
     if (options.backlash_mm) return "--backlash needs --svg or --dxf";
     if (options.bore_mm) return "--bore needs --svg or --dxf";
     if (options.tolerance_mm) return "--tolerance needs --svg or --dxf";
     return "";
   }
+  // Where the files go, and whether two go to one place, is the file system's to say: it is
+  // checked when the run starts (script_outputs.h).
   if (batch) return "--svg and --dxf do not go with --batch";
-  if (options.svg_path == "-" && options.dxf_path == "-")
-    return "--svg - and --dxf - cannot both take standard output";
-  if (options.svg_path && options.svg_path == options.dxf_path)
-    return "--svg and --dxf name the same file";
-  if (json && options.to_standard_output())
-    return "--json does not go with a file on standard output";
   return "";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// ruota-script's outline options: --svg FILE, --dxf FILE ("-" for standard output), with
+// ruota-script's outline options: --svg FILE, --dxf FILE (standard output as script_outputs.h
+// says), with
 // --backlash MM, --bore MM and --tolerance MM.
 #include <cstddef>
 #include <optional>
@@ -15,7 +16,6 @@ struct OutlineOptions {
   std::optional<double> bore_mm;
   std::optional<double> tolerance_mm;
   bool wanted() const { return svg_path || dxf_path; }
-  bool to_standard_output() const { return svg_path == "-" || dxf_path == "-"; }
   bool operator==(const OutlineOptions&) const = default;
 };
 
@@ -25,7 +25,7 @@ bool take_outline_option(const std::vector<std::string>& args, std::size_t& i,
                          OutlineOptions& options, std::string& error);
 
 // Why the outline options do not go together or with the others, or "" when they do.
-std::string outline_options_conflict(const OutlineOptions& options, bool batch, bool json);
+std::string outline_options_conflict(const OutlineOptions& options, bool batch);
 
 // The options' lines of the usage.
 const char* outline_usage_text();

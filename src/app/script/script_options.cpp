@@ -57,8 +57,7 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
   if (options.json && options.colours) return error("--colours does not go with --json");
   if (options.json && options.status)
     return error("--status does not go with --json, which has the state and the beeps");
-  if (const std::string bad =
-          outline_options_conflict(options.outline, options.batch, options.json);
+  if (const std::string bad = outline_options_conflict(options.outline, options.batch);
       !bad.empty())
     return error(bad);
   if (options.batch) {
