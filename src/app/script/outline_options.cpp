@@ -73,9 +73,9 @@ std::string outline_options_conflict(const OutlineOptions& options, bool batch) 
 }
 
 const char* outline_usage_text() {
-  return R"(  --svg FILE   also write the wheel's outline, 1:1 in mm, as SVG ("-": standard
-               output, instead of the screen); the keys must reach the results table of a
-               whole wheel from 5 to 10000 teeth
+  return R"(  --svg FILE   also write the wheel's outline, 1:1 in mm, as SVG (standard output as
+               with --png, instead of the screen); the keys must reach the results table of
+               a whole wheel from 5 to 10000 teeth
   --dxf FILE   the same outline as an ASCII DXF (R2000, one closed LWPOLYLINE)
   --backlash MM  take MM off the tooth thickness on the pitch circle (default 0)
   --bore MM    a bore of diameter MM, smaller than the root diameter DI (default none)

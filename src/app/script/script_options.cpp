@@ -108,7 +108,9 @@ An unknown or unterminated {token} is an error.
 
 Options:
   --png FILE   also write the screen as a PNG image: 640 x 480 for the graphics screen,
-               640 x 400 for the text screen (8 x 16 glyphs, blinking text shown)
+               640 x 400 for the text screen (8 x 16 glyphs, blinking text shown); "-",
+               /dev/stdout, /dev/fd/1 or /proc/self/fd/1: standard output, instead of the
+               screen; every file is written whole or not at all
   --colours    after the rows, a line "--", then one line per row with one character per
                column: the colour of the cell's character as a hex digit 0-f, "." for a
                blank or a cell that is not text; trailing dots trimmed
@@ -131,9 +133,14 @@ const char* usage_tail() {
   return R"(  --help       print this text and exit
   --           every argument after it is KEYS, even if it begins with "--"
 
-Exit status: 0 when the run stopped as above, 1 when the PNG, the SVG, the DXF or the output
-could not be written, 2 for bad arguments or an unknown key token (with --batch: on any line),
-or when the keys computed no wheel that has an outline as asked (then no file is written).
+No two outputs may go to one place: one file by two names, a file that standard output (with
+the screen) or standard error (with --status) is open on too, or standard output twice; but
+/dev/null takes any number.
+
+Exit status: 0 when the run stopped as above, 1 when the PNG, the SVG, the DXF, the output or
+the status line could not be written, 2 for bad arguments, two outputs on one place or an
+unknown key token (with --batch: on any line), or when the keys computed no wheel that has an
+outline as asked (then no file is written).
 
 Examples:
   ruota-script "413{Enter}20{Enter}"      outside diameter from module 3 and 20 teeth
