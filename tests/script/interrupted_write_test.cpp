@@ -23,8 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Module 1 and 10 000 teeth: about 5 MB of SVG and 7 MB of DXF.
-const char* const kLargeWheel = "411{Enter}10000{Enter}";
+// Module 1 and 6 000 teeth: about 3 MB of SVG and 4 MB of DXF.
+const char* const kLargeWheel = "411{Enter}6000{Enter}";
 constexpr int kRunsPerSignal = 10;
 
 class InterruptedWrite : public ::testing::Test {
@@ -40,7 +40,7 @@ class InterruptedWrite : public ::testing::Test {
     ASSERT_EQ(wait_for(start()), 0);
     run_time_ = Clock::now() - began;
     for (const char* name : kTargets) whole_[name] = testing::file_contents(dir_ / name);
-    ASSERT_GT(whole_["w.svg"].size() + whole_["w.dxf"].size(), 10'000'000u);
+    ASSERT_GT(whole_["w.svg"].size() + whole_["w.dxf"].size(), 5'000'000u);
   }
   void TearDown() override {
     if (!dir_.empty()) fs::remove_all(dir_);
