@@ -107,9 +107,8 @@ std::string keep_owner(int fd, const Replaced& old) {
   if (::fstat(fd, &now) == 0 && now.st_uid == old.owner && now.st_gid == old.group) return "";
   if (::fchown(fd, old.owner, old.group) == 0) return "";
   if (as_root()) return std::string("cannot give the new file its owner: ") + error_text(errno);
-  if (::fchown(fd, static_cast<uid_t>(-1), old.group) != 0) {
-    // not one of theirs: the group is theirs too
-  }
+  // Another user: the group where it is one of theirs; where it is not, theirs is as good.
+  [[maybe_unused]] const int group_kept = ::fchown(fd, static_cast<uid_t>(-1), old.group);
   return "";
 }
 
