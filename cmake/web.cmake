@@ -86,6 +86,10 @@ add_custom_command(OUTPUT ${site_files}
 add_custom_target(ruota_site ALL DEPENDS ${site_files})
 
 # --- ruota-script for node ----------------------------------------------------------------------
+# The file writer's signal events, node's own (src/platform/file/pending_name.h says why).
+set(RUOTA_NODE_SIGNALS ${CMAKE_SOURCE_DIR}/src/platform/file/node_signals.js)
+target_link_options(ruota_file INTERFACE "SHELL:--pre-js ${RUOTA_NODE_SIGNALS}")
+set_property(TARGET ruota_file APPEND PROPERTY INTERFACE_LINK_DEPENDS ${RUOTA_NODE_SIGNALS})
 file(GLOB RUOTA_SCRIPT_SOURCES CONFIGURE_DEPENDS src/app/script/*.cpp)
 add_executable(ruota-script src/app/ruota_script_main.cpp ${RUOTA_SCRIPT_SOURCES}
   src/app/node/png_writer_unavailable.cpp)

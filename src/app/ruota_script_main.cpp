@@ -19,6 +19,7 @@
 #include "script/outline_run.h"
 #include "script/script_options.h"
 #include "script/script_output.h"
+#include "script/script_outputs.h"
 #include "script/script_run.h"
 #include "script/workshop_run.h"
 
@@ -36,6 +37,20 @@ int fail(int status, const std::string& message) {
 
 constexpr const char* kCannotWrite = "cannot write the screen to standard output";
 
+// The screenshot, to standard output or into its file; "" or why not.
+std::string write_screenshot(const ruota::Display& display, const std::string& path) {
+  try {
+    if (!ruota::names_standard_output(path)) {
+      ruota::write_png(ruota::render_rgb(display), path);
+      return "";
+    }
+    if (ruota::write_standard_output(ruota::encode_png(ruota::render_rgb(display)))) return "";
+    return "cannot write the PNG to standard output";
+  } catch (const ruota::PngWriteError& e) {
+    return e.what();
+  }
+}
+
 int run(const ruota::ScriptOptions& options) {
   std::error_code no_file;
   if (!options.keys.empty() && std::filesystem::is_regular_file(options.keys, no_file))
@@ -48,6 +63,9 @@ int run(const ruota::ScriptOptions& options) {
   } catch (const ruota::UnknownKeyToken& e) {
     return fail(kBadArguments, e.what());
   }
+  // Two outputs on one place would overwrite each other: refused before anything is written.
+  if (const std::string clash = ruota::outputs_clash(options); !clash.empty())
+    return fail(kBadArguments, clash);
   ruota::run_scripted(run);
   const ruota::Display& display = run.program.console().display();
   // The outline is checked before anything is written, so a refused one leaves no file.
@@ -59,26 +77,23 @@ int run(const ruota::ScriptOptions& options) {
   }
 
   if (options.png_path) {
-    try {
-      ruota::write_png(ruota::render_rgb(display), *options.png_path);
-    } catch (const ruota::PngWriteError& e) {
-      return fail(kFailed, e.what());
-    }
+    const std::string failure = write_screenshot(display, *options.png_path);
+    if (!failure.empty()) return fail(kFailed, failure);
   }
   if (outline) {
     const std::string failure = ruota::write_outline_files(*outline, options.outline);
     if (!failure.empty()) return fail(kFailed, failure);
   }
-  // A file on standard output takes the screen's place there.
-  if (!options.outline.to_standard_output()) {
+  if (ruota::screen_on_standard_output(options)) {
     const std::string output = options.json ? ruota::json_report(run) + '\n'
                                             : ruota::screen_listing(display, options.colours);
     if (!ruota::write_standard_output(output)) return fail(kFailed, kCannotWrite);
   }
-  if (options.status) {
-    const std::string status = ruota::status_line(display, run.machine.beeps(), run.activity());
-    std::fprintf(stderr, "%s\n", status.c_str());
-  }
+  // A lost status line is a lost output like any other.
+  if (options.status &&
+      !ruota::write_standard_error(
+          ruota::status_line(display, run.machine.beeps(), run.activity()) + '\n'))
+    return fail(kFailed, "cannot write the status line to standard error");
   return kStopped;
 }
 

@@ -95,14 +95,57 @@ TEST_F(WholeFile, RegularTargetsAreReplacedWholeAndLinksStay) {
   }
 }
 
-TEST_F(WholeFile, ReplacedFileKeepsItsPermissions) {
+// The permissions stay; a set-user-id, set-group-id or sticky bit never comes to the new file.
+TEST_F(WholeFile, ReplacedFileKeepsItsPermissionsButNoSetIdBits) {
+  const struct {
+    mode_t before, after;
+  } cases[] = {{0640, 0640}, {0755, 0755}, {04755, 0755}, {02750, 0750}, {01644, 0644}};
   const fs::path path = dir_ / "kept.png";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    make_file(path, "old");
+    ASSERT_EQ(chmod(path.c_str(), c.before), 0);
+    write_whole_file(path.string(), "new");
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.after);
+    EXPECT_EQ(contents(path), "new");
+  }
+}
+
+// Root gives the new file the old one's owner and group; another user cannot, and the file is
+// then theirs, written all the same.
+TEST_F(WholeFile, ReplacedFileKeepsItsOwnerWhenRootWritesIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
+  constexpr uid_t kNobody = 65534;
+  const fs::path path = dir_ / "owned.png";
   make_file(path, "old");
-  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
   write_whole_file(path.string(), "new");
   struct stat st {};
   ASSERT_EQ(stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(st.st_uid, kNobody);
+  EXPECT_EQ(st.st_gid, kNobody);
+
+  ASSERT_EQ(chown(path.c_str(), 0, 0), 0);
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+    try {
+      write_whole_file(path.string(), "nobody's");
+    } catch (const FileWriteError&) {
+      _exit(1);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kNobody);
+  EXPECT_EQ(contents(path), "nobody's");
 }
 
 // A stream is written where it is; a folder is refused; none is removed or replaced.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "support/script_child.h"
@@ -147,6 +148,132 @@ TEST_F(ScriptRobustness, LostOutputFailsWithOneLine) {
       EXPECT_TRUE(one_line(got.err)) << got.err;
       EXPECT_TRUE(got.err.starts_with("ruota-script: cannot write")) << got.err;
     }
+  }
+}
+
+// A lost --status line is a lost output like any other.
+TEST_F(ScriptRobustness, LostStatusLineFails) {
+  for (const Output err : {Output::full_device, Output::closed, Output::broken_pipe}) {
+    SCOPED_TRACE(static_cast<int>(err));
+    ChildSetup setup;
+    setup.err = err;
+    const ChildRun got = run({"--status", "x"}, setup);
+    EXPECT_EQ(got.status, 1);
+    EXPECT_EQ(got.out, run({"x"}).out) << "the screen is written all the same";
+  }
+}
+
+const std::string kWheel = "413{Enter}20{Enter}";
+
+// Outputs that would land on one place are refused before anything is written: one line, exit
+// status 2, nothing on standard output and no file made or changed.
+TEST_F(ScriptRobustness, OutputsOnOnePlaceAreRefused) {
+  const std::string d = dir_.string();
+  std::ofstream(dir_ / "real") << "old";
+  fs::create_symlink("real", dir_ / "link");
+  fs::create_hard_link(dir_ / "real", dir_ / "hard");
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--svg", "-", "--dxf", "/dev/stdout"}, "--svg and --dxf both write to standard output"},
+      {{"--svg", "/dev/fd/1", "--png", "/proc/self/fd/1"},
+       "--png and --svg both write to standard output"},
+      {{"--json", "--dxf", "/dev/stdout"}, "--json and --dxf both write to standard output"},
+      {{"--svg", d + "/out", "--dxf", d + "/./out"}, "--svg and --dxf write to the same file"},
+      {{"--png", d + "/x", "--svg", d + "/x"}, "--png and --svg write to the same file"},
+      {{"--svg", d + "/link", "--dxf", d + "/real"}, "--svg and --dxf write to the same file"},
+      {{"--svg", d + "/hard", "--dxf", d + "/real"}, "--svg and --dxf write to the same file"},
+      {{"--svg", d + "/stdout"}, "the screen and --svg write to the same file"},
+      {{"--status", "--svg", "/dev/stderr"}, "--status and --svg write to the same file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    std::vector<std::string> args = c.args;
+    args.push_back(kWheel);
+    const ChildRun got = run(args);
+    EXPECT_EQ(got.status, 2);
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(got.err, std::string("ruota-script: ") + c.says + "\n");
+    EXPECT_EQ(testing::file_contents(dir_ / "real"), "old");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"hard", "link", "real", "stderr", "stdin", "stdout"}));
+  }
+  // /dev/null takes any number.
+  const ChildRun null = run({"--svg", "/dev/null", "--dxf", "/dev/null", kWheel});
+  EXPECT_EQ(null.status, 0) << null.err;
+  EXPECT_EQ(null.out, run({kWheel}).out);
+}
+
+// Every name of standard output is standard output, as "-" is: the file takes the screen's
+// place there, written through the descriptor (not reopened over what the screen would write).
+TEST_F(ScriptRobustness, NamesOfStandardOutputTakeTheScreensPlace) {
+  const fs::path file = dir_ / "wheel.svg";
+  ASSERT_EQ(run({"--svg", file.string(), kWheel}).status, 0);
+  const std::string svg = testing::file_contents(file);
+  ASSERT_TRUE(svg.starts_with("<?xml")) << svg.substr(0, 100);
+  for (const char* name : {"-", "/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+    SCOPED_TRACE(name);
+    const ChildRun got = run({"--svg", name, kWheel});
+    EXPECT_EQ(got.status, 0) << got.err;
+    EXPECT_TRUE(got.out == svg) << got.out.substr(0, 200);
+  }
+  if (!png_available()) return;
+  const ChildRun png = run({"--png", "/dev/stdout", kWheel});
+  EXPECT_EQ(png.status, 0) << png.err;
+  ASSERT_EQ(run({"--png", file.string(), kWheel}).status, 0);
+  EXPECT_TRUE(png.out == testing::file_contents(file));
+}
+
+// Both builds word a failure alike: the GNU C library's words, not node's C library's.
+TEST_F(ScriptRobustness, FileErrorsAreWordedAlikeInBothBuilds) {
+  const std::string d = dir_.string();
+  fs::create_symlink("loop", dir_ / "loop");
+  fs::create_directory(dir_ / "ro");
+  fs::permissions(dir_ / "ro", fs::perms(0555));
+  fs::permissions(dir_, fs::perms(0755));  // nobody must reach ro/
+  const std::string overlong = d + "/" + std::string(300, 'a') + ".svg";
+  const struct {
+    std::string path;
+    const char* why;
+  } cases[] = {
+      {d + "/loop", "Too many levels of symbolic links"},
+      {overlong, "File name too long"},
+      {d + "/missing/x.svg", "cannot make a temporary file beside it: No such file or directory"},
+      {d + "/ro/x.svg", "cannot make a temporary file beside it: Permission denied"},
+  };
+  ChildSetup unprivileged;
+  unprivileged.unprivileged = true;  // root may write in a read-only folder
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const ChildRun got = run({"--svg", c.path, kWheel}, unprivileged);
+    EXPECT_EQ(got.status, 1);
+    EXPECT_EQ(got.err, "ruota-script: cannot write " + c.path + ": " + c.why + "\n");
+  }
+  fs::permissions(dir_ / "ro", fs::perms(0755));
+}
+
+// A file replaced as root keeps its owner and group, and never a set-id or sticky bit.
+TEST_F(ScriptRobustness, ReplacedFileKeepsItsOwnerAndLosesSetIdBits) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to nobody";
+  const fs::path file = dir_ / "owned.svg";
+  for (const mode_t mode : {04755, 02750, 01644, 06700}) {
+    SCOPED_TRACE(mode);
+    std::ofstream(file) << "old";
+    ASSERT_EQ(chown(file.c_str(), testing::kNobody, testing::kNobody), 0);
+    ASSERT_EQ(chmod(file.c_str(), mode), 0);
+    const ChildRun got = run({"--svg", file.string(), kWheel});
+    EXPECT_EQ(got.status, 0) << got.err;
+    struct stat st {};
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, testing::kNobody);
+    EXPECT_EQ(st.st_gid, testing::kNobody);
+    EXPECT_EQ(st.st_mode & 07777, mode & 0777);
+    EXPECT_TRUE(testing::file_contents(file).starts_with("<?xml"));
   }
 }
 

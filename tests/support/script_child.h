@@ -1,7 +1,8 @@
 #pragma once
 // Runs the ruota-script under test (its path in RUOTA_SCRIPT; a wrapper script for the node
-// build) as a child whose standard streams a test chooses: a file, the full device, a closed
-// descriptor, a pipe nobody reads. Reports the exit status and the child's peak memory.
+// build) as a child whose standard output and error a test chooses: a file, the full device, a
+// closed descriptor, a pipe nobody reads; as root, or as nobody. Reports the exit status and the
+// child's peak memory.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -31,7 +32,26 @@ struct ChildSetup {
   std::string input;          // standard input, from a file holding it
   std::string input_path;     // or this path instead
   Output out = Output::file;  // where standard output goes
+  Output err = Output::file;  // and standard error
+  bool unprivileged = false;  // run as nobody when run as root, for whom permissions hold
 };
+
+constexpr uid_t kNobody = 65534;
+
+// The descriptor an output of the child goes to, or -1 for a closed one.
+inline int open_output(Output kind, const std::string& path, int broken_pipe) {
+  switch (kind) {
+    case Output::file:
+      return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    case Output::full_device:
+      return open("/dev/full", O_WRONLY);
+    case Output::broken_pipe:
+      return broken_pipe;
+    case Output::closed:
+      break;
+  }
+  return -1;
+}
 
 inline std::string file_contents(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -54,34 +74,24 @@ inline ChildRun run_child(const std::string& program, const std::vector<std::str
   argv.push_back(nullptr);
 
   int pipe_ends[2] = {-1, -1};
-  if (setup.out == Output::broken_pipe && pipe(pipe_ends) != 0) return {};
+  if ((setup.out == Output::broken_pipe || setup.err == Output::broken_pipe) &&
+      pipe(pipe_ends) != 0)
+    return {};
   const pid_t pid = fork();
   if (pid == 0) {
     signal(SIGPIPE, SIG_IGN);
     const int in = open(in_path.c_str(), O_RDONLY);
     dup2(in, 0);
-    int out = -1;
-    switch (setup.out) {
-      case Output::file:
-        out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        break;
-      case Output::full_device:
-        out = open("/dev/full", O_WRONLY);
-        break;
-      case Output::broken_pipe:
-        close(pipe_ends[0]);
-        out = pipe_ends[1];
-        break;
-      case Output::closed:
-        break;
-    }
-    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(err, 2);
-    if (out >= 0) {
-      dup2(out, 1);
-    } else {
-      close(1);  // last, so that no file opened here takes its number
-    }
+    if (pipe_ends[0] >= 0) close(pipe_ends[0]);
+    const int out = open_output(setup.out, out_path, pipe_ends[1]);
+    const int err = open_output(setup.err, err_path, pipe_ends[1]);
+    // The closed ones last, so that no file opened here takes their numbers.
+    if (out >= 0) dup2(out, 1);
+    if (err >= 0) dup2(err, 2);
+    if (out < 0) close(1);
+    if (err < 0) close(2);
+    if (setup.unprivileged && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+      _exit(126);
     execv(program.c_str(), argv.data());
     _exit(127);
   }
@@ -97,7 +107,7 @@ inline ChildRun run_child(const std::string& program, const std::vector<std::str
   if (WIFSIGNALED(wstatus)) run.signal = WTERMSIG(wstatus);
   run.peak_kib = usage.ru_maxrss;
   if (setup.out == Output::file) run.out = file_contents(out_path);
-  run.err = file_contents(err_path);
+  if (setup.err == Output::file) run.err = file_contents(err_path);
   return run;
 }
 

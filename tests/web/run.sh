@@ -15,12 +15,13 @@ echo "== the outline's files of ruota-script.js against the native ones"
 RUOTA_CROSS_TABLE=/dev/null "$here/../cross/compare.sh" --no-png "$build/ruota-script" \
   node "$web/ruota-script.js"
 
-echo "== ruota-script.js under node: failing outputs, hostile and huge input"
+echo "== ruota-script.js under node: failing outputs, hostile and huge input, interrupted writes"
 wrapper=$(mktemp "${TMPDIR:-/tmp}/ruota-script-node.XXXXXX")
 trap 'rm -f "$wrapper"' EXIT
 printf '#!/bin/sh\nexec node "%s" "$@"\n' "$web/ruota-script.js" >"$wrapper"
-chmod +x "$wrapper"
-RUOTA_SCRIPT=$wrapper "$build/tests/ruota_tests" --gtest_filter='ScriptRobustness.*' --gtest_brief=1
+chmod 755 "$wrapper"  # some tests run it as nobody
+RUOTA_SCRIPT=$wrapper "$build/tests/ruota_tests" --gtest_brief=1 \
+  --gtest_filter='ScriptRobustness.*:InterruptedWrite.CaughtSignalsLeaveNoTemporaryFile'
 
 echo "== the page in chromium"
 RUOTA_SCRIPT="$build/ruota-script" RUOTA_WEB_BUILD="$web" node --test "$here"/*.test.js

@@ -91,7 +91,9 @@ const OptionRow kOptions[] = {
     {"--png", "FILE", kScreens,
      [](ScriptOptions& o, const Given& g) { return file_into(o.png_path, g); },
      "also write the screen as a PNG image: 640 x 480 for the graphics screen,\n"
-     "640 x 400 for the text screen (8 x 16 glyphs, blinking text shown)"},
+     "640 x 400 for the text screen (8 x 16 glyphs, blinking text shown); \"-\",\n"
+     "/dev/stdout, /dev/fd/1 or /proc/self/fd/1: standard output, instead of the\n"
+     "screen; every file is written whole or not at all"},
     {"--colours", nullptr, kScreens,
      [](ScriptOptions& o, const Given&) {
        o.colours = true;
@@ -129,9 +131,9 @@ const OptionRow kOptions[] = {
      "lines still run. Not with --png, --status or a KEYS argument"},
     {"--svg", "FILE", kScreens,
      [](ScriptOptions& o, const Given& g) { return file_into(o.outline.svg_path, g); },
-     "also write the wheel's outline, 1:1 in mm, as SVG (\"-\": standard\n"
-     "output, instead of the screen); the keys must reach the results table of a\n"
-     "whole wheel from 5 to 10000 teeth"},
+     "also write the wheel's outline, 1:1 in mm, as SVG (standard output as\n"
+     "with --png, instead of the screen); the keys must reach the results table of\n"
+     "a whole wheel from 5 to 10000 teeth"},
     {"--dxf", "FILE", kScreens,
      [](ScriptOptions& o, const Given& g) { return file_into(o.outline.dxf_path, g); },
      "the same outline as an ASCII DXF (R2000, one closed LWPOLYLINE)"},

@@ -1,6 +1,6 @@
 #pragma once
-// What ruota-script's outline options ask: --svg FILE, --dxf FILE ("-" for standard output), with
-// --backlash MM, --bore MM and --tolerance MM.
+// What ruota-script's outline options ask: --svg FILE, --dxf FILE (standard output as
+// script_outputs.h says), with --backlash MM, --bore MM and --tolerance MM.
 #include <optional>
 #include <string>
 
@@ -13,7 +13,6 @@ struct OutlineOptions {
   std::optional<double> bore_mm;
   std::optional<double> tolerance_mm;
   bool wanted() const { return svg_path || dxf_path; }
-  bool to_standard_output() const { return svg_path == "-" || dxf_path == "-"; }
   bool operator==(const OutlineOptions&) const = default;
 };
 

@@ -1,7 +1,6 @@
 #include "script/outline_run.h"
 
-#include "platform/file/standard_output.h"
-#include "platform/file/whole_file.h"
+#include "script/script_outputs.h"
 #include "workshop/outline_files.h"
 
 namespace ruota {
@@ -18,28 +17,13 @@ OutlineOrReason outline_of_run(const RUOTA& r, const OutlineOptions& options) {
   return got;
 }
 
-namespace {
-
-// "-" is standard output.
-std::string write_to(const std::string& path, const std::string& bytes) {
-  if (path == "-")
-    return write_standard_output(bytes) ? "" : "cannot write the outline to standard output";
-  try {
-    write_whole_file(path, bytes);
-  } catch (const FileWriteError& e) {
-    return std::string("cannot write ") + e.what();
-  }
-  return "";
-}
-
-}  // namespace
-
 std::string write_outline_files(const Outline& outline, const OutlineOptions& options) {
   if (options.svg_path) {
-    const std::string failure = write_to(*options.svg_path, svg_outline(outline));
+    const std::string failure =
+        write_output(*options.svg_path, svg_outline(outline), "the outline");
     if (!failure.empty()) return failure;
   }
-  if (options.dxf_path) return write_to(*options.dxf_path, dxf_outline(outline));
+  if (options.dxf_path) return write_output(*options.dxf_path, dxf_outline(outline), "the outline");
   return "";
 }
 

@@ -11,8 +11,8 @@ namespace ruota {
 // The outline of the run's wheel as asked, or the one-line reason there is none (exit 2).
 OutlineOrReason outline_of_run(const RUOTA& r, const OutlineOptions& options);
 
-// Writes the asked files, each whole or not at all ("-": standard output). "" when all were
-// written, else the one-line reason of the first that was not (exit 1).
+// Writes the asked files, each whole or not at all, or to standard output (script_outputs.h). ""
+// when all were written, else the one-line reason of the first that was not (exit 1).
 std::string write_outline_files(const Outline& outline, const OutlineOptions& options);
 
 }  // namespace ruota

@@ -104,18 +104,6 @@ ParsedCommandLine mode_of(const std::vector<std::string>& args, const ModeRow*& 
   return {};
 }
 
-// The outputs that cannot share standard output or a file.
-std::string outputs_conflict(const ScriptOptions& options) {
-  const OutlineOptions& outline = options.outline;
-  if (outline.svg_path == "-" && outline.dxf_path == "-")
-    return "--svg - and --dxf - cannot both take standard output";
-  if (outline.svg_path && outline.svg_path == outline.dxf_path)
-    return "--svg and --dxf name the same file";
-  if (options.json && outline.to_standard_output())
-    return "--json does not go with a file on standard output";
-  return "";
-}
-
 // The relations between the options given: the rows' exclusions and needs.
 std::string conflict(const std::set<std::string, std::less<>>& given) {
   for (const ExclusionRow& x : exclusion_rows())
@@ -208,7 +196,6 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
     given.insert(option);
   }
   if (std::string bad = conflict(given); !bad.empty()) return error(bad);
-  if (std::string bad = outputs_conflict(options); !bad.empty()) return error(bad);
   if (std::string bad = take_positionals(*mode, positional, options); !bad.empty())
     return error(bad);
   return {ParsedCommandLine::Kind::run, options, {}};

@@ -36,9 +36,14 @@ constexpr const char* kEndOfOptions =
     "every argument after it is KEYS, even if it begins with \"--\"";
 
 constexpr const char* kExitAndExamples = R"(
-Exit status: 0 when the run stopped as above, 1 when the PNG, the SVG, the DXF or the output
-could not be written, 2 for bad arguments or an unknown key token (with --batch: on any line),
-or when the keys computed no wheel that has an outline as asked (then no file is written).
+No two outputs may go to one place: one file by two names, a file that standard output (with
+the screen) or standard error (with --status) is open on too, or standard output twice; but
+/dev/null takes any number.
+
+Exit status: 0 when the run stopped as above, 1 when the PNG, the SVG, the DXF, the output or
+the status line could not be written, 2 for bad arguments, two outputs on one place or an
+unknown key token (with --batch: on any line), or when the keys computed no wheel that has an
+outline as asked (then no file is written).
 
 Examples:
   ruota-script "413{Enter}20{Enter}"      outside diameter from module 3 and 20 teeth

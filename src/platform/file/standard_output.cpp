@@ -15,7 +15,7 @@
 // known, and nothing done.
 EM_JS(void, ruota_hold_node_closed_streams, (), {
   const fs = require('fs');
-  for (const fd of[0, 1]) {
+  for (const fd of[0, 1, 2]) {
     try {
       if (fs.readlinkSync('/proc/self/fd/' + fd) != '/dev/null') continue;
       const info = fs.readFileSync('/proc/self/fdinfo/' + fd, 'utf8');
@@ -43,6 +43,11 @@ void hold_closed_standard_streams() {
 bool write_standard_output(std::string_view bytes) {
   return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
          std::fflush(stdout) == 0;
+}
+
+bool write_standard_error(std::string_view bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), stderr) == bytes.size() &&
+         std::fflush(stderr) == 0;
 }
 
 bool close_standard_output() {
