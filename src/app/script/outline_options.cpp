@@ -82,7 +82,8 @@ const char* outline_usage_text() {
                whole wheel from 5 to 10000 teeth
   --dxf FILE   the same outline as an ASCII DXF (R2000, one closed LWPOLYLINE)
   --backlash MM  take MM off the tooth thickness on the pitch circle (default 0)
-  --bore MM    a bore of diameter MM, smaller than the root diameter DI (default none)
+  --bore MM    a bore of diameter MM that leaves the teeth whole: its circle stays the
+               tolerance inside the outline (default none)
   --tolerance MM  the chords' largest distance from the true curves (default and finest
                0.001)
 )";
