@@ -22,5 +22,8 @@ printf '#!/bin/sh\nexec node "%s" "$@"\n' "$web/ruota-script.js" >"$wrapper"
 chmod +x "$wrapper"
 RUOTA_SCRIPT=$wrapper "$build/tests/ruota_tests" --gtest_filter='ScriptRobustness.*' --gtest_brief=1
 
+echo "== ruota-script.js under node: the workshop's and the outline's requests, good and bad"
+"$here/../workshop/workshop_process.test.sh" "$wrapper"
+
 echo "== the page in chromium"
 RUOTA_SCRIPT="$build/ruota-script" RUOTA_WEB_BUILD="$web" node --test "$here"/*.test.js
