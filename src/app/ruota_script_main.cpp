@@ -3,7 +3,6 @@
 // usage is in script/script_options.cpp.
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "script/batch.h"
 #include "script/json_report.h"
 #include "script/key_script.h"
+#include "script/keys_file_warning.h"
 #include "script/outline_run.h"
 #include "script/script_options.h"
 #include "script/script_output.h"
@@ -52,11 +52,7 @@ std::string write_screenshot(const ruota::Display& display, const std::string& p
 }
 
 int run(const ruota::ScriptOptions& options) {
-  std::error_code no_file;
-  if (!options.keys.empty() && std::filesystem::is_regular_file(options.keys, no_file))
-    fail(kStopped, "warning: " + options.keys +
-                       " is a file, but KEYS are typed as keys; to run its lines, use --batch < " +
-                       options.keys);
+  ruota::warn_when_keys_name_a_file(options.keys);
   ruota::ScriptedRun run;
   try {
     run.machine.queue(ruota::parse_key_script(options.keys));

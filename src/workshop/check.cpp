@@ -34,11 +34,14 @@ CheckOrReason check_wheel(const Wheel& wheel, const CheckRequest& request) {
   c.pin_diameter = request.pin_diameter.value_or(kUsualPinPerModule * m);
   if (!(c.pin_diameter > 0) || !std::isfinite(c.pin_diameter))
     return refused("the pin diameter must be a positive number");
-  const OverPins pins = over_pins(m, z, involute::kPi * m / 2, c.pin_diameter, kAlpha);
-  if (!(pins.contact_diameter > c.base_diameter))
-    return refused("the pin is too small: it touches the teeth below the base circle");
-  if (!(pins.contact_diameter < tip))
+  // Too large before too small, whatever the size.
+  const double thickness = involute::kPi * m / 2;
+  const PinRange fits = pin_range(m, z, thickness, tip, kAlpha);
+  if (!(c.pin_diameter < fits.largest))
     return refused("the pin is too large to sit between the teeth: it touches them beyond the tip");
+  if (!(c.pin_diameter > fits.smallest))
+    return refused("the pin is too small: it touches the teeth below the base circle");
+  const OverPins pins = over_pins(m, z, thickness, c.pin_diameter, kAlpha);
   c.over_pins = pins.over;
   c.pin_contact_diameter = pins.contact_diameter;
 

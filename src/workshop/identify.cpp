@@ -6,6 +6,7 @@
 #include "maths/trig.h"
 #include "workshop/involute.h"
 #include "workshop/measures.h"
+#include "workshop/ranges.h"
 #include "workshop/wheel.h"
 
 namespace ruota::workshop {
@@ -19,10 +20,6 @@ constexpr double kBasePitchShare = 0.005;
 
 IdentificationOrReason refused(std::string reason) {
   return {std::nullopt, std::move(reason)};
-}
-
-bool positive_finite(double v) {
-  return std::isfinite(v) && v > 0;
 }
 
 Candidate candidate(PitchSystem pitch_system, double value, double module, Convention convention,
@@ -71,8 +68,8 @@ std::vector<Candidate> every_candidate(int teeth, double outside, bool with_14_5
 std::optional<std::string> bad_span(const SpanReading& s, int teeth) {
   if (s.teeth < 1 || s.teeth > teeth - 2)
     return "the span K must be from 1 to " + std::to_string(teeth - 2) + " teeth";
-  if (!positive_finite(s.length) || !positive_finite(s.next_length))
-    return "the span lengths must be positive numbers";
+  for (double length : {s.length, s.next_length})
+    if (auto reason = reading_out_of_range("a span", length)) return reason;
   if (!(s.next_length > s.length)) return "the span over K + 1 teeth must be longer than over K";
   return std::nullopt;
 }
@@ -88,8 +85,8 @@ IdentificationOrReason identify(const IdentifyRequest& request) {
   if (z < kMinWholeTeeth || z > kMaxWholeTeeth)
     return refused("the number of teeth must be a whole number from " +
                    std::to_string(kMinWholeTeeth) + " to " + std::to_string(kMaxWholeTeeth));
-  if (!positive_finite(request.measured))
-    return refused("the outside diameter must be a positive number");
+  if (auto reason = reading_out_of_range("the outside diameter", request.measured))
+    return refused(*reason);
   if (request.odd_across && z % 2 == 0)
     return refused("--odd is for an odd number of teeth: an even count reads across the tips");
   if (request.span)

@@ -57,8 +57,8 @@ struct Identification {
 inline constexpr std::size_t kShownCandidates = 10;
 
 // The identification, or why the request is none (teeth out of range, a reading that is not a
-// positive number, --odd with an even count, spans that do not make a base pitch); the reason
-// is one line of English without a full stop.
+// positive number of mm up to ranges.h's largest diameter, --odd with an even count, spans that do
+// not make a base pitch); the reason is one line of English without a full stop.
 struct IdentificationOrReason {
   std::optional<Identification> identification;
   std::string reason;

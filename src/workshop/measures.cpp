@@ -61,6 +61,18 @@ OverPins over_pins(double module, int teeth, double thickness, double pin_diamet
   return p;
 }
 
+PinRange pin_range(double module, int teeth, double thickness, double tip_diameter,
+                   double pressure_angle) {
+  const double db = base_diameter(module, teeth, pressure_angle);
+  const double k = thickness / (teeth * module) + involute_at(pressure_angle) - kPi / teeth;
+  const auto pin_for = [db, k](double phi) { return db * (involute_at(phi) - k); };
+  const double tip_phi = std::sqrt(tip_diameter * tip_diameter / (db * db) - 1) - k;
+  PinRange range;
+  range.smallest = k < 0 ? pin_for(-k) : 0;
+  range.largest = tip_phi < kPi / 2 ? pin_for(tip_phi) : INFINITY;
+  return range;
+}
+
 double thickness_from_pins(double module, int teeth, double over, double pin_diameter,
                            double pressure_angle) {
   const double d = teeth * module;

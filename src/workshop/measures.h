@@ -35,6 +35,18 @@ OverPins over_pins(double module, int teeth, double thickness, double pin_diamet
 // formula above solved back, cos phi = db cos(90°/z if odd) / (M - dp).
 double thickness_from_pins(double module, int teeth, double over, double pin_diameter,
                            double pressure_angle);
+// The pins that touch the flanks between the base circle and the tip circle (diameter
+// `tip_diameter`): those between `smallest` and `largest`. A pin touches the flank a roll length
+// rb tan(phi) - dp/2 = rb (K + phi) from the base circle, K = s/d + inv a - pi/z, so it touches
+// the tip circle for phi = tan(a_tip) - K and the base circle for phi = -K, each the pin
+// dp = db (inv phi - K). Closed forms, since the contact point of a huge pin is lost in the
+// rounding of tan phi near 90°: a pin too large is told so, whatever its size.
+struct PinRange {
+  double smallest = 0;  // mm; 0 when every pin clears the base circle
+  double largest = 0;   // mm; infinite when none reaches the tip (phi would pass 90°)
+};
+PinRange pin_range(double module, int teeth, double thickness, double tip_diameter,
+                   double pressure_angle);
 // The usual pin, 1.728 m, touches the flanks near the pitch circle (zakgear.com).
 inline constexpr double kUsualPinPerModule = 1.728;
 

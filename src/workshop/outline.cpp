@@ -1,11 +1,13 @@
 #include "workshop/outline.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "maths/trig.h"
 #include "workshop/chord_steps.h"
 #include "workshop/circular_root.h"
 #include "workshop/involute.h"
+#include "workshop/ranges.h"
 #include "workshop/tooth_flank.h"
 
 namespace ruota {
@@ -15,6 +17,7 @@ namespace {
 using involute::kPi;
 using workshop::angle_of;
 using workshop::arc_step;
+using workshop::dot;
 using workshop::Fillet;
 using workshop::involute_point;
 using workshop::polar;
@@ -23,9 +26,8 @@ using workshop::RootChords;
 using workshop::steps;
 using workshop::Tooth;
 using workshop::Vec;
-constexpr double kMinModuleMm = 0.01;
-constexpr double kMaxOutsideMm = 1e6;
 constexpr double kMinBoreMm = 0.01;
+constexpr double kGridPerMm = 100000;  // 1 / kOutlineGridMm, exactly
 // The chords take this share of the tolerance; the grid's rounding (at most 7 nm) the rest.
 constexpr double kChordShare = 0.9;
 
@@ -94,6 +96,24 @@ std::vector<GridPoint> whole_wheel_points(const std::vector<Vec>& half, int teet
   return out;
 }
 
+// The nearest the polygon comes to the centre, in mm: on an edge, where a chord of the root
+// circle sags inside its vertices.
+double innermost_mm(const std::vector<GridPoint>& points) {
+  double nearest = INFINITY;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const GridPoint& p = points[i];
+    const GridPoint& q = points[(i + 1) % points.size()];
+    const Vec a{static_cast<double>(p.x), static_cast<double>(p.y)};
+    const Vec edge{static_cast<double>(q.x - p.x), static_cast<double>(q.y - p.y)};
+    const double length2 = dot(edge, edge);
+    double t = length2 > 0 ? -dot(a, edge) / length2 : 0;
+    t = t < 0 ? 0 : t > 1 ? 1 : t;
+    const Vec closest = a + t * edge;
+    nearest = std::min(nearest, std::sqrt(dot(closest, closest)));
+  }
+  return nearest / kGridPerMm;
+}
+
 OutlineOrReason none(std::string reason) {
   return {std::nullopt, std::move(reason)};
 }
@@ -111,9 +131,9 @@ OutlineOrReason wheel_outline(const Wheel& wheel, const OutlineRequest& request)
     return none("the bore is not a finite number of mm from 0");
   if (!std::isfinite(request.tolerance_mm) || !(request.tolerance_mm >= kFinestToleranceMm))
     return none("the tolerance is not a finite number of mm from " + mm(kFinestToleranceMm));
-  if (wheel.module < kMinModuleMm) return none("the module is below " + mm(kMinModuleMm));
-  if (wheel.outside_diameter > kMaxOutsideMm)
-    return none("the wheel is more than " + mm(kMaxOutsideMm) + " across");
+  if (auto reason = module_out_of_range(wheel.module)) return none(*reason);
+  if (wheel.outside_diameter > kMaxDiameterMm)
+    return none("the wheel is more than " + mm(kMaxDiameterMm) + " across");
   if (request.bore_mm > 0 && request.bore_mm < kMinBoreMm)
     return none("the bore is below " + mm(kMinBoreMm));
   if (request.bore_mm >= wheel.root_diameter)
@@ -152,6 +172,18 @@ OutlineOrReason wheel_outline(const Wheel& wheel, const OutlineRequest& request)
   outline.request = request;
   outline.fillet_radius_mm = fillet.radius;
   outline.points = whole_wheel_points(half_tooth(tooth, fillet, flank, root), wheel.teeth);
+  if (request.bore_mm > 0) {
+    // The bore leaves the teeth whole: its circle as written stays more than the chords' sag
+    // inside the outline as written, which the true curves may lie that far from.
+    const double limit = innermost_mm(outline.points) - request.tolerance_mm;
+    const std::int64_t most = static_cast<std::int64_t>(std::ceil(limit * kGridPerMm)) - 1;
+    const std::string inside = mm(request.tolerance_mm) + " inside the outline";
+    if (2 * most < to_grid(kMinBoreMm))
+      return none("no bore leaves the teeth whole with its circle " + inside);
+    if (to_grid(outline.bore_radius_mm()) > most)
+      return none("the bore must be at most " + grid_decimal(2 * most) +
+                  " mm to leave the teeth whole, its circle " + inside);
+  }
   return {std::move(outline), {}};
 }
 

@@ -40,8 +40,9 @@ struct Outline {
 };
 
 // The outline of `wheel`, or why there is none: a request that is not finite or is negative, a
-// tolerance finer than kFinestToleranceMm, a backlash that leaves no tooth, a bore that cuts the
-// root circle, a wheel too small for the grid or an outline of more than kMaxOutlinePoints.
+// tolerance finer than kFinestToleranceMm, a backlash that leaves no tooth, a bore that does not
+// leave the teeth whole (its circle as written within the tolerance of the polygon as written),
+// a module or a size out of ranges.h's range or an outline of more than kMaxOutlinePoints.
 // The reason is one line of English without a full stop.
 struct OutlineOrReason {
   std::optional<Outline> outline;

@@ -23,5 +23,8 @@ chmod 755 "$wrapper"  # some tests run it as nobody
 RUOTA_SCRIPT=$wrapper "$build/tests/ruota_tests" --gtest_brief=1 \
   --gtest_filter='ScriptRobustness.*:InterruptedWrite.CaughtSignalsLeaveNoTemporaryFile'
 
+echo "== ruota-script.js under node: the workshop's and the outline's requests, good and bad"
+"$here/../workshop/workshop_process.test.sh" "$wrapper"
+
 echo "== the page in chromium"
 RUOTA_SCRIPT="$build/ruota-script" RUOTA_WEB_BUILD="$web" node --test "$here"/*.test.js

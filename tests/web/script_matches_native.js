@@ -61,6 +61,19 @@ for (const args of [['--identify', '20', '44.1', '--json'], ['--identify', '21',
                     ['--identify', '40', '16.74', '--span', '4:4.326:5.264', '--json'],
                     ['--identify', '20', 'abc'], ['--check', '--pins', '8', '412{Enter}20{Enter}']])
   cases.push({ args });
+// The ends of the workshop's and the outline's ranges, a huge pin, a bore that would cross the
+// teeth, and KEYS that name a file (this script's own).
+for (const args of [['--identify', '5', '1.7976931348623157e308', '--odd', '--json'],
+                    ['--identify', '20', '1e308'], ['--identify', '20', '1000000', '--json'],
+                    ['--mate', '10000', '--json', '411e35{Enter}20{Enter}'],
+                    ['--mate', '40', '--json', '411e-45{Enter}20{Enter}'],
+                    ['--check', '--json', '410.01{Enter}20{Enter}'],
+                    ['--check', '--pins', '1e12', '412{Enter}20{Enter}'],
+                    ['--dxf', '-', '410.01{Enter}20{Enter}'],
+                    ['--dxf', '-', '--bore', '35.3199', '412{Enter}20{Enter}'],
+                    ['--svg', '-', '--bore', '35.319', '--tolerance', '1', '412{Enter}20{Enter}'],
+                    ['--check', __filename], ['--mate', '40', __filename]])
+  cases.push({ args });
 
 (async () => {
   let failures = 0;

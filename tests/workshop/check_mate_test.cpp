@@ -40,7 +40,12 @@ TEST(Check, RefusesWhatDoesNotFitTheWheel) {
       {{0, std::nullopt}, "span"},
       {{20, std::nullopt}, "span"},
       {{std::nullopt, 8.0}, "too large"},
+      // Too large before too small, however far the contact point is lost in the rounding.
+      {{std::nullopt, 1e10}, "too large"},
+      {{std::nullopt, 1e12}, "too large"},
+      {{std::nullopt, 1e300}, "too large"},
       {{std::nullopt, 0.5}, "too small"},
+      {{std::nullopt, 1e-300}, "too small"},
   };
   for (const auto& c : cases) {
     const CheckOrReason got = check_wheel(w, c.request);

@@ -55,6 +55,36 @@ TEST(Measures, PinsSolvedBackGiveTheToothThickness) {
   }
 }
 
+// The pins at the ends of their range touch the flanks on the base and on the tip circle: a pin
+// a hair inside the range touches between them, a hair outside beyond them.
+TEST(Measures, PinRangeEndsTouchTheBaseAndTheTipCircle) {
+  const struct {
+    double module;
+    int teeth;
+    double thinning;  // of the thickness, mm
+  } cases[] = {{2, 5, 0}, {2, 20, 0}, {2, 21, 0.1}, {1, 57, 0}, {0.5, 300, 0}, {10, 10000, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "m " << c.module << " z " << c.teeth);
+    const double s = kPi * c.module / 2 - c.thinning;
+    const double db = base_diameter(c.module, c.teeth, kAlpha);
+    const double tip = (c.teeth + 1.7) * c.module;
+    const PinRange range = pin_range(c.module, c.teeth, s, tip, kAlpha);
+    ASSERT_LT(range.smallest, range.largest);
+    const auto touches = [&](double pin) {
+      return over_pins(c.module, c.teeth, s, pin, kAlpha).contact_diameter;
+    };
+    EXPECT_NEAR(touches(range.largest), tip, 1e-9 * tip);
+    EXPECT_LT(touches(range.largest * (1 - 1e-6)), tip);
+    EXPECT_GT(touches(range.largest * (1 + 1e-6)), tip);
+    if (range.smallest > 0) {
+      EXPECT_GT(touches(range.smallest * (1 + 1e-6)), db);
+      EXPECT_LE(touches(range.smallest * (1 - 1e-6)), db);
+    } else {  // a pin of no size already clears the base circle
+      EXPECT_GT(touches(1e-9 * c.module), db);
+    }
+  }
+}
+
 TEST(Measures, ChordalFiguresOfAHalfPitchTooth) {
   // Many teeth: the chord tends to the arc, pi m / 2, and the height to the addendum.
   const Chordal many = chordal(2, 10000, 1.7);

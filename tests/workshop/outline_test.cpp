@@ -226,6 +226,19 @@ TEST(WheelOutline, RefusesWhatLeavesNoOutline) {
       {"infinite bore", w, {0, inf, kFinestToleranceMm}, "the bore is not"},
       {"tolerance too fine", w, {0, 0, 0.0005}, "the tolerance is not"},
       {"module too fine for the grid", table_wheel(20, 0.001f), {}, "the module is below"},
+      {"module just under the one typed as 0.01",
+       table_wheel(20, 0.0099999f),
+       {},
+       "the module is below"},
+      {"module over 1000 mm", table_wheel(5, 1001), {}, "the module is above"},
+      {"bore just inside the root circle",
+       w,
+       {0, w.root_diameter - 0.0002, kFinestToleranceMm},
+       "teeth whole"},
+      {"bore inside the root circle by less than a coarse tolerance",
+       w,
+       {0, w.root_diameter - 0.5, 1},
+       "teeth whole"},
       {"too many points", table_wheel(10000, 50), {}, "a coarser tolerance"},
   };
   for (const auto& c : cases) {
@@ -238,6 +251,69 @@ TEST(WheelOutline, RefusesWhatLeavesNoOutline) {
   OutlineRequest just_under;
   just_under.backlash_mm = 2.38;
   EXPECT_TRUE(wheel_outline(w, just_under).outline);
+}
+
+// The ends of the module's range are in it: 0.01 as typed (the float nearest it, just under the
+// double 0.01) and 1000 mm.
+TEST(WheelOutline, TakesTheModulesAtTheEndsOfTheRange) {
+  for (const float module : {0.01f, 1000.0f}) {
+    SCOPED_TRACE(module);
+    const OutlineOrReason got = wheel_outline(table_wheel(20, module), {});
+    EXPECT_TRUE(got.outline) << got.reason;
+  }
+}
+
+// The nearest the outline read back from its DXF comes to the centre: on an edge.
+double innermost(const std::vector<P>& pts) {
+  double nearest = INFINITY;
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    const P a = pts[i], b = pts[(i + 1) % pts.size()];
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t = std::clamp(-(a.x * dx + a.y * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    nearest = std::min(nearest, std::hypot(a.x + t * dx, a.y + t * dy));
+  }
+  return nearest;
+}
+
+// A bore leaves the teeth whole: its circle stays the tolerance inside the outline as written.
+// A bore over the root circle's chords is refused, naming the largest that is not; that one's
+// circle, as written, keeps its distance, and the next larger is refused.
+TEST(WheelOutline, ABoreLeavesTheTeethWhole) {
+  const struct {
+    const char* name;
+    int teeth;
+    float module;
+    double tolerance;
+  } cases[] = {
+      {"fewest teeth, root inside the base circle", 5, 2, kFinestToleranceMm},
+      {"the usual wheel", 20, 2, kFinestToleranceMm},
+      {"the usual wheel, coarse chords", 20, 2, 1},
+      {"root above the base circle", 60, 1, 0.01},
+      {"watch module", 40, 0.05f, 0.004},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Wheel w = table_wheel(c.teeth, c.module);
+    OutlineRequest request;
+    request.tolerance_mm = c.tolerance;
+    request.bore_mm = w.root_diameter - kGrid;
+    const OutlineOrReason over = wheel_outline(w, request);
+    ASSERT_FALSE(over.outline);
+    const std::string says = "the bore must be at most ";
+    ASSERT_EQ(over.reason.find(says), 0u) << over.reason;
+    const double largest = std::stod(over.reason.substr(says.size()));
+
+    request.bore_mm = largest;
+    const OutlineOrReason got = wheel_outline(w, request);
+    ASSERT_TRUE(got.outline) << got.reason;
+    const Dxf dxf = parse_dxf(dxf_outline(*got.outline));
+    ASSERT_EQ(dxf.circle_radii.size(), 1u);
+    EXPECT_LT(dxf.circle_radii[0] + c.tolerance, innermost(dxf.points));
+    EXPECT_GT(dxf.circle_radii[0] + c.tolerance, innermost(dxf.points) - 2 * kGrid);
+
+    request.bore_mm = largest + 2 * kGrid;
+    EXPECT_FALSE(wheel_outline(w, request).outline);
+  }
 }
 
 TEST(WheelOutline, WritesDecimalsExactly) {

@@ -14,9 +14,17 @@ refused() {  # ARGS...: status 2, one line on stderr, nothing on stdout
   local status=$?
   if [[ $status -ne 2 || -s $work/out || $(wc -l <"$work/err") -ne 1 ]]; then
     echo "not refused as it should be (status $status): $*"
-    cat "$work/out" "$work/err"
+    head -c 300 "$work/out"
+    cat "$work/err"
     failed=1
   fi
+}
+
+refused_saying() {  # WORDS ARGS...: refused, and the line says WORDS
+  local words=$1
+  shift
+  refused "$@"
+  grep -q -- "$words" "$work/err" || { echo "refused without \"$words\": $* : $(cat "$work/err")"; failed=1; }
 }
 
 answered() {  # ARGS...: status 0, something on stdout, nothing on stderr
@@ -64,6 +72,21 @@ refused --mate 40 --pins 3 "$wheel"
 refused --identify 20 44 --batch
 refused --check --png x.png "$wheel"
 refused --check --mate 40 "$wheel"
+# Absurd sizes are refused, not answered with infinities or with figures that lost their digits:
+# a module from 0.01 to 1000 mm, a measured length up to 1000000 mm.
+refused --identify 5 1.7976931348623157e308 --odd --json
+refused --identify 20 1e308
+refused --identify 20 1000000.1
+refused --identify 40 16.74 --span 4:4.326:1e300
+refused_saying "module is above" --mate 10000 --json "411e35{Enter}20{Enter}"
+refused_saying "module is below" --mate 40 --json "411e-45{Enter}20{Enter}"
+refused_saying "module is below" --check "411e-30{Enter}20{Enter}"
+refused_saying "module is below" --check "410.0099{Enter}20{Enter}"
+# A pin is too large before it is too small: a huge one is too large, however its contact
+# point comes out.
+for pin in 8 1e10 1e12 1e300; do refused_saying "too large" --check --pins $pin "$wheel"; done
+refused_saying "too small" --check --pins 0.5 "$wheel"
+refused_saying "too small" --check --pins 1e-300 "$wheel"
 
 answered --identify 20 44.1
 answered --identify 21 45.83 --odd --json
@@ -72,6 +95,36 @@ answered --check "$wheel"
 answered --check --span 5 --pins 3.5 --json "$wheel"
 answered --mate 40 "$wheel"
 answered --mate 60 --internal --json "$wheel"
+# The ends of the ranges are in them: the module typed as 0.01, 1000 mm, a reading of 1000000.
+answered --check --json "410.01{Enter}20{Enter}"
+answered --mate 10000 --json "410.01{Enter}5{Enter}"
+answered --mate 5 --json "411000{Enter}10000{Enter}"
+answered --identify 20 1000000 --json
+answered --identify 5 1000000 --odd
+
+# The outline takes the same module range, and a bore that leaves the teeth whole: its circle
+# stays the chords' sag (the tolerance) inside the nearest point of the outline as written. On
+# module 2, 20 teeth, DI is 35.32 and the outline comes in to 17.65951 mm from the centre.
+answered --dxf - "410.01{Enter}20{Enter}"
+refused_saying "module is above" --dxf - "411001{Enter}5{Enter}"
+answered --dxf - --bore 35.31 "$wheel"
+refused_saying "teeth whole" --dxf - --bore 35.3199 "$wheel"
+refused_saying "teeth whole" --dxf - --bore 35.318 "$wheel"
+refused_saying "teeth whole" --dxf - --bore 35.319 --tolerance 1 "$wheel"
+refused_saying "teeth whole" --svg - --bore 34 --tolerance 1 "$wheel"
+
+# KEYS that name a file still run as keys, with the screens' warning on standard error.
+: >"$work/$wheel"
+for request in --check "--mate 40"; do
+  # shellcheck disable=SC2086 # the request's words
+  (cd "$work" && $script $request "$wheel" >out 2>err </dev/null)
+  status=$?
+  warning="ruota-script: warning: $wheel is a file, but KEYS are typed as keys; to run its lines, use --batch < $wheel"
+  if [[ $status -ne 0 || ! -s $work/out || $(cat "$work/err") != "$warning" ]]; then
+    echo "$request of a file's name (status $status): $(cat "$work/err")"
+    failed=1
+  fi
+done
 
 # The published examples through the whole program: span m 2 z 20 k 3 = 15.321 (machinecalcs.com),
 # pins dp 3.5 = 44.929 (tandwiel.info).

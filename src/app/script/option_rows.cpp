@@ -142,7 +142,8 @@ const OptionRow kOptions[] = {
      "take MM off the tooth thickness on the pitch circle (default 0)"},
     {"--bore", "MM", kScreens,
      [](ScriptOptions& o, const Given& g) { return mm_into(o.outline.bore_mm, g); },
-     "a bore of diameter MM, smaller than the root diameter DI (default none)"},
+     "a bore of diameter MM that leaves the teeth whole: its circle stays the\n"
+     "tolerance inside the outline (default none)"},
     {"--tolerance", "MM", kScreens,
      [](ScriptOptions& o, const Given& g) { return mm_into(o.outline.tolerance_mm, g); },
      "the chords' largest distance from the true curves (default and finest\n"

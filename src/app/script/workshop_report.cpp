@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "results/mate_table.h"
+#include "script/json_object.h"
 #include "script/json_text.h"
 #include "workshop/check.h"
 #include "workshop/identify.h"
 #include "workshop/mate.h"
+#include "workshop/ranges.h"
 #include "workshop/wheel.h"
 
 namespace ruota {
@@ -21,41 +23,18 @@ WorkshopAnswer refused(std::string reason) {
 
 // --- JSON ---------------------------------------------------------------------------------------
 
-// An object written field by field.
-class Object {
- public:
-  explicit Object(std::string& out) : out_(out) { out_ += '{'; }
-  ~Object() { out_ += '}'; }
-  std::string& field(const char* name) {
-    if (out_.back() != '{') out_ += ',';
-    json::append_string(out_, name);
-    out_ += ':';
-    return out_;
-  }
-  void number(const char* name, double v) { json::append_double(field(name), v); }
-  void stored(const char* name, float v) { json::append_float(field(name), v); }
-  void whole(const char* name, int v) { field(name) += std::to_string(v); }
-  void flag(const char* name, bool v) { field(name) += v ? "true" : "false"; }
-  void text(const char* name, std::string_view v) { json::append_string(field(name), v); }
+using json::Object;
 
- private:
-  std::string& out_;
-};
-
-void comma_in_array(std::string& out) {
-  if (out.back() != '[') out += ',';
-}
-
-std::string identify_json(const Identification& id, const IdentifyRequest& request) {
-  std::string out;
+json::Text identify_json(const Identification& id, const IdentifyRequest& request) {
+  json::Text out;
   {
     Object o(out);
     o.whole("teeth", id.teeth);
     o.number("measured", id.measured);
     o.number("outside", id.outside);
-    o.field("candidates") += '[';
+    o.field("candidates").out += '[';
     for (const Candidate& c : id.candidates) {
-      comma_in_array(out);
+      json::comma_in_array(out);
       Object k(out);
       k.text("system", c.pitch_system == PitchSystem::module ? "module" : "diametral_pitch");
       k.number("value", c.value);
@@ -64,7 +43,7 @@ std::string identify_json(const Identification& id, const IdentifyRequest& reque
       if (c.series)
         k.text("series", series_name(*c.series));
       else
-        k.field("series") += "null";
+        k.null("series");
       k.number("pressure_angle", c.pressure_angle_deg);
       k.number("outside", c.outside);
       k.number("difference", c.difference);
@@ -72,7 +51,7 @@ std::string identify_json(const Identification& id, const IdentifyRequest& reque
       k.number("base_pitch", c.base_pitch);
       k.flag("agrees_with_span", c.agrees_with_span);
     }
-    out += ']';
+    out.out += ']';
     o.flag("ambiguous", id.ambiguous);
     o.whole("usual_span_teeth", id.usual_span_teeth);
     if (request.span) {
@@ -82,14 +61,14 @@ std::string identify_json(const Identification& id, const IdentifyRequest& reque
       s.number("next_length", request.span->next_length);
       s.number("base_pitch", *id.read_base_pitch);
     } else {
-      o.field("span") += "null";
+      o.null("span");
     }
   }
-  return out + '\n';
+  return out;
 }
 
-std::string check_json(const Check& c) {
-  std::string out;
+json::Text check_json(const Check& c) {
+  json::Text out;
   {
     Object o(out);
     o.number("base_diameter", c.base_diameter);
@@ -115,7 +94,7 @@ std::string check_json(const Check& c) {
     o.flag("undercut", c.undercut);
     o.whole("min_teeth", c.min_teeth);
   }
-  return out + '\n';
+  return out;
 }
 
 const char* warning_name(MateWarning w) {
@@ -132,8 +111,8 @@ const char* warning_name(MateWarning w) {
   return "";
 }
 
-std::string mate_json(const Mate& m) {
-  std::string out;
+json::Text mate_json(const Mate& m) {
+  json::Text out;
   {
     Object o(out);
     o.flag("internal", m.internal);
@@ -148,24 +127,32 @@ std::string mate_json(const Mate& m) {
       w.stored("DE", m.wheel.DE);
       w.stored("DI", m.wheel.DI);
     }
-    o.field("rpm") += '[';
+    o.field("rpm").out += '[';
     for (const MateRevolutions& r : m.revolutions) {
-      comma_in_array(out);
+      json::comma_in_array(out);
       Object row(out);
       row.text("pairing", r.row.pairing);
       row.whole("m_per_s", r.row.metres_per_second);
       row.stored("wheel", r.row.wheel_rpm);
       row.number("mate", r.mate_rpm);
     }
-    out += ']';
-    o.field("warnings") += '[';
+    out.out += ']';
+    o.field("warnings").out += '[';
     for (MateWarning w : m.warnings) {
-      comma_in_array(out);
-      json::append_string(out, warning_name(w));
+      json::comma_in_array(out);
+      json::append_string(out.out, warning_name(w));
     }
-    out += ']';
+    out.out += ']';
   }
-  return out + '\n';
+  return out;
+}
+
+// The JSON is made for a text answer too, since its numbers hold every figure the text computes:
+// a figure that is not finite refuses both alike, before anything is written.
+template <class MakeText>
+WorkshopAnswer answer(const json::Text& figures, bool json, MakeText text) {
+  if (!figures.finite) return refused("a figure of the answer is not a finite number");
+  return {true, json ? figures.out + '\n' : text(), {}};
 }
 
 // --- Text ---------------------------------------------------------------------------------------
@@ -320,25 +307,25 @@ WorkshopAnswer identify_answer(const WorkshopRequest& request, bool json) {
     r.span = SpanReading{*request.span_teeth, request.span_length, request.next_span_length};
   const IdentificationOrReason got = identify(r);
   if (!got.identification) return refused(got.reason);
-  return {true,
-          json ? identify_json(*got.identification, r) : identify_text(*got.identification, r),
-          {}};
+  const Identification& id = *got.identification;
+  return answer(identify_json(id, r), json, [&] { return identify_text(id, r); });
 }
 
 WorkshopAnswer wheel_answer(const WorkshopRequest& request, const RUOTA& table, bool json) {
   const WheelOrReason wheel = whole_wheel(table);
   if (!wheel.wheel) return refused(wheel.reason);
   const Wheel& w = *wheel.wheel;
+  if (auto reason = module_out_of_range(w.module)) return refused(*reason);
   if (request.kind == WorkshopRequest::Kind::check) {
     const CheckOrReason got = check_wheel(w, {request.span_teeth, request.pin_diameter});
     if (!got.check) return refused(got.reason);
-    return {true, json ? check_json(*got.check) : check_text(w, *got.check), {}};
+    return answer(check_json(*got.check), json, [&] { return check_text(w, *got.check); });
   }
   if (auto reason = bad_mate_teeth(w, request.mate_teeth, request.internal))
     return refused(*reason);
   const Mate m = mate_wheel(w, mate_table_wheel(table.M, request.mate_teeth, request.internal),
                             request.internal, table_revolutions(table));
-  return {true, json ? mate_json(m) : mate_text(w, m), {}};
+  return answer(mate_json(m), json, [&] { return mate_text(w, m); });
 }
 
 }  // namespace ruota

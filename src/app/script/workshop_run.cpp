@@ -7,6 +7,7 @@
 #include "platform/safe_text.h"
 #include "script/batch.h"
 #include "script/key_script.h"
+#include "script/keys_file_warning.h"
 #include "script/script_run.h"
 #include "script/workshop_report.h"
 
@@ -58,6 +59,7 @@ int run_workshop(const ScriptOptions& options) {
   if (request.kind == WorkshopRequest::Kind::identify) {
     a = identify_answer(request, options.json);
   } else {
+    warn_when_keys_name_a_file(options.keys);
     ScriptedRun run;
     a = answer_for_keys(run, request, options.keys, options.json);
   }

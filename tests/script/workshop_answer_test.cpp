@@ -1,0 +1,97 @@
+// The workshop's answers at the ends of its ranges: a module from 0.01 (as typed) to 1000 mm, a
+// measured length up to 1000000 mm; beyond them one line of refusal, and within them no figure
+// that is not a finite number, in the text or in the JSON.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+#include "results/mate_table.h"
+#include "script/workshop_report.h"
+
+namespace ruota {
+namespace {
+
+using Kind = WorkshopRequest::Kind;
+
+WorkshopRequest identify(int teeth, double outside, bool odd = false) {
+  WorkshopRequest r;
+  r.teeth = teeth;
+  r.outside = outside;
+  r.odd = odd;
+  return r;
+}
+
+WorkshopRequest spans(double length, double next_length) {
+  WorkshopRequest r = identify(40, 16.74);
+  r.span_teeth = 4;
+  r.span_length = length;
+  r.next_span_length = next_length;
+  return r;
+}
+
+WorkshopRequest check() {
+  WorkshopRequest r;
+  r.kind = Kind::check;
+  return r;
+}
+
+WorkshopRequest mate(int teeth) {
+  WorkshopRequest r;
+  r.kind = Kind::mate;
+  r.mate_teeth = teeth;
+  return r;
+}
+
+struct Case {
+  const char* name;
+  WorkshopRequest request;
+  float module = 0;  // of the table's wheel, for --check and --mate
+  int teeth = 20;
+  const char* refused = nullptr;  // what the refusal says, or answered
+};
+
+WorkshopAnswer answer_of(const Case& c, bool json) {
+  if (c.request.kind == Kind::identify) return identify_answer(c.request, json);
+  return wheel_answer(c.request, mate_table_wheel(c.module, c.teeth, false), json);
+}
+
+TEST(WorkshopAnswer, RefusesBeyondItsRangesAndAnswersFinitelyWithin) {
+  const Case cases[] = {
+      {"the largest double, read across an odd count", identify(5, DBL_MAX, true), 0, 0,
+       "the outside diameter must be a positive number of mm up to 1000000"},
+      {"a diameter of 1e308", identify(20, 1e308), 0, 0, "the outside diameter must be"},
+      {"a diameter just over a kilometre", identify(20, 1000000.1), 0, 0,
+       "the outside diameter must be"},
+      {"a span of 1e300", spans(4.326, 1e300), 0, 0, "a span must be"},
+      {"a diameter of a kilometre", identify(20, 1000000)},
+      {"a kilometre read across an odd count", identify(5, 1000000, true)},
+      {"the smallest diameter", identify(5, DBL_TRUE_MIN)},
+      {"a mate of module 1e35", mate(10000), 1e35f, 20, "the module is above 1000 mm"},
+      {"a mate of module 1e-45", mate(40), 1e-45f, 20, "the module is below 0.01 mm"},
+      {"a check of module 1e-30", check(), 1e-30f, 20, "the module is below 0.01 mm"},
+      {"a module just under 0.01", check(), 0.0099999f, 20, "the module is below 0.01 mm"},
+      {"a module just over 1000", check(), 1000.0001f, 20, "the module is above 1000 mm"},
+      {"the module typed as 0.01", check(), 0.01f},
+      {"a mate of the module typed as 0.01", mate(10000), 0.01f, 5},
+      {"the largest mate of the largest module", mate(10000), 1000, 10000},
+      {"a check of the largest wheel", check(), 1000, 10000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool json : {false, true}) {
+      const WorkshopAnswer a = answer_of(c, json);
+      if (c.refused) {
+        EXPECT_FALSE(a.ok) << a.output;
+        EXPECT_NE(a.error.find(c.refused), std::string::npos) << a.error;
+        EXPECT_TRUE(a.output.empty());
+        continue;
+      }
+      ASSERT_TRUE(a.ok) << a.error;
+      for (const char* not_finite : {"inf", "nan"})
+        EXPECT_EQ(a.output.find(not_finite), std::string::npos) << a.output;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ruota
