@@ -93,8 +93,10 @@ describe('a stop', () => {
       assert.equal(await page.evaluate(() => location.hash), '');
       await page.reload();
       await d.settled(page);
-      assert.equal(await d.canvasMatchesScript(page, ''), null);
+      // The notice first: it goes after a while, and a loaded machine may take that long to
+      // compare the picture.
       assert.equal(await noticeText(page), restartedNotice);
+      assert.equal(await d.canvasMatchesScript(page, ''), null);
       // The program runs, and a reload after this one says nothing.
       await d.typeKeys(page, '413{Enter}20{Enter}');
       assert.equal(await d.canvasMatchesScript(page, '413{Enter}20{Enter}'), null);
