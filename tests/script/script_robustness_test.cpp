@@ -214,13 +214,37 @@ TEST_F(ScriptRobustness, MessagesQuoteInputSafely) {
   EXPECT_EQ(json.out, "{\"line\":1,\"error\":\"unknown key token: {\\\\x9b\\\\xff}\"}\n");
 }
 
-// KEYS is taken as the bytes it is, as a line of --batch is: a byte that is not UTF-8 is a key of
-// its own (typed into the module here), not U+FFFD.
-TEST_F(ScriptRobustness, KeysArgumentIsTakenAsBytes) {
-  const ChildRun got = run({"--json", "41\xff\xe2\x82"});
-  EXPECT_EQ(got.status, 0) << got.err;
-  const ChildRun same = run({"--batch", "--json"}, given("41\xff\xe2\x82\n"));
-  EXPECT_EQ(got.out, same.out);
+// KEYS and a line of --batch read bytes that are not UTF-8 by one rule, in every build: a U+FFFD
+// for each maximal subpart, typed into the module here, so each script runs as its well-formed
+// twin does; and a message quotes the bytes themselves.
+TEST_F(ScriptRobustness, MalformedBytesTypeOneReplacementPerMaximalSubpart) {
+  const std::string r = "\xEF\xBF\xBD";
+  const struct {
+    const char* name;
+    std::string keys, twin;
+  } cases[] = {
+      {"overlong", "41\xC0\x80", "41" + r + r},
+      {"overlong slash", "41\xE0\x80\xAF", "41" + r + r + r},
+      {"surrogate", "41\xED\xA0\x80", "41" + r + r + r},
+      {"truncated", "41\xE2\x82", "41" + r},
+      {"lone continuation", "41\x80", "41" + r},
+      {"beyond U+10FFFF", "41\xF4\x90\x80\x80", "41" + r + r + r + r},
+      {"a stray lead", "41\xFF\xE2\x82", "41" + r + r},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChildRun twin = run({"--json", c.twin});
+    ASSERT_EQ(twin.status, 0) << twin.err;
+    const ChildRun keys = run({"--json", c.keys});
+    EXPECT_EQ(keys.status, 0) << keys.err;
+    EXPECT_EQ(keys.out, twin.out) << "as KEYS";
+    const ChildRun line = run({"--batch", "--json"}, given(c.keys + "\n"));
+    EXPECT_EQ(line.out, twin.out) << "as a line of --batch";
+    const ChildRun quoted = run({"{" + c.keys + "}"});
+    EXPECT_EQ(quoted.status, 2);
+    EXPECT_EQ(quoted.err.find(r), std::string::npos) << quoted.err;
+  }
+  EXPECT_EQ(run({"{\xC0\x80}"}).err, "ruota-script: unknown key token: {\\xc0\\x80}\n");
 }
 
 // A client that writes a line and waits for its answer gets it at once, not at the end.
