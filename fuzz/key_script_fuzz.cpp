@@ -1,7 +1,8 @@
 // parse_key_script on any script: no crash and no exception but UnknownKeyToken; every step a
-// key or a pause; a script without tokens is its characters one by one; the steps written
-// back as a script parse to the same steps; read in two pieces, the same steps; and each key as
-// key_script_text writes it reads as that key alone.
+// key or a pause; a script without tokens is its characters one by one (a U+FFFD for each
+// maximal subpart of a malformed sequence); the steps written back as a script parse to the
+// same steps; read in two pieces, the same steps; and each key as key_script_text writes it
+// reads as that key alone.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "platform/utf8.h"
 #include "script/key_script.h"
 
 namespace {
@@ -82,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string typed(script);
     for (char& c : typed)
       if (c == '\n') c = '\r';
-    check(joined == typed, "keys differ from the characters of " + shown(script));
+    check(joined == ruota::utf8::with_replacements(typed),
+          "keys differ from the characters of " + shown(script));
   }
   // Read in two pieces, cut anywhere (as --batch reads a long line), the same steps.
   const std::size_t cut = size == 0 ? 0 : data[0] % (size + 1);

@@ -35,4 +35,19 @@ std::string encode(std::u32string_view text) {
   return out;
 }
 
+std::string with_replacements(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const Sequence next = first_sequence(text.substr(i));
+    if (next.well_formed) {
+      out.append(text, i, next.length);
+    } else {
+      out += encode(kReplacement);
+    }
+    i += next.length;
+  }
+  return out;
+}
+
 }  // namespace ruota::utf8

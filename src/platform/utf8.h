@@ -27,12 +27,21 @@ constexpr std::size_t character_end(std::string_view text, std::size_t at) {
   return at + n;
 }
 
-// Length of the well-formed UTF-8 sequence of two bytes or more at the start of `text`, 0 if
-// there is none: no overlong forms, no surrogates, nothing beyond U+10FFFF.
-constexpr std::size_t well_formed_length(std::string_view text) {
-  if (text.empty()) return 0;
+// The first sequence of a text that is not empty, read strictly: `length` bytes, which are a
+// well-formed sequence when `well_formed` (no overlong forms, no surrogates, nothing beyond
+// U+10FFFF); otherwise they are its maximal subpart, the longest start of a well-formed sequence
+// there (one byte at least), which stands for one U+FFFD as Unicode advises and as node and the
+// browsers decode. `cut` when the text ends inside that start, so more bytes may yet make it whole.
+struct Sequence {
+  std::size_t length = 0;
+  bool well_formed = false;
+  bool cut = false;
+};
+
+constexpr Sequence first_sequence(std::string_view text) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(0);
+  if (lead < 0x80) return {1, true, false};
   std::size_t n = 0;
   unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
   if (lead >= 0xC2 && lead <= 0xDF) {
@@ -46,12 +55,22 @@ constexpr std::size_t well_formed_length(std::string_view text) {
     if (lead == 0xF0) low = 0x90;
     if (lead == 0xF4) high = 0x8F;
   } else {
-    return 0;
+    return {1, false, false};
   }
-  if (text.size() < n || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < n; ++i)
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-  return n;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (i == text.size()) return {i, false, true};
+    const bool fits = i == 1 ? byte(i) >= low && byte(i) <= high : (byte(i) & 0xC0) == 0x80;
+    if (!fits) return {i, false, false};
+  }
+  return {n, true, false};
+}
+
+// Length of the well-formed UTF-8 sequence of two bytes or more at the start of `text`, 0 if
+// there is none.
+constexpr std::size_t well_formed_length(std::string_view text) {
+  if (text.empty()) return 0;
+  const Sequence first = first_sequence(text);
+  return first.well_formed && first.length >= 2 ? first.length : 0;
 }
 
 // Number of characters (columns) in a text, as the screen counts them.
@@ -89,5 +108,8 @@ constexpr void for_each_character(std::string_view text, F&& f) {
 std::u32string decode(std::string_view text);
 std::string encode(char32_t ch);
 std::string encode(std::u32string_view text);
+
+// The text with each maximal subpart of an ill-formed sequence made U+FFFD (first_sequence).
+std::string with_replacements(std::string_view text);
 
 }  // namespace ruota::utf8

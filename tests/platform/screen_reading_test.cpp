@@ -113,5 +113,26 @@ TEST(ScreenReading, Utf8CountsAMalformedSequenceAsOneCharacterPerByte) {
   }
 }
 
+// Read strictly, as key scripts and node read bytes: one U+FFFD for each maximal subpart.
+TEST(ScreenReading, Utf8ReadStrictlyHasOneReplacementPerMaximalSubpart) {
+  const std::string r = utf8::encode(utf8::kReplacement);
+  const struct {
+    std::string text, strictly;
+  } cases[] = {
+      {"41\xC0\x80", "41" + r + r},
+      {"\xE0\x80\xAF", r + r + r},
+      {"\xED\xA0\x80", r + r + r},
+      {"\xF4\x90\x80\x80", r + r + r + r},
+      {"\x80\xFF", r + r},
+      {"\xE2\x82X\xF0\x9F\x98", r + "X" + r},
+      {"N° è € \xF0\x9F\x98\x80", "N° è € \xF0\x9F\x98\x80"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8::with_replacements(c.text), c.strictly) << c.text;
+  // A start cut short by the end of the text may yet be whole; one cut by a wrong byte may not.
+  EXPECT_TRUE(utf8::first_sequence("\xF0\x9F\x98").cut);
+  EXPECT_FALSE(utf8::first_sequence("\xF0\x9F\x41").cut);
+  EXPECT_EQ(utf8::first_sequence("\xF0\x9F\x41").length, 2u);
+}
+
 }  // namespace
 }  // namespace ruota

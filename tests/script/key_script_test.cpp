@@ -90,12 +90,37 @@ TEST(ScriptKeys, KeysComeInTheOrderWritten) {
   EXPECT_TRUE(parse_key_script("").empty());
 }
 
-TEST(ScriptKeys, AMalformedSequenceIsOneKeyPerByteAsOnScreen) {
-  EXPECT_EQ(parse_key_script("\xE2\x82X"),
-            (std::deque<ScriptStep>{key("\xE2"), key("\x82"), key("X")}));
-  EXPECT_EQ(parse_key_script("\xC3{Enter}\xC3\n"),
-            (std::deque<ScriptStep>{key("\xC3"), key("\r"), key("\xC3"), key("\r")}));
-  EXPECT_EQ(parse_key_script("\xE2\x82\xAC"), (std::deque<ScriptStep>{key("€")}));
+// Bytes that are not UTF-8 type U+FFFD, one for each maximal subpart (the longest start of a
+// well-formed sequence, or a byte), as node decodes its command line; never the character an
+// overlong form or a surrogate's bytes would spell, and never the newline or brace after them.
+TEST(ScriptKeys, AMalformedSequenceIsOneReplacementPerMaximalSubpart) {
+  const Key r = "\xEF\xBF\xBD";
+  const struct {
+    const char* name;
+    std::string script;
+    std::deque<ScriptStep> keys;
+  } cases[] = {
+      {"overlong NUL", "41\xC0\x80", {key("4"), key("1"), key(r), key(r)}},
+      {"overlong slash", "\xE0\x80\xAF", {key(r), key(r), key(r)}},
+      {"overlong euro", "\xF0\x82\x82\xAC", {key(r), key(r), key(r), key(r)}},
+      {"surrogate", "\xED\xA0\x80", {key(r), key(r), key(r)}},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", {key(r), key(r), key(r), key(r)}},
+      {"lead of five bytes", "\xF8\x88\x80\x80\x80", {key(r), key(r), key(r), key(r), key(r)}},
+      {"lone continuation", "\x80X", {key(r), key("X")}},
+      {"truncated, then a letter", "\xE2\x82X", {key(r), key("X")}},
+      {"truncated four, at the end", "\xF0\x9F\x98", {key(r)}},
+      {"before a token and a newline",
+       "\xC3{Enter}\xE2\x82\n",
+       {key(r), key("\r"), key(r), key("\r")}},
+      {"before a brace", "\xE2{{", {key(r), key("{")}},
+      {"whole ones",
+       "\xC3\xA8\xE2\x82\xAC\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF",
+       {key("è"), key("€"), key("\xF0\x9F\x98\x80"), key("\xF4\x8F\xBF\xBF")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(parse_key_script(c.script), c.keys);
+  }
 }
 
 TEST(ScriptKeys, UnknownOrUnterminatedTokenIsNamed) {
@@ -124,7 +149,8 @@ TEST(ScriptKeys, UnknownOrUnterminatedTokenIsNamed) {
 // Read a piece at a time, split anywhere, a script gives the keys it gives whole.
 TEST(ScriptKeys, PiecesGiveWhatTheWholeGives) {
   for (const std::string script :
-       {"413{Enter}20{Enter}d", "{{{Wait 3}è\xE2\x82\xAC\xE2\x82X{{", "{Ctrl+Break}{F12}"}) {
+       {"413{Enter}20{Enter}d", "{{{Wait 3}è\xE2\x82\xAC\xE2\x82X{{", "{Ctrl+Break}{F12}",
+        "\xF0\x9F\x98\x80\xF0\x9F\x98\xED\xA0\x80\xC0\x80"}) {
     const std::deque<ScriptStep> whole = parse_key_script(script);
     for (std::size_t cut = 0; cut <= script.size(); ++cut) {
       SCOPED_TRACE(script + " cut at " + std::to_string(cut));

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "support/batch_client.h"
 #include "support/script_child.h"
 
 namespace ruota {
@@ -340,50 +341,81 @@ TEST_F(ScriptRobustness, MessagesQuoteInputSafely) {
   EXPECT_EQ(json.out, "{\"line\":1,\"error\":\"unknown key token: {\\\\x9b\\\\xff}\"}\n");
 }
 
-// KEYS is taken as the bytes it is, as a line of --batch is: a byte that is not UTF-8 is a key of
-// its own (typed into the module here), not U+FFFD.
-TEST_F(ScriptRobustness, KeysArgumentIsTakenAsBytes) {
-  const ChildRun got = run({"--json", "41\xff\xe2\x82"});
-  EXPECT_EQ(got.status, 0) << got.err;
-  const ChildRun same = run({"--batch", "--json"}, given("41\xff\xe2\x82\n"));
-  EXPECT_EQ(got.out, same.out);
+// KEYS and a line of --batch read bytes that are not UTF-8 by one rule, in every build: a U+FFFD
+// for each maximal subpart, typed into the module here, so each script runs as its well-formed
+// twin does; and a message quotes the bytes themselves.
+TEST_F(ScriptRobustness, MalformedBytesTypeOneReplacementPerMaximalSubpart) {
+  const std::string r = "\xEF\xBF\xBD";
+  const struct {
+    const char* name;
+    std::string keys, twin;
+  } cases[] = {
+      {"overlong", "41\xC0\x80", "41" + r + r},
+      {"overlong slash", "41\xE0\x80\xAF", "41" + r + r + r},
+      {"surrogate", "41\xED\xA0\x80", "41" + r + r + r},
+      {"truncated", "41\xE2\x82", "41" + r},
+      {"lone continuation", "41\x80", "41" + r},
+      {"beyond U+10FFFF", "41\xF4\x90\x80\x80", "41" + r + r + r + r},
+      {"a stray lead", "41\xFF\xE2\x82", "41" + r + r},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChildRun twin = run({"--json", c.twin});
+    ASSERT_EQ(twin.status, 0) << twin.err;
+    const ChildRun keys = run({"--json", c.keys});
+    EXPECT_EQ(keys.status, 0) << keys.err;
+    EXPECT_EQ(keys.out, twin.out) << "as KEYS";
+    const ChildRun line = run({"--batch", "--json"}, given(c.keys + "\n"));
+    EXPECT_EQ(line.out, twin.out) << "as a line of --batch";
+    const ChildRun quoted = run({"{" + c.keys + "}"});
+    EXPECT_EQ(quoted.status, 2);
+    EXPECT_EQ(quoted.err.find(r), std::string::npos) << quoted.err;
+  }
+  EXPECT_EQ(run({"{\xC0\x80}"}).err, "ruota-script: unknown key token: {\\xc0\\x80}\n");
 }
 
 // A client that writes a line and waits for its answer gets it at once, not at the end.
 TEST_F(ScriptRobustness, LineByLineClientIsAnsweredAtOnce) {
-  int to_child[2], from_child[2];
-  ASSERT_EQ(pipe(to_child), 0);
-  ASSERT_EQ(pipe(from_child), 0);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    dup2(to_child[0], 0);
-    dup2(from_child[1], 1);
-    for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) close(fd);
-    execl(program_.c_str(), program_.c_str(), "--batch", "--json", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(to_child[0]);
-  close(from_child[1]);
-  std::string answers;
+  testing::BatchClient client(program_, {"--batch", "--json"});
+  ASSERT_TRUE(client.started());
+  std::size_t sent = 0;
   for (const char* line : {"q\n", "413{Enter}20{Enter}\n"}) {
-    ASSERT_EQ(write(to_child[1], line, std::strlen(line)), static_cast<ssize_t>(std::strlen(line)));
-    const std::size_t had = std::count(answers.begin(), answers.end(), '\n');
-    while (std::count(answers.begin(), answers.end(), '\n') == static_cast<long>(had)) {
-      pollfd ready{from_child[0], POLLIN, 0};
-      ASSERT_EQ(poll(&ready, 1, 1000), 1) << "no answer within a second to " << line;
-      char buffer[4096];
-      const ssize_t n = read(from_child[0], buffer, sizeof buffer);
-      ASSERT_GT(n, 0);
-      answers.append(buffer, static_cast<std::size_t>(n));
-    }
+    ASSERT_TRUE(client.write(line));
+    ASSERT_TRUE(client.wait_for(++sent, "\n")) << "no answer to " << line;
   }
-  close(to_child[1]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  close(from_child[0]);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_NE(answers.find("\"screen\":\"RISULTATO\""), std::string::npos) << answers;
+  EXPECT_EQ(client.finish(), 0);
+  EXPECT_NE(client.answers.find("\"screen\":\"RISULTATO\""), std::string::npos) << client.answers;
+}
+
+// A client that writes lines filling the batch's reads to the byte and then waits, its input
+// still open, gets every answer: a read that fills its buffer may be the last for a while.
+TEST_F(ScriptRobustness, ClientThatFillsWholeReadsIsAnsweredInFull) {
+  const std::string menu = "4130{Bksp}{Esc}\n";                   // 16 bytes: 4 096 to 64 KiB
+  const std::string wheel = "4112.345678901{Enter}100{Enter}\n";  // 32 bytes
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    const std::string& line;
+    std::size_t reads;  // of 64 KiB
+    const char* end;    // what ends one answer
+  } cases[] = {
+      {"JSON lines", {"--batch", "--json"}, menu, 1, "\n"},
+      {"JSON lines, two reads", {"--batch", "--json"}, menu, 2, "\n"},
+      {"pages", {"--batch"}, menu, 1, "\f\n"},
+      {"the workshop's answers", {"--check", "--batch", "--json"}, wheel, 1, "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t lines = c.reads * (std::size_t{1} << 16) / c.line.size();
+    std::string input;
+    for (std::size_t i = 0; i < lines; ++i) input += c.line;
+    testing::BatchClient client(program_, c.args, input);
+    ASSERT_TRUE(client.started());
+    EXPECT_TRUE(client.wait_for(lines, c.end))
+        << client.answers_counted(c.end) << " of " << lines << " answers while the input is open";
+    EXPECT_EQ(client.finish(), 0);
+    EXPECT_EQ(client.answers_counted(c.end), lines);
+  }
 }
 
 }  // namespace

@@ -11,7 +11,13 @@ if (!native || !wasm || !tables.length) {
   process.exit(2);
 }
 
-function run(file, args, input) {
+// `bytes`, when given, is one more argument as printf's octal escapes: node passes a program
+// only well-formed UTF-8, so a shell's printf makes the bytes.
+function run(file, args, input, bytes) {
+  if (bytes !== undefined) {
+    args = ['-c', 'k=$(printf "$1"); shift; exec "$@" "$k"', 'sh', bytes, file, ...args];
+    file = '/bin/sh';
+  }
   return new Promise((resolve) => {
     const child = execFile(file, args, { encoding: 'buffer', maxBuffer: 1 << 24 },
                            (error, stdout, stderr) => {
@@ -49,6 +55,18 @@ for (const args of [['--help'], [], ['--bogus', 'x'], ['{Nope}'], ['--', '--stat
   cases.push({ args });
 const batch = ['413{Enter}20{Enter}', '', '{Nope}', '5265.1{Enter}3{Enter}D', 'Q'].join('\n') + '\n';
 cases.push({ args: ['--batch'], input: batch }, { args: ['--batch', '--json'], input: batch });
+// Bytes that are not UTF-8 (overlong, a surrogate's, truncated, a lone continuation, beyond
+// U+10FFFF, a lead of five), as KEYS, in a token's message and as lines of a batch.
+const malformed = ['41\\300\\200', '41\\340\\200\\257', '41\\355\\240\\200', '41\\342\\202',
+                   '41\\200', '41\\364\\220\\200\\200', '41\\370\\210\\200\\200\\200',
+                   '41\\360\\237\\230{Enter}', '{\\300\\200}'];
+const bytesOf = (escaped) => Buffer.from(escaped.replace(/\\([0-7]{3})/g,
+  (_, octal) => String.fromCharCode(parseInt(octal, 8))), 'latin1');
+for (const bytes of malformed)
+  cases.push({ args: ['--colours', '--status', '--'], bytes }, { args: ['--json', '--'], bytes });
+const malformedLines = Buffer.concat(malformed.map((m) => bytesOf(m + '\n')));
+cases.push({ args: ['--batch'], input: malformedLines },
+           { args: ['--batch', '--json'], input: malformedLines });
 // The workshop: for the wheel of every key script of the tables, and a few identifications.
 const wheels = cases.filter((c) => c.args[0] === '--json' && c.args.length === 3)
   .map((c) => c.args[2]).join('\n') + '\n';
@@ -80,12 +98,14 @@ for (const args of [['--identify', '5', '1.7976931348623157e308', '--odd', '--js
   let next = 0;
   async function worker() {
     while (next < cases.length) {
-      const { args, input } = cases[next++];
-      const [a, b] = await Promise.all([run(native, args, input), run('node', [wasm, ...args], input)]);
+      const { args, input, bytes } = cases[next++];
+      const [a, b] = await Promise.all([run(native, args, input, bytes),
+                                        run('node', [wasm, ...args], input, bytes)]);
       const why = describe(a, b);
       if (why) {
         failures++;
-        console.error(`FAIL ruota-script ${JSON.stringify(args)}: ${why.slice(0, 2000)}`);
+        const shown = bytes === undefined ? args : [...args, bytes];
+        console.error(`FAIL ruota-script ${JSON.stringify(shown)}: ${why.slice(0, 2000)}`);
       }
     }
   }

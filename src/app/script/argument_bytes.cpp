@@ -13,11 +13,10 @@ namespace ruota {
 namespace {
 
 // Node's own arguments (node, its options, the script) come first; the program's are the last
-// argc - 1, each of which node gave as the same text where it was well-formed UTF-8.
+// argc - 1, each of which node gave decoded with a U+FFFD for each maximal subpart of a sequence
+// that is not UTF-8.
 bool matches(const std::string& raw, const std::string& given) {
-  for (char32_t ch : utf8::decode(raw))
-    if (ch == utf8::kReplacement) return true;  // node's decoding of it differs from ours
-  return raw == given;
+  return utf8::with_replacements(raw) == given;
 }
 
 }  // namespace

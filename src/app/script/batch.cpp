@@ -48,8 +48,9 @@ BatchOutcome run_batch(int input, std::FILE* out, std::FILE* errors, bool json,
     pending.clear();
   };
   for (;;) {
-    // A client that writes a line and waits for its answer gets it now.
-    if (!pending.empty() && !lines.input_waiting()) write_pending();
+    // Whether a read fills its buffer or not, it may wait: a client that writes its lines and
+    // waits for their answers gets them first.
+    if (!pending.empty() && !lines.line_at_hand()) write_pending();
     if (!outcome.written) break;
     const KeyLines::Got got = lines.next(keys);
     if (got == KeyLines::Got::end) break;

@@ -18,7 +18,7 @@ struct BatchOutcome {
 // Reads the lines from the descriptor `input`. With `json`, one JSON line per input line (a run,
 // or {"line":N,"error":..}); otherwise each run's rows (and colour rows with `colours`), then a
 // line holding a form feed; a bad line's error goes to `errors` and its page is empty. The
-// answers are written as soon as no further input is waiting, and at least every 64 KiB.
+// answers are written before any read, and at least every 64 KiB.
 BatchOutcome run_batch(int input, std::FILE* out, std::FILE* errors, bool json, bool colours);
 
 // One line's answer once its keys have run: its text with its line end, or why there is none

@@ -16,8 +16,8 @@ constexpr std::size_t kReadSize = 1 << 16;
 
 }  // namespace
 
-bool KeyLines::input_waiting() const {
-  return last_read_full_ || std::memchr(buffer_.data() + at_, '\n', buffer_.size() - at_);
+bool KeyLines::line_at_hand() const {
+  return ended_ || error_ != 0 || std::memchr(buffer_.data() + at_, '\n', buffer_.size() - at_);
 }
 
 bool KeyLines::fill() {
@@ -40,7 +40,6 @@ bool KeyLines::fill() {
     break;
   }
   buffer_.resize(had + static_cast<std::size_t>(n > 0 ? n : 0));
-  last_read_full_ = n == static_cast<ssize_t>(kReadSize);
   if (n == 0) ended_ = true;
   return n > 0;
 }

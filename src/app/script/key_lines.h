@@ -24,9 +24,10 @@ class KeyLines {
   // The next line (the last one may lack its newline).
   Got next(Line& line);
 
-  // Whether more input is at hand without waiting: a whole line read, or a read that filled
-  // the buffer. When not, the answers so far are due.
-  bool input_waiting() const;
+  // Whether the next line can be taken without a read: its newline, or the end, is already
+  // in hand. When not, next() reads, and a read may wait for a client that waits in turn for
+  // the answers so far: they are due first.
+  bool line_at_hand() const;
 
  private:
   bool fill();  // reads more; false at the end or on an error (error_ set)
@@ -36,7 +37,6 @@ class KeyLines {
   std::size_t most_;
   std::string buffer_;
   std::size_t at_ = 0;  // what is before it has been taken
-  bool last_read_full_ = false;
   bool ended_ = false;
   int error_ = 0;
 };

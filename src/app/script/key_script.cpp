@@ -130,13 +130,15 @@ std::size_t parse_key_script_prefix(std::string_view script, bool complete,
       ++i;
       continue;
     }
-    // A character as the screen counts it, so that a malformed sequence never takes in the
-    // newline or the brace that follows it.
-    if (!complete && i + utf8::sequence_length(static_cast<unsigned char>(c)) > script.size())
-      return i;
-    const std::size_t end = utf8::character_end(script, i);
-    steps.push_back({Key(script.substr(i, end - i)), 0});
-    i = end;
+    // A character read strictly: bytes that are not UTF-8 type U+FFFD, one per maximal subpart,
+    // which is what node hands over of a command line's bytes, so both builds type the same
+    // keys whether they see the bytes or not; a subpart never takes in a newline or a brace.
+    const utf8::Sequence sequence = utf8::first_sequence(script.substr(i));
+    if (!complete && sequence.cut) return i;
+    steps.push_back({sequence.well_formed ? Key(script.substr(i, sequence.length))
+                                          : utf8::encode(utf8::kReplacement),
+                     0});
+    i += sequence.length;
   }
   return i;
 }
