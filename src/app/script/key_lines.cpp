@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file/error_text.h"
 #include "script/key_script.h"
 
 namespace ruota {
@@ -55,7 +56,7 @@ KeyLines::Got KeyLines::skip_rest_of_line(Line& line) {
     at_ = buffer_.size();
     if (fill()) continue;
     if (error_ == 0) return Got::bad_line;
-    line.error = std::strerror(error_);
+    line.error = error_text(error_);
     return Got::read_error;
   }
 }
@@ -86,7 +87,7 @@ KeyLines::Got KeyLines::next(Line& line) {
     if (ended_) return started ? Got::keys : Got::end;
     if (!fill()) {
       if (error_ != 0) {
-        line.error = std::strerror(error_);
+        line.error = error_text(error_);
         return Got::read_error;
       }
       // The end: what is left is the last line, without its newline.
