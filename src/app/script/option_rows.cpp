@@ -30,6 +30,18 @@ WorkshopRequest& request(ScriptOptions& o) {
   return *o.workshop;
 }
 
+// A flag's row: it sets its member.
+template <bool ScriptOptions::*flag>
+std::string set(ScriptOptions& o, const Given&) {
+  o.*flag = true;
+  return "";
+}
+template <bool WorkshopRequest::*flag>
+std::string set_in_request(ScriptOptions& o, const Given&) {
+  request(o).*flag = true;
+  return "";
+}
+
 // K:WK:WK1 of --identify --span.
 std::string span_readings(ScriptOptions& o, const Given& g) {
   const std::string& text = g.value;
@@ -94,36 +106,20 @@ const OptionRow kOptions[] = {
      "640 x 400 for the text screen (8 x 16 glyphs, blinking text shown); \"-\",\n"
      "/dev/stdout, /dev/fd/1 or /proc/self/fd/1: standard output, instead of the\n"
      "screen; every file is written whole or not at all"},
-    {"--colours", nullptr, kScreens,
-     [](ScriptOptions& o, const Given&) {
-       o.colours = true;
-       return std::string();
-     },
+    {"--colours", nullptr, kScreens, set<&ScriptOptions::colours>,
      "after the rows, a line \"--\", then one line per row with one character per\n"
      "column: the colour of the cell's character as a hex digit 0-f, \".\" for a\n"
      "blank or a cell that is not text; trailing dots trimmed"},
-    {"--status", nullptr, kScreens,
-     [](ScriptOptions& o, const Given&) {
-       o.status = true;
-       return std::string();
-     },
+    {"--status", nullptr, kScreens, set<&ScriptOptions::status>,
      "as the last line on standard error:\n"
      "screen=graphics|text beeps=N state=key|number|ended\n"
      "(state: waiting for a key, typing a number, or the program has ended)"},
-    {"--json", nullptr, kEveryMode,
-     [](ScriptOptions& o, const Given&) {
-       o.json = true;
-       return std::string();
-     },
+    {"--json", nullptr, kEveryMode, set<&ScriptOptions::json>,
      "instead of the rows, one JSON object on one line: the screen the run stopped\n"
      "on, state, beeps, every number of RUOTA exactly, the speed rows of the\n"
      "results table with the revolutions of each, and the rows as text\n"
      "(man ruota-script lists the fields); not with --colours or --status"},
-    {"--batch", nullptr, Mode::screens | Mode::check | Mode::mate,
-     [](ScriptOptions& o, const Given&) {
-       o.batch = true;
-       return std::string();
-     },
+    {"--batch", nullptr, Mode::screens | Mode::check | Mode::mate, set<&ScriptOptions::batch>,
      "KEYS from standard input, one run per line, each from the start; a run's\n"
      "output is its rows and a line with a form feed, or with --json one JSON\n"
      "line. A line that is not a key script gives {\"line\":N,\"error\":\"...\"} with\n"
@@ -148,21 +144,13 @@ const OptionRow kOptions[] = {
      [](ScriptOptions& o, const Given& g) { return mm_into(o.outline.tolerance_mm, g); },
      "the chords' largest distance from the true curves (default and finest\n"
      "0.001)"},
-    {"--odd", nullptr, static_cast<Modes>(Mode::identify),
-     [](ScriptOptions& o, const Given&) {
-       request(o).odd = true;
-       return std::string();
-     },
+    {"--odd", nullptr, static_cast<Modes>(Mode::identify), set_in_request<&WorkshopRequest::odd>,
      nullptr},
     {"--span", "K:WK:WK1", static_cast<Modes>(Mode::identify), span_readings, nullptr},
     {"--span", "K", static_cast<Modes>(Mode::check), span_teeth, nullptr},
     {"--pins", "D", static_cast<Modes>(Mode::check), pin_diameter, nullptr},
     {"--internal", nullptr, static_cast<Modes>(Mode::mate),
-     [](ScriptOptions& o, const Given&) {
-       request(o).internal = true;
-       return std::string();
-     },
-     nullptr},
+     set_in_request<&WorkshopRequest::internal>, nullptr},
     {"--help", nullptr, kEveryMode, [](ScriptOptions&, const Given&) { return std::string(); },
      "print this text and exit"},
 };
