@@ -30,9 +30,10 @@ std::string mm(double v) {
   return text;
 }
 
-std::string shortest(double v) {
+// The table's stored float as the shortest decimal that reads back as it: 0.3, not the double.
+std::string shortest(double stored) {
   std::string out;
-  json::append_double(out, v);
+  json::append_float(out, static_cast<float>(stored));
   return out;
 }
 
