@@ -1,5 +1,7 @@
 #include "export/pdf_content.h"
 
+#include "export/pdf_text.h"
+
 namespace ruota {
 
 namespace {

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "export/grid.h"
-#include "export/pdf_text.h"
 
 namespace ruota {
 
@@ -17,11 +16,6 @@ void append_points(std::string& out, std::int64_t units);
 
 // The length of `thousandths` of a font size of `size_pt` points, in grid units (rounded).
 std::int64_t text_length(std::int64_t thousandths, int size_pt);
-
-// One grid unit per mm * 10^5: the lengths a sheet is laid out in.
-constexpr std::int64_t grid_mm(double mm) {
-  return static_cast<std::int64_t>(mm * 100000 + (mm < 0 ? -0.5 : 0.5));
-}
 
 // The operators a sheet needs, each ending its line.
 class PdfContent {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "export/grid.h"
-#include "export/pdf_content.h"
 #include "export/sheet.h"
 
 namespace ruota {
