@@ -10,6 +10,7 @@
 #include "export/pdf_content.h"
 #include "export/pdf_file.h"
 #include "export/pdf_text.h"
+#include "export/sheet_band.h"
 
 namespace ruota {
 namespace {
@@ -169,6 +170,31 @@ TEST(PdfWriter, PagesOfEachPaper) {
     EXPECT_EQ(count(*got.pdf, "/D Do"), c.pages);
     EXPECT_EQ(count(*got.pdf, "re\nW n\n"), c.pages == 1 ? 0 : c.pages);
   }
+}
+
+TEST(PdfWriter, LongWarningsAreCutIntoLinesThatFit) {
+  Sheet s = square_sheet(grid_mm(21), Paper::a4);
+  std::string words;
+  for (int i = 0; i < 60; ++i)
+    words += (i ? " " : "") +
+             std::string(static_cast<std::size_t>(i % 7 + 1), static_cast<char>('a' + i % 26));
+  s.warnings = {"breve", words, "Meno di 17 denti: sottotaglio"};
+  const std::int64_t width = grid_mm(100);
+  const SheetBand band = sheet_band(s, width);
+  ASSERT_GT(band.warning_lines.size(), 4u);
+  EXPECT_EQ(band.warning_lines.front(), "breve");
+  EXPECT_EQ(band.warning_lines.back(), "Meno di 17 denti: sottotaglio");
+  std::string joined;
+  for (std::size_t i = 1; i + 1 < band.warning_lines.size(); ++i) {
+    const std::string& line = band.warning_lines[i];
+    EXPECT_LE(text_length(helvetica_width(line), 9), width) << line;
+    joined += (i > 1 ? " " : "") + line;
+  }
+  EXPECT_EQ(joined, words);
+  // Each line takes its room in the band.
+  s.warnings.clear();
+  EXPECT_EQ(band.height - sheet_band(s, width).height,
+            static_cast<std::int64_t>(band.warning_lines.size()) * grid_mm(4.5));
 }
 
 TEST(PdfWriter, RefusesMoreThanItsPages) {
