@@ -31,6 +31,7 @@ test_packages=(
   python3              # the README's ruota-script --batch --json examples, run as a test (and jq)
   librecad openscad python3-ezdxf python3-shapely  # the outline's DXF and SVG in real programs
   python3-mpmath       # the workshop's figures against 40-digit references
+  qpdf poppler-utils mupdf-tools python3-fitz  # the wheel's sheet in real PDF readers
 )
 web_packages=(
   make cmake

@@ -24,3 +24,14 @@ for ((i = 0; i < ${#shots[@]}; i += 2)); do
   "$script" --png "$out/$name.png" -- "$keys" </dev/null >/dev/null
   echo "screenshots: $name.png  (keys \"$keys\")"
 done
+
+# The first page of the wheel's sheet, as poppler renders it (pdftoppm, of poppler-utils).
+if command -v pdftoppm >/dev/null; then
+  keys="413{Enter}20{Enter}"
+  "$script" --pdf "$out/sheet.pdf" --lang en --bore 10 -- "$keys" </dev/null >/dev/null
+  pdftoppm -r 50 -png -singlefile "$out/sheet.pdf" "$out/sheet"
+  rm -f "$out/sheet.pdf"
+  echo "screenshots: sheet.png  (--pdf --lang en --bore 10, keys \"$keys\")"
+else
+  echo "screenshots: no pdftoppm (poppler-utils): sheet.png not made" >&2
+fi

@@ -21,6 +21,7 @@
 #include "script/script_output.h"
 #include "script/script_outputs.h"
 #include "script/script_run.h"
+#include "script/sheet_run.h"
 #include "script/workshop_run.h"
 
 namespace {
@@ -64,12 +65,19 @@ int run(const ruota::ScriptOptions& options) {
     return fail(kBadArguments, clash);
   ruota::run_scripted(run);
   const ruota::Display& display = run.program.console().display();
-  // The outline is checked before anything is written, so a refused one leaves no file.
+  // The outline and the sheet are made before anything is written, so a refused one leaves no
+  // file.
   std::optional<ruota::Outline> outline;
-  if (options.outline.wanted()) {
+  if (options.outline.wanted() || options.sheet.wanted()) {
     ruota::OutlineOrReason got = ruota::outline_of_run(run.program.ruota(), options.outline);
     if (!got.outline) return fail(kBadArguments, got.reason);
     outline = std::move(got.outline);
+  }
+  std::optional<std::string> sheet;
+  if (options.sheet.wanted()) {
+    ruota::PdfBytesOrReason got = ruota::wheel_sheet_pdf(*outline, options.sheet);
+    if (!got.pdf) return fail(kBadArguments, got.reason);
+    sheet = std::move(got.pdf);
   }
 
   if (options.png_path) {
@@ -78,6 +86,10 @@ int run(const ruota::ScriptOptions& options) {
   }
   if (outline) {
     const std::string failure = ruota::write_outline_files(*outline, options.outline);
+    if (!failure.empty()) return fail(kFailed, failure);
+  }
+  if (sheet) {
+    const std::string failure = ruota::write_sheet(*sheet, options.sheet);
     if (!failure.empty()) return fail(kFailed, failure);
   }
   if (ruota::screen_on_standard_output(options)) {

@@ -17,6 +17,10 @@ struct GridPoint {
 
 // A length in mm on the grid (rounded to the nearest 10 nm, halves away from zero).
 std::int64_t to_grid(double mm);
+// The same for a constant, at compile time: a sheet's margins, marks and bars.
+constexpr std::int64_t grid_mm(double mm) {
+  return static_cast<std::int64_t>(mm * 100000 + (mm < 0 ? -0.5 : 0.5));
+}
 
 // mm as a decimal with up to five decimals, trailing zeros dropped ("12.5", "-0.00001", "3").
 std::string grid_decimal(std::int64_t units);

@@ -8,7 +8,8 @@
 #   node build-web/ruota-script.js
 # --no-png leaves the images out, for a build that cannot write them.
 # RUOTA_CROSS_TABLE names another table. Then the outline's SVG and DXF of every wheel of
-# outlines.txt, byte for byte. Prints each difference; exits 1 if there is any.
+# outlines.txt, and the sheet of every wheel of sheets.txt, byte for byte. Prints each
+# difference; exits 1 if there is any.
 set -euo pipefail
 
 png=true
@@ -100,6 +101,33 @@ while IFS=$'\t' read -r keys options what || [ -n "$keys$what" ]; do
   fi
   rm -f "$work"/native.* "$work"/other.*
 done <"$(dirname "$0")/outlines.txt"
+# The sheet of each wheel of sheets.txt, and the exit status, the same way.
+while IFS=$'\t' read -r keys options what || [ -n "$keys$what" ]; do
+  case "$keys" in '#'*) continue ;; esac
+  [ -z "$keys$what" ] && continue
+  cases=$((cases + 1))
+  words=()
+  [ "$options" = - ] || read -r -a words <<<"$options"
+  for side in native other; do
+    if [ $side = native ]; then runner=("$native"); else runner=("${other[@]}"); fi
+    status=0
+    "${runner[@]}" --pdf "$work/$side.pdf" "${words[@]}" -- "$keys" >/dev/null 2>"$work/$side.err" ||
+      status=$?
+    echo "$status" >>"$work/$side.err"
+  done
+  problems=()
+  cmp -s "$work/native.err" "$work/other.err" || problems+=(err)
+  # A refused sheet is no file on either side.
+  if [ -e "$work/native.pdf" ] || [ -e "$work/other.pdf" ]; then
+    cmp -s "$work/native.pdf" "$work/other.pdf" || problems+=(pdf)
+  fi
+  if [ ${#problems[@]} -gt 0 ]; then
+    failures=$((failures + 1))
+    echo "DIFFERENT SHEET ($(IFS=,; echo "${problems[*]}")): $what: $keys $options"
+    diff "$work/native.err" "$work/other.err" || true
+  fi
+  rm -f "$work"/native.* "$work"/other.*
+done <"$(dirname "$0")/sheets.txt"
 # The workshop's answers, text and JSON byte for byte: for the wheel of every key script of the
 # table (one batch each), and a few identifications.
 grep -v '^#' "$table" | cut -f1 | grep -v '^$' >"$work/keys" || true

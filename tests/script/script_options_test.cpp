@@ -118,6 +118,8 @@ std::vector<std::string> sample_values(const char* value_name) {
   if (v == "K") return {"3"};
   if (v == "D") return {"3.5"};
   if (v == "K:WK:WK1") return {"3:15.3:21.2"};
+  if (v == "a4|letter") return {"letter"};
+  if (v == "it|en") return {"en"};
   ADD_FAILURE() << "no sample value for " << v << ": add one here";
   return {};
 }
@@ -131,7 +133,7 @@ std::vector<std::string> command_line(const ModeRow& mode, const OptionRow& opti
   if (mode.mode == Mode::mate) args.emplace_back("40");
   for (const NeedsRow& n : needs_rows())
     if (std::string_view(n.option) == option.name && has(option.modes, mode.mode))
-      args.insert(args.end(), {n.either, "o.svg"});
+      args.insert(args.end(), {n.any_of.front(), "o.svg"});
   args.insert(args.end(), extra.begin(), extra.end());
   if (mode.needs_wheel && std::string_view(option.name) != "--batch") args.emplace_back("x");
   return args;

@@ -187,6 +187,8 @@ TEST_F(ScriptRobustness, OutputsOnOnePlaceAreRefused) {
       {{"--svg", d + "/hard", "--dxf", d + "/real"}, "--svg and --dxf write to the same file"},
       {{"--svg", d + "/stdout"}, "the screen and --svg write to the same file"},
       {{"--status", "--svg", "/dev/stderr"}, "--status and --svg write to the same file"},
+      {{"--pdf", "-", "--svg", "/dev/stdout"}, "--svg and --pdf both write to standard output"},
+      {{"--dxf", d + "/real", "--pdf", d + "/link"}, "--dxf and --pdf write to the same file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

@@ -1,5 +1,7 @@
 #include "script/option_rows.h"
 
+#include <utility>
+
 #include "script/typed_number.h"
 
 namespace ruota {
@@ -18,6 +20,24 @@ std::string file_into(std::optional<std::string>& slot, const Given& g) {
   slot = g.value;
   return "";
 }
+
+// --paper and --lang: one of a few words.
+template <class T, std::size_t N>
+std::string word_into(T& slot, const Given& g, const std::pair<const char*, T> (&words)[N]) {
+  std::string names;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (g.value == words[i].first) {
+      slot = words[i].second;
+      return "";
+    }
+    names += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(words[i].first);
+  }
+  return named(g) + " needs " + names + ", not " + quoted(g.value);
+}
+
+constexpr std::pair<const char*, Paper> kPapers[] = {{"a4", Paper::a4}, {"letter", Paper::letter}};
+constexpr std::pair<const char*, SheetLanguage> kLanguages[] = {{"it", SheetLanguage::italian},
+                                                                {"en", SheetLanguage::english}};
 
 std::string mm_into(std::optional<double>& slot, const Given& g) {
   const std::optional<double> mm = parse_decimal(g.value);
@@ -133,6 +153,17 @@ const OptionRow kOptions[] = {
     {"--dxf", "FILE", kScreens,
      [](ScriptOptions& o, const Given& g) { return file_into(o.outline.dxf_path, g); },
      "the same outline as an ASCII DXF (R2000, one closed LWPOLYLINE)"},
+    {"--pdf", "FILE", kScreens,
+     [](ScriptOptions& o, const Given& g) { return file_into(o.sheet.pdf_path, g); },
+     "also write the wheel's sheet as a PDF (standard output as with --png): the\n"
+     "outline at 1:1 with its data table and check bars of 100 mm and 4 in; a\n"
+     "wheel larger than the page is tiled over at most 35 pages"},
+    {"--paper", "a4|letter", kScreens,
+     [](ScriptOptions& o, const Given& g) { return word_into(o.sheet.paper, g, kPapers); },
+     "the sheet's paper: A4 or Letter, portrait (default a4)"},
+    {"--lang", "it|en", kScreens,
+     [](ScriptOptions& o, const Given& g) { return word_into(o.sheet.language, g, kLanguages); },
+     "the sheet's language: Italian or English (default it)"},
     {"--backlash", "MM", kScreens,
      [](ScriptOptions& o, const Given& g) { return mm_into(o.outline.backlash_mm, g); },
      "take MM off the tooth thickness on the pitch circle (default 0)"},
@@ -166,7 +197,8 @@ const ModeRow kModes[] = {
      true,
      "ruota-script [--png FILE] [--colours] [--status] [--json] KEYS\n"
      "ruota-script --batch [--json | --colours] < LINES\n"
-     "ruota-script [--svg FILE] [--dxf FILE] [--backlash MM] [--bore MM] ... KEYS",
+     "ruota-script [--svg FILE] [--dxf FILE] [--backlash MM] [--bore MM] ... KEYS\n"
+     "ruota-script --pdf FILE [--paper a4|letter] [--lang it|en] ... KEYS",
      nullptr},
     {Mode::identify, "--identify", kIdentifyPositionals,
      "--identify needs Z D: the teeth and the outside diameter", false,
@@ -198,12 +230,15 @@ const ExclusionRow kExclusions[] = {
     {"--colours", "--json", ""}, {"--status", "--json", ", which has the state and the beeps"},
     {"--svg", "--batch", ""},    {"--dxf", "--batch", ""},
     {"--png", "--batch", ""},    {"--status", "--batch", "; --json has the state"},
+    {"--pdf", "--batch", ""},
 };
 
+constexpr const char* kOutlineFiles[] = {"--svg", "--dxf", "--pdf"};
+constexpr const char* kSheetFile[] = {"--pdf"};
+
 const NeedsRow kNeeds[] = {
-    {"--backlash", "--svg", "--dxf"},
-    {"--bore", "--svg", "--dxf"},
-    {"--tolerance", "--svg", "--dxf"},
+    {"--backlash", kOutlineFiles}, {"--bore", kOutlineFiles}, {"--tolerance", kOutlineFiles},
+    {"--paper", kSheetFile},       {"--lang", kSheetFile},
 };
 
 }  // namespace

@@ -66,11 +66,10 @@ struct ExclusionRow {
   const char* because;
 };
 
-// An option that means something only beside one of two others.
+// An option that means something only beside one of some others.
 struct NeedsRow {
   const char* option;
-  const char* either;
-  const char* or_;
+  std::span<const char* const> any_of;
 };
 
 std::span<const ModeRow> mode_rows();

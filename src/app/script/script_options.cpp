@@ -109,9 +109,19 @@ std::string conflict(const std::set<std::string, std::less<>>& given) {
   for (const ExclusionRow& x : exclusion_rows())
     if (given.contains(x.first) && given.contains(x.second))
       return std::string(x.first) + " does not go with " + x.second + x.because;
-  for (const NeedsRow& n : needs_rows())
-    if (given.contains(n.option) && !given.contains(n.either) && !given.contains(n.or_))
-      return std::string(n.option) + " needs " + n.either + " or " + n.or_;
+  for (const NeedsRow& n : needs_rows()) {
+    if (!given.contains(n.option)) continue;
+    std::string alternatives;
+    bool met = false;
+    for (std::size_t i = 0; i < n.any_of.size(); ++i) {
+      met = met || given.contains(n.any_of[i]);
+      alternatives += (i == 0                     ? ""
+                       : i + 1 == n.any_of.size() ? " or "
+                                                  : ", ") +
+                      std::string(n.any_of[i]);
+    }
+    if (!met) return std::string(n.option) + " needs " + alternatives;
+  }
   return "";
 }
 

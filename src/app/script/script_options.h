@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "script/outline_options.h"
+#include "script/sheet_options.h"
 #include "script/workshop_request.h"
 
 namespace ruota {
@@ -19,6 +20,7 @@ struct ScriptOptions {
   bool json = false;         // a JSON object instead of the rows
   bool batch = false;        // KEYS from standard input, one run per line
   OutlineOptions outline{};  // --svg, --dxf and their options
+  SheetOptions sheet{};      // --pdf, --paper, --lang
   // --identify, --check, --mate
   std::optional<WorkshopRequest> workshop{};
   bool operator==(const ScriptOptions&) const = default;

@@ -16,6 +16,7 @@ std::vector<std::pair<std::string, std::string>> file_outputs(const ScriptOption
       {"--png", &options.png_path},
       {"--svg", &options.outline.svg_path},
       {"--dxf", &options.outline.dxf_path},
+      {"--pdf", &options.sheet.pdf_path},
   };
   std::vector<std::pair<std::string, std::string>> files;
   for (const auto& [option, path] : rows)

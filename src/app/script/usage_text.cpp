@@ -40,10 +40,10 @@ No two outputs may go to one place: one file by two names, a file that standard 
 the screen) or standard error (with --status) is open on too, or standard output twice; but
 /dev/null takes any number.
 
-Exit status: 0 when the run stopped as above, 1 when the PNG, the SVG, the DXF, the output or
-the status line could not be written, 2 for bad arguments, two outputs on one place or an
-unknown key token (with --batch: on any line), or when the keys computed no wheel that has an
-outline as asked (then no file is written).
+Exit status: 0 when the run stopped as above, 1 when the PNG, the SVG, the DXF, the PDF, the
+output or the status line could not be written, 2 for bad arguments, two outputs on one place
+or an unknown key token (with --batch: on any line), or when the keys computed no wheel that
+has an outline as asked, or a sheet of more than 35 pages (then no file is written).
 
 Examples:
   ruota-script "413{Enter}20{Enter}"      outside diameter from module 3 and 20 teeth
@@ -53,6 +53,8 @@ Examples:
   printf '413{Enter}%s{Enter}\n' 20 40 | ruota-script --batch --json   two wheels
   ruota-script --svg ruota.svg --dxf ruota.dxf --bore 10 "413{Enter}20{Enter}"
                                           the outline of that wheel, with a 10 mm bore
+  ruota-script --pdf ruota.pdf --lang en "413{Enter}20{Enter}"
+                                          its sheet: the outline at 1:1 and its data
 
 The workshop, for a wheel at the bench (lengths in mm, straight teeth, no profile shift):
 )";

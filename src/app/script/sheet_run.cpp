@@ -1,0 +1,127 @@
+#include "script/sheet_run.h"
+
+#include <cstdio>
+
+#include "export/pdf_writer.h"
+#include "screen_base/configured_settings.h"
+#include "script/json_text.h"
+#include "script/script_outputs.h"
+#include "workshop/involute.h"
+#include "workshop/outline_files.h"
+
+namespace ruota {
+
+namespace {
+
+// The sheet's words in its two languages.
+struct Words {
+  const char* it;
+  const char* en;
+};
+
+const char* in(SheetLanguage language, const Words& words) {
+  return language == SheetLanguage::italian ? words.it : words.en;
+}
+
+// As the workshop's text writes a length.
+std::string mm(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f mm", v);
+  return text;
+}
+
+// The table's stored float as the shortest decimal that reads back as it: 0.3, not the double.
+std::string shortest(double stored) {
+  std::string out;
+  json::append_float(out, static_cast<float>(stored));
+  return out;
+}
+
+std::vector<SheetRow> table(const Wheel& w, const workshop::Check& c, const OutlineRequest& asked,
+                            SheetLanguage l) {
+  const bool it = l == SheetLanguage::italian;
+  const std::string k = std::to_string(c.span_teeth);
+  std::vector<SheetRow> rows = {
+      {in(l, {"Numero dei denti", "Number of teeth"}), std::to_string(w.teeth)},
+      {in(l, {"Modulo", "Module"}), shortest(w.module) + " mm"},
+      {in(l, {"Angolo di pressione", "Pressure angle"}), "20\u00B0"},
+      {in(l, {"Profilo di riferimento", "Basic rack"}),
+       in(l, {"il dente della tabella", "the results table's tooth"})},
+      {in(l, {"Spostamento di profilo", "Profile shift"}), "0"},
+      {in(l, {"Diametro primitivo", "Pitch diameter"}), mm(w.pitch_diameter)},
+      {in(l, {"Diametro di base", "Base diameter"}), mm(c.base_diameter)},
+      {in(l, {"Diametro di testa", "Tip diameter"}), mm(w.outside_diameter)},
+      {in(l, {"Diametro di piede", "Root diameter"}), mm(w.root_diameter)},
+      {in(l, {"Spessore del dente sul primitivo", "Tooth thickness on the pitch circle"}),
+       mm(involute::kPi * w.module / 2)},
+      {(it ? "Quota W su " + k + " denti" : "Span over " + k + " teeth"), mm(c.span)},
+      {(it ? "Quota su due rulli da " : "Measurement over two pins of ") + mm(c.pin_diameter),
+       mm(c.over_pins)},
+      {in(l, {"Spessore cordale", "Chordal thickness"}), mm(c.chordal_thickness)},
+      {in(l, {"Altezza cordale", "Chordal height"}), mm(c.chordal_height)},
+  };
+  if (asked.backlash_mm > 0)
+    rows.push_back({in(l, {"Gioco tolto al dente disegnato", "Backlash taken off the drawn tooth"}),
+                    mm(asked.backlash_mm)});
+  if (asked.bore_mm > 0) rows.push_back({in(l, {"Foro", "Bore"}), mm(asked.bore_mm)});
+  return rows;
+}
+
+std::vector<std::string> warnings(const workshop::Check& c, SheetLanguage l) {
+  const bool it = l == SheetLanguage::italian;
+  const std::string fewest = std::to_string(c.min_teeth);
+  std::vector<std::string> out;
+  if (c.undercut)
+    out.push_back(it ? "Meno di " + fewest +
+                           " denti: una dentiera creatrice li sottotaglierebbe; il contorno "
+                           "disegnato tiene il dente intero"
+                     : "Fewer than " + fewest +
+                           " teeth: a rack cutter would undercut them; the drawn outline keeps "
+                           "the tooth whole");
+  if (!c.span_on_flanks)
+    out.push_back(it ? "La quota W tocca i denti fuori dai fianchi, al diametro " +
+                           mm(c.span_contact_diameter)
+                     : "The span touches the teeth off their flanks, at the diameter " +
+                           mm(c.span_contact_diameter));
+  return out;
+}
+
+std::string title(const Wheel& w, SheetLanguage l) {
+  const std::string module = grid_decimal(to_grid(w.module));
+  return l == SheetLanguage::italian
+             ? "Ruota di " + std::to_string(w.teeth) + " denti, modulo " + module + " mm"
+             : "Wheel of " + std::to_string(w.teeth) + " teeth, module " + module + " mm";
+}
+
+}  // namespace
+
+Sheet wheel_sheet(const Outline& outline, const workshop::Check& check,
+                  const SheetOptions& options) {
+  Sheet sheet;
+  sheet.paper = options.paper;
+  sheet.language = options.language;
+  sheet.drawing = drawing_of(outline);
+  sheet.title = title(outline.wheel, options.language);
+  sheet.table = table(outline.wheel, check, outline.request, options.language);
+  sheet.warnings = warnings(check, options.language);
+  sheet.maker = sheet_maker();
+  return sheet;
+}
+
+std::string sheet_maker() {
+  return "ruota " + std::string(settings::configured::kVersion);
+}
+
+PdfBytesOrReason wheel_sheet_pdf(const Outline& outline, const SheetOptions& options) {
+  const workshop::CheckOrReason check = workshop::check_wheel(outline.wheel, {});
+  if (!check.check) return {std::nullopt, "no sheet: " + check.reason};
+  PdfOrReason pdf = pdf_of(wheel_sheet(outline, *check.check, options));
+  if (!pdf.pdf) return {std::nullopt, "no sheet: " + pdf.reason};
+  return {std::move(pdf.pdf), {}};
+}
+
+std::string write_sheet(const std::string& pdf, const SheetOptions& options) {
+  return write_output(*options.pdf_path, pdf, "the sheet");
+}
+
+}  // namespace ruota

@@ -1,0 +1,132 @@
+// The wheel's sheet as ruota-script asks it: the options that choose it, and the texts the one
+// assembling function gives the writer, in both languages.
+#include "script/sheet_run.h"
+
+#include <gtest/gtest.h>
+
+#include "script/script_options.h"
+#include "workshop/table_wheel.h"
+
+namespace ruota {
+namespace {
+
+TEST(SheetRun, ReadsTheSheetOptions) {
+  const struct {
+    std::vector<std::string> args;
+    SheetOptions sheet;
+    std::optional<double> bore;
+  } cases[] = {
+      {{"--pdf", "a.pdf", "k"}, {"a.pdf", Paper::a4, SheetLanguage::italian}, {}},
+      {{"--pdf=-", "--paper", "letter", "--lang=en", "--bore", "8", "k"},
+       {"-", Paper::letter, SheetLanguage::english},
+       8},
+      {{"--lang", "it", "--paper=a4", "k", "--pdf", "b"},
+       {"b", Paper::a4, SheetLanguage::italian},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const ParsedCommandLine parsed = parse_command_line(c.args);
+    ASSERT_EQ(parsed.kind, ParsedCommandLine::Kind::run) << parsed.error;
+    EXPECT_EQ(parsed.options.sheet, c.sheet);
+    EXPECT_EQ(parsed.options.outline.bore_mm, c.bore);
+    EXPECT_EQ(parsed.options.keys, "k");
+  }
+}
+
+TEST(SheetRun, RefusesWithOneLine) {
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--pdf", "a.pdf", "--paper", "a5", "k"}, "--paper needs a4 or letter, not \"a5\""},
+      {{"--pdf", "a.pdf", "--paper", "A4", "k"}, "--paper needs a4 or letter, not \"A4\""},
+      {{"--pdf", "a.pdf", "--lang=fr", "k"}, "--lang needs it or en, not \"fr\""},
+      {{"--paper", "letter", "k"}, "--paper needs --pdf"},
+      {{"--lang", "en", "--svg", "a.svg", "k"}, "--lang needs --pdf"},
+      {{"--bore", "8", "k"}, "--bore needs --svg, --dxf or --pdf"},
+      {{"--pdf", "a.pdf", "--batch"}, "--pdf does not go with --batch"},
+      {{"--pdf", "a.pdf", "--pdf", "b.pdf", "k"}, "--pdf given more than once"},
+      {{"--check", "--pdf", "a.pdf", "k"}, "--pdf does not go with --identify, --check or --mate"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const ParsedCommandLine parsed = parse_command_line(c.args);
+    ASSERT_EQ(parsed.kind, ParsedCommandLine::Kind::error);
+    EXPECT_EQ(parsed.error, c.says);
+  }
+}
+
+struct Made {
+  Outline outline;
+  workshop::Check check;
+};
+
+Made made(int teeth, float module, OutlineRequest request) {
+  const OutlineOrReason outline = wheel_outline(table_wheel(teeth, module), request);
+  EXPECT_TRUE(outline.outline) << outline.reason;
+  const workshop::CheckOrReason check = workshop::check_wheel(outline.outline->wheel, {});
+  EXPECT_TRUE(check.check) << check.reason;
+  return {*outline.outline, *check.check};
+}
+
+std::vector<std::string> labels(const Sheet& sheet) {
+  std::vector<std::string> out;
+  for (const SheetRow& row : sheet.table) out.push_back(row.label);
+  return out;
+}
+
+TEST(SheetRun, TheTableInTheOrderOfTheGearData) {
+  const Made m = made(20, 3, {});
+  const Sheet it = wheel_sheet(m.outline, m.check, {"x", Paper::letter, SheetLanguage::italian});
+  EXPECT_EQ(it.paper, Paper::letter);
+  EXPECT_EQ(it.title, "Ruota di 20 denti, modulo 3 mm");
+  EXPECT_EQ(it.maker, "ruota 0.1.0");
+  EXPECT_EQ(
+      labels(it),
+      (std::vector<std::string>{
+          "Numero dei denti", "Modulo", "Angolo di pressione", "Profilo di riferimento",
+          "Spostamento di profilo", "Diametro primitivo", "Diametro di base", "Diametro di testa",
+          "Diametro di piede", "Spessore del dente sul primitivo", "Quota W su 3 denti",
+          "Quota su due rulli da 5.184 mm", "Spessore cordale", "Altezza cordale"}));
+  const std::vector<std::string> values = {
+      "20",        "3 mm",      "20°",       "il dente della tabella",
+      "0",         "60.000 mm", "56.382 mm", "65.100 mm",
+      "52.980 mm", "4.712 mm",  "22.981 mm", "67.170 mm",
+      "4.708 mm",  "2.642 mm"};
+  for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(it.table[i].value, values[i]) << i;
+  EXPECT_TRUE(it.warnings.empty());
+  EXPECT_EQ(it.drawing.outlines.size(), 1u);
+
+  const Sheet en = wheel_sheet(m.outline, m.check, {"x", Paper::a4, SheetLanguage::english});
+  EXPECT_EQ(en.title, "Wheel of 20 teeth, module 3 mm");
+  EXPECT_EQ(labels(en),
+            (std::vector<std::string>{
+                "Number of teeth", "Module", "Pressure angle", "Basic rack", "Profile shift",
+                "Pitch diameter", "Base diameter", "Tip diameter", "Root diameter",
+                "Tooth thickness on the pitch circle", "Span over 3 teeth",
+                "Measurement over two pins of 5.184 mm", "Chordal thickness", "Chordal height"}));
+  EXPECT_EQ(en.table[3].value, "the results table's tooth");
+}
+
+TEST(SheetRun, WhatTheOutlineWasAskedAndTheWarnings) {
+  const Made m = made(12, 0.3f, {0.02, 1.5, 0.001});
+  const Sheet it = wheel_sheet(m.outline, m.check, {"x", Paper::a4, SheetLanguage::italian});
+  ASSERT_EQ(it.table.size(), 16u);
+  EXPECT_EQ(it.table[1].value, "0.3 mm");  // the stored float's decimal, not the double's
+  EXPECT_EQ(it.table[14].label, "Gioco tolto al dente disegnato");
+  EXPECT_EQ(it.table[14].value, "0.020 mm");
+  EXPECT_EQ(it.table[15].label, "Foro");
+  EXPECT_EQ(it.table[15].value, "1.500 mm");
+  ASSERT_EQ(it.warnings.size(), 1u);
+  EXPECT_TRUE(it.warnings[0].starts_with("Meno di 17 denti")) << it.warnings[0];
+  EXPECT_EQ(it.drawing.holes.size(), 1u);
+  const Sheet en = wheel_sheet(m.outline, m.check, {"x", Paper::a4, SheetLanguage::english});
+  EXPECT_EQ(en.table[14].label, "Backlash taken off the drawn tooth");
+  EXPECT_EQ(en.table[15].label, "Bore");
+  ASSERT_EQ(en.warnings.size(), 1u);
+  EXPECT_TRUE(en.warnings[0].starts_with("Fewer than 17 teeth")) << en.warnings[0];
+}
+
+}  // namespace
+}  // namespace ruota
