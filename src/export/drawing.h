@@ -10,16 +10,17 @@
 
 namespace ruota {
 
-// A closed polygon (the last vertex joins the first), moved by `at`.
-struct DrawnOutline {
-  std::span<const GridPoint> points;
-  GridPoint at{};
-};
-
-// A hole, such as a bore.
+// A round hole, such as a bore; its centre as its outline's points are, before the move.
 struct DrawnCircle {
   GridPoint centre{};
   std::int64_t radius = 0;
+};
+
+// A closed polygon (the last vertex joins the first) with the holes cut in it, moved by `at`.
+struct DrawnOutline {
+  std::span<const GridPoint> points;
+  GridPoint at{};
+  std::vector<DrawnCircle> holes;
 };
 
 struct Drawing {
@@ -27,7 +28,6 @@ struct Drawing {
   std::string description;  // its figures in a line
   GridPoint low, high;      // the corners of the sheet that shows it all
   std::vector<DrawnOutline> outlines;
-  std::vector<DrawnCircle> holes;
 };
 
 }  // namespace ruota

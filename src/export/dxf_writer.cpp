@@ -37,10 +37,10 @@ void polyline(std::string& out, const DrawnOutline& outline, int& handle) {
   }
 }
 
-void circle(std::string& out, const DrawnCircle& c, int& handle) {
+void circle(std::string& out, const DrawnCircle& c, GridPoint at, int& handle) {
   entity(out, "CIRCLE", handle, "AcDbCircle");
-  group(out, 10, grid_decimal(c.centre.x));
-  group(out, 20, grid_decimal(c.centre.y));
+  group(out, 10, grid_decimal(c.centre.x + at.x));
+  group(out, 20, grid_decimal(c.centre.y + at.y));
   group(out, 30, "0");
   group(out, 40, grid_decimal(c.radius));
 }
@@ -68,7 +68,8 @@ std::string dxf_of(const Drawing& drawing) {
   group(out, 2, "ENTITIES");
   int handle = 0;
   for (const DrawnOutline& o : drawing.outlines) polyline(out, o, handle);
-  for (const DrawnCircle& c : drawing.holes) circle(out, c, handle);
+  for (const DrawnOutline& o : drawing.outlines)
+    for (const DrawnCircle& c : o.holes) circle(out, c, o.at, handle);
   group(out, 0, "ENDSEC");
   group(out, 0, "EOF");
   return out;

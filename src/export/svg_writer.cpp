@@ -23,19 +23,19 @@ std::string outline_path(const DrawnOutline& outline) {
   return d + "\nZ";
 }
 
-// Two half circles: one path with no line in it.
-std::string circle_path(const DrawnCircle& c) {
+// Two half circles: a subpath with no line in it.
+std::string circle_path(const DrawnCircle& c, GridPoint at) {
   const std::string rr = grid_decimal(c.radius);
   const std::string arc = "A" + rr + " " + rr + " 0 1 0 ";
-  const std::string y = " " + grid_decimal(-c.centre.y);
-  const std::string right = grid_decimal(c.centre.x + c.radius);
-  const std::string left = grid_decimal(c.centre.x - c.radius);
-  return "M" + right + y + " " + arc + left + y + " " + arc + right + y + "Z";
+  const std::string y = " " + grid_decimal(-(c.centre.y + at.y));
+  const std::string right = grid_decimal(c.centre.x + at.x + c.radius);
+  const std::string left = grid_decimal(c.centre.x + at.x - c.radius);
+  return "\nM" + right + y + " " + arc + left + y + " " + arc + right + y + "Z";
 }
 
 // "contorno", "contorno-2" ...
-std::string id(const char* name, std::size_t i) {
-  return i == 0 ? name : std::string(name) + "-" + std::to_string(i + 1);
+std::string id(std::size_t i) {
+  return i == 0 ? "contorno" : "contorno-" + std::to_string(i + 1);
 }
 
 }  // namespace
@@ -52,14 +52,12 @@ std::string svg_of(const Drawing& drawing) {
   out += "<title>" + drawing.title + "</title>\n";
   out += "<desc>" + drawing.description + "</desc>\n";
   for (std::size_t i = 0; i < drawing.outlines.size(); ++i) {
-    out += R"(<path id=")" + id("contorno", i) + R"(" fill="#d0d0d0" fill-rule="evenodd")";
+    const DrawnOutline& outline = drawing.outlines[i];
+    out += R"(<path id=")" + id(i) + R"(" fill="#d0d0d0" fill-rule="evenodd")";
     out += kStroke;
-    out += " d=\"" + outline_path(drawing.outlines[i]) + "\"/>\n";
-  }
-  for (std::size_t i = 0; i < drawing.holes.size(); ++i) {
-    out += R"(<path id=")" + id("foro", i) + R"(" fill="#fff" fill-rule="evenodd")";
-    out += kStroke;
-    out += " d=\"" + circle_path(drawing.holes[i]) + "\"/>\n";
+    out += " d=\"" + outline_path(outline);
+    for (const DrawnCircle& hole : outline.holes) out += circle_path(hole, outline.at);
+    out += "\"/>\n";
   }
   return out + "</svg>\n";
 }

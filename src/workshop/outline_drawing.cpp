@@ -19,8 +19,9 @@ Drawing drawing_of(const Outline& outline) {
   const std::int64_t half = to_grid(outline.wheel.outside_diameter / 2 + 0.5);
   d.low = {-half, -half};
   d.high = {half, half};
-  d.outlines.push_back({outline.points, {}});
-  if (outline.request.bore_mm > 0) d.holes.push_back({{}, to_grid(outline.bore_radius_mm())});
+  d.outlines.push_back({outline.points, {}, {}});
+  if (outline.request.bore_mm > 0)
+    d.outlines.back().holes.push_back({{}, to_grid(outline.bore_radius_mm())});
   return d;
 }
 

@@ -19,8 +19,8 @@ Drawing two_triangles() {
   d.description = "prova";
   d.low = {-300000, -100000};
   d.high = {500000, 400000};
-  d.outlines = {{kTriangle, {-200000, 0}}, {kTriangle, {300000, 150000}}};
-  d.holes = {{{-150000, 50000}, 20000}, {{350000, 200000}, 12345}};
+  d.outlines = {{kTriangle, {-200000, 0}, {{{50000, 50000}, 20000}}},
+                {kTriangle, {300000, 150000}, {{{50000, 50000}, 12345}}}};
   return d;
 }
 
@@ -33,14 +33,14 @@ TEST(DrawingWriters, SvgPlacesEveryShapeOnItsSheet) {
   EXPECT_TRUE(has(svg, R"(width="8mm" height="5mm" viewBox="-3 -4 8 5")")) << svg;
   EXPECT_TRUE(has(svg, "<title>due</title>\n<desc>prova</desc>\n"));
   EXPECT_TRUE(has(svg, R"(id="contorno" fill="#d0d0d0")"));
-  EXPECT_TRUE(has(svg, "d=\"M-2 0\nL-1 0\n-2 -2.5\nZ\"")) << svg;
-  EXPECT_TRUE(has(svg, R"(id="contorno-2")"));
-  EXPECT_TRUE(has(svg, "d=\"M3 -1.5\nL4 -1.5\n3 -4\nZ\"")) << svg;
-  EXPECT_TRUE(has(svg, R"(id="foro" fill="#fff")"));
-  EXPECT_TRUE(has(svg, R"(d="M-1.3 -0.5 A0.2 0.2 0 1 0 -1.7 -0.5 A0.2 0.2 0 1 0 -1.3 -0.5Z")"))
+  // Each hole a subpath of its outline's own even-odd path, moved with it.
+  EXPECT_TRUE(has(svg,
+                  "d=\"M-2 0\nL-1 0\n-2 -2.5\nZ\n"
+                  "M-1.3 -0.5 A0.2 0.2 0 1 0 -1.7 -0.5 A0.2 0.2 0 1 0 -1.3 -0.5Z\"/>"))
       << svg;
-  EXPECT_TRUE(has(svg, R"(id="foro-2")"));
-  EXPECT_TRUE(has(svg, R"(d="M3.62345 -2 A0.12345)")) << svg;
+  EXPECT_TRUE(has(svg, R"(id="contorno-2")"));
+  EXPECT_TRUE(has(svg, "d=\"M3 -1.5\nL4 -1.5\n3 -4\nZ\nM3.62345 -2 A0.12345")) << svg;
+  EXPECT_FALSE(has(svg, "fill=\"#fff\""));
 }
 
 TEST(DrawingWriters, DxfWritesEachShapeAsItsOwnEntity) {

@@ -6,7 +6,8 @@
 For a few wheels: ezdxf audits the DXF without an error or a fix; LibreCAD renders it headless
 to a PDF; OpenSCAD imports it and extrudes it to an STL whose outermost vertices lie on the tip
 circle DE; rsvg-convert renders the SVG, whose filled area (measured from the pixels) is the
-DXF polygon's (shapely, less the bore) within 0.1 %. The polygon is valid and its ring simple.
+DXF polygon's (shapely, less the bore) within 0.1 %, and which OpenSCAD extrudes with the
+bore a hole. The polygon is valid and its ring simple.
 Then the bad inputs: exit 2 (1 for a path that cannot be written), one line on standard error,
 no file left behind; "-" writes the same bytes as a file. Exits 77 (skip) without the programs.
 """
@@ -70,11 +71,12 @@ def polygon_of(dxf_path):
 
 
 def svg_filled_area(svg_path, side_mm):
-    # The fill forced to black, the stroke off, the bore white: the darkness is the area.
+    # The fill forced to black, the stroke off (the bore is a hole of the even-odd path): the
+    # darkness is the area.
     text = open(svg_path).read()
     head, rest = text.split("<title>", 1)
-    forced = head + ("<style>path{fill:#000 !important;stroke:none !important}"
-                     "#foro{fill:#fff !important}</style><title>" + rest)
+    forced = head + ("<style>path{fill:#000 !important;stroke:none !important}</style><title>" +
+                     rest)
     forced_path = svg_path + ".forced.svg"
     open(forced_path, "w").write(forced)
     png = svg_path + ".png"
@@ -113,6 +115,23 @@ for name, keys, options in WHEELS:
     radii = [math.hypot(float(v[1]), float(v[2])) for v in
              (line.split() for line in open(stl) if line.strip().startswith("vertex"))]
     check(abs(max(radii) - de / 2) < 1e-3, f"{name}: STL reaches {max(radii)}, not DE/2 {de / 2}")
+
+    # OpenSCAD takes every path of an SVG as a filled shape: the bore is a hole only as a
+    # subpath of the outline's own path, and then the extrusion has its wall.
+    open(scad, "w").write('linear_extrude(height = 3) import("w.svg");\n')
+    osc = subprocess.run(["openscad", "-o", stl, scad], capture_output=True, text=True, cwd=WORK,
+                         timeout=300)
+    check(osc.returncode == 0, f"{name}: OpenSCAD of the SVG {osc.stderr}")
+    # It places the SVG's page by its corner: the wheel's centre is the middle of its extent
+    # (for the even counts that have bores here).
+    points = [(float(v[1]), float(v[2])) for v in
+              (line.split() for line in open(stl) if line.strip().startswith("vertex"))]
+    cx = (min(p[0] for p in points) + max(p[0] for p in points)) / 2
+    cy = (min(p[1] for p in points) + max(p[1] for p in points)) / 2
+    radii = [math.hypot(x - cx, y - cy) for x, y in points]
+    if bores:
+        check(abs(min(radii) - bores[0]) < 0.01,
+              f"{name}: the SVG's extrusion comes in to {min(radii)}, not the bore {bores[0]}")
 
     side = float(open(svg).read().split('viewBox="', 1)[1].split()[2])
     svg_area = svg_filled_area(svg, side)
