@@ -52,9 +52,11 @@ std::string drawing_form_content(const Drawing& drawing) {
       c.line_to({outline.points[i].x + outline.at.x, outline.points[i].y + outline.at.y});
     c.close();
   }
-  for (const DrawnCircle& hole : drawing.holes) {
-    append_circle(c, hole.centre, hole.radius);
-    drawn = true;
+  for (const DrawnOutline& outline : drawing.outlines) {
+    for (const DrawnCircle& hole : outline.holes) {
+      append_circle(c, {hole.centre.x + outline.at.x, hole.centre.y + outline.at.y}, hole.radius);
+      drawn = true;
+    }
   }
   if (drawn) c.fill_even_odd_and_stroke();
   for (const DrawnOutline& outline : drawing.outlines) {

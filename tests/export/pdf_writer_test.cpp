@@ -116,8 +116,7 @@ Sheet square_sheet(std::int64_t half_side, Paper paper) {
   s.maker = "ruota 0.1.0";
   s.drawing.low = {-half_side, -half_side};
   s.drawing.high = {half_side, half_side};
-  s.drawing.outlines = {{kSquare, {}}};
-  s.drawing.holes = {{{}, grid_mm(5)}};
+  s.drawing.outlines = {{kSquare, {}, {{{}, grid_mm(5)}}}};
   return s;
 }
 

@@ -120,7 +120,8 @@ TEST(SheetRun, WhatTheOutlineWasAskedAndTheWarnings) {
   EXPECT_EQ(it.table[15].value, "1.500 mm");
   ASSERT_EQ(it.warnings.size(), 1u);
   EXPECT_TRUE(it.warnings[0].starts_with("Meno di 17 denti")) << it.warnings[0];
-  EXPECT_EQ(it.drawing.holes.size(), 1u);
+  ASSERT_EQ(it.drawing.outlines.size(), 1u);
+  EXPECT_EQ(it.drawing.outlines[0].holes.size(), 1u);
   const Sheet en = wheel_sheet(m.outline, m.check, {"x", Paper::a4, SheetLanguage::english});
   EXPECT_EQ(en.table[14].label, "Backlash taken off the drawn tooth");
   EXPECT_EQ(en.table[15].label, "Bore");
