@@ -4,6 +4,7 @@
 
 #include "results/mate_table.h"
 #include "script/json_text.h"
+#include "script/warning_labels.h"
 #include "workshop/check.h"
 #include "workshop/identify.h"
 #include "workshop/mate.h"
@@ -118,20 +119,6 @@ std::string check_json(const Check& c) {
   return out + '\n';
 }
 
-const char* warning_name(MateWarning w) {
-  switch (w) {
-    case MateWarning::low_contact_ratio:
-      return "low_contact_ratio";
-    case MateWarning::undercut_wheel:
-      return "undercut_wheel";
-    case MateWarning::undercut_mate:
-      return "undercut_mate";
-    case MateWarning::internal_too_close:
-      return "internal_too_close";
-  }
-  return "";
-}
-
 std::string mate_json(const Mate& m) {
   std::string out;
   {
@@ -161,7 +148,7 @@ std::string mate_json(const Mate& m) {
     o.field("warnings") += '[';
     for (MateWarning w : m.warnings) {
       comma_in_array(out);
-      json::append_string(out, warning_name(w));
+      json::append_string(out, warning_label(w).code);
     }
     out += ']';
   }
@@ -268,20 +255,6 @@ std::string check_text(const Wheel& w, const Check& c) {
   return out;
 }
 
-const char* warning_text(MateWarning w) {
-  switch (w) {
-    case MateWarning::low_contact_ratio:
-      return "rapporto di condotta sotto 1.2";
-    case MateWarning::undercut_wheel:
-      return "la ruota ha meno di 17 denti: sottotaglio";
-    case MateWarning::undercut_mate:
-      return "la compagna ha meno di 17 denti: sottotaglio";
-    case MateWarning::internal_too_close:
-      return "la corona ha meno di 10 denti più del pignone: non si monta";
-  }
-  return "";
-}
-
 std::string mate_text(const Wheel& w, const Mate& m) {
   std::string out = m.internal ? "ACCOPPIAMENTO CON CORONA INTERNA\n" : "RUOTA COMPAGNA\n";
   out += row("Denti della ruota / della compagna",
@@ -305,7 +278,7 @@ std::string mate_text(const Wheel& w, const Mate& m) {
     out += line + figures;
   }
   for (MateWarning warning : m.warnings)
-    out += std::string("  ATTENZIONE: ") + warning_text(warning) + '\n';
+    out += std::string("  ATTENZIONE: ") + warning_label(warning).label + '\n';
   return out;
 }
 
@@ -338,7 +311,7 @@ WorkshopAnswer wheel_answer(const WorkshopRequest& request, const RUOTA& table, 
     return refused(*reason);
   const Mate m = mate_wheel(w, mate_table_wheel(table.M, request.mate_teeth, request.internal),
                             request.internal, table_revolutions(table));
-  return {true, json ? mate_json(m) : mate_text(w, m), {}};
+  return {true, json ? mate_json(m) : mate_text(w, m), {}, m.warnings};
 }
 
 }  // namespace ruota
