@@ -35,7 +35,7 @@ file(GLOB RUOTA_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 # The page's one door (src/app/web_door.h), which every panel asks: ruota-script's own parser
 # and answers.
 set(RUOTA_WEB_DOOR_SOURCES src/app/web_door.cpp src/app/web_door_answers.cpp
-  src/app/web_door_calls.cpp src/app/script/option_rows.cpp src/app/script/usage_text.cpp
+  src/app/web_door_calls.cpp src/app/script/option_rows.cpp
   src/app/script/nearest_name.cpp src/app/script/workshop_report.cpp
   src/app/script/script_options.cpp src/app/script/json_text.cpp
   src/app/script/shortest_decimal.cpp src/app/script/typed_number.cpp)

@@ -101,8 +101,8 @@ char* WebDoor::room_for_question(std::size_t bytes) {
 
 DoorAnswer WebDoor::answer_without_files(const ParsedCommandLine& parsed) const {
   switch (parsed.kind) {
-    case ParsedCommandLine::Kind::help:
-      return {usage_answer(usage_text()), {}};
+    case ParsedCommandLine::Kind::help:  // its text is not in the page
+      return refusal(DoorError::bad_arguments, "ruota-script --help prints the usage", "--help");
     case ParsedCommandLine::Kind::error:
       return refusal(DoorError::bad_arguments, parsed.error, parsed.refused);
     case ParsedCommandLine::Kind::run:
@@ -132,29 +132,34 @@ DoorAnswer WebDoor::outline(const OutlineOptions& options) {
   return a;
 }
 
-const DoorAnswer& WebDoor::ask() {
+const DoorAnswer& WebDoor::answer() {
   const std::string question(question_.c_str());  // up to the page's zero
   std::string inputs = inputs_of(question, table_);
   if (kept_inputs_ == inputs) return kept_;
-  // A browser may refuse the heap's growth before its maximum: the answer says so and the
-  // program goes on. The frames the failure leaves skip their destructors (cmake/web.cmake), so
-  // what they held stays taken until the page is reloaded.
-  bool making_files = false;
+  std::vector<std::string> args = arguments_of(question);
+  stand_in_for_keys(args);
+  const ParsedCommandLine parsed = parse_command_line(args);
+  if (!asks_for_files(parsed)) {
+    last_ = answer_without_files(parsed);
+    return last_;
+  }
+  kept_ = {};  // the last files go before the next are made
+  kept_inputs_ = std::move(inputs);
+  making_files_ = true;
+  kept_ = outline(parsed.options.outline);
+  making_files_ = false;
+  return kept_;
+}
+
+// A browser may refuse the heap's growth before its maximum: the answer says so and the program
+// goes on. The frames the failure leaves skip their destructors (cmake/web.cmake), so what they
+// held stays taken until the page is reloaded.
+const DoorAnswer& WebDoor::ask() {
+  making_files_ = false;
   try {
-    std::vector<std::string> args = arguments_of(question);
-    stand_in_for_keys(args);
-    const ParsedCommandLine parsed = parse_command_line(args);
-    if (!asks_for_files(parsed)) {
-      last_ = answer_without_files(parsed);
-      return last_;
-    }
-    kept_ = {};  // the last files go before the next are made
-    kept_inputs_ = std::move(inputs);
-    making_files = true;
-    kept_ = outline(parsed.options.outline);
-    return kept_;
+    return answer();
   } catch (const std::bad_alloc&) {
-    DoorAnswer& failed = making_files ? kept_ : last_;
+    DoorAnswer& failed = making_files_ ? kept_ : last_;
     failed = refusal(DoorError::too_large, "the page's heap cannot grow for this answer");
     return failed;
   }

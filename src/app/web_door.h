@@ -9,8 +9,6 @@
 //   --svg FILE, --dxf FILE [--backlash MM] [--bore MM] [--tolerance MM] (no FILE is written)
 //     {"outline":{"teeth":20,"title":"Ruota di 20 denti, modulo 3 mm"},
 //      "files":[{"kind":"svg","bytes":16213},{"kind":"dxf","bytes":20877}],"made":3}
-//   --help
-//     {"usage":"..."}
 //   anything refused
 //     {"error":{"code":"no_wheel","message":"the keys did not reach the results table"}}
 //     (the codes: web_door_errors.h)
@@ -44,14 +42,18 @@ class WebDoor {
   const DoorAnswer& ask();
 
  private:
+  // The answer to the question, made or kept; it may throw std::bad_alloc. Apart from ask(),
+  // the page's one catch of the door, which then has one call to guard.
+  [[gnu::noinline]] const DoorAnswer& answer();
   DoorAnswer answer_without_files(const ParsedCommandLine& parsed) const;
   DoorAnswer outline(const OutlineOptions& options);
 
   const RUOTA* table_ = nullptr;
   std::string question_;
-  DoorAnswer last_;                           // to a question that asked for no file
-  DoorAnswer kept_;                           // to the last that asked for files
-  std::optional<std::string> kept_inputs_;    // its question and the wheel it was answered for
+  DoorAnswer last_;                         // to a question that asked for no file
+  DoorAnswer kept_;                         // to the last that asked for files
+  std::optional<std::string> kept_inputs_;  // its question and the wheel it was answered for
+  bool making_files_ = false;               // while answer() makes the files of kept_
   unsigned made_ = 0;
 };
 

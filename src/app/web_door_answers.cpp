@@ -59,10 +59,4 @@ std::string outline_answer(const Outline& outline, std::span<const DoorFile> fil
   return out + '}';
 }
 
-std::string usage_answer(std::string_view usage) {
-  std::string out = "{";
-  json::append_string(field(out, "usage"), usage);
-  return out + '}';
-}
-
 }  // namespace ruota

@@ -24,7 +24,5 @@ std::string workshop_answer(std::string_view answer,
                             std::span<const workshop::MateWarning> warnings);
 // {"outline":{"teeth":N,"title":"..."},"files":[{"kind":"svg","bytes":N}],"made":N}
 std::string outline_answer(const Outline& outline, std::span<const DoorFile> files, unsigned made);
-// {"usage":"..."}
-std::string usage_answer(std::string_view usage);
 
 }  // namespace ruota

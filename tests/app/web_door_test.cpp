@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "script/json_text.h"
 #include "script/outline_run.h"
 #include "script/script_options.h"
 #include "script/workshop_report.h"
@@ -69,8 +68,8 @@ TEST(WebDoor, AnswersTheWorkshopAsRuotaScriptJsonPrintsIt) {
     std::vector<std::string> line = c.args;
     if (c.table) line.push_back("{Enter}");  // its KEYS, which the page's wheel stands for
     const WorkshopRequest request = *options_of(line).workshop;
-    const WorkshopAnswer printed = c.table ? wheel_answer(request, *c.table, true)
-                                           : identify_answer(request, true);
+    const WorkshopAnswer printed =
+        c.table ? wheel_answer(request, *c.table, true) : identify_answer(request, true);
     ASSERT_TRUE(printed.ok) << printed.error;
     ASSERT_TRUE(printed.output.ends_with('\n'));
     EXPECT_EQ(got.json, "{\"answer\":" + printed.output.substr(0, printed.output.size() - 1) +
@@ -92,12 +91,19 @@ TEST(WebDoor, RefusesWithAStableCode) {
     const char* says;
   } cases[] = {
       {{"--check", "--span", "x"}, &twenty, "bad_arguments", "--span", "--span needs the number"},
-      {{"--svg", "a.svg", "--backlash", "abc"}, &twenty, "bad_arguments", "--backlash",
+      {{"--svg", "a.svg", "--backlash", "abc"},
+       &twenty,
+       "bad_arguments",
+       "--backlash",
        "--backlash needs a finite number of mm"},
-      {{"--svg", "a.svg", "--bore", "--tolerance", "1"}, &twenty, "bad_arguments", "--bore",
+      {{"--svg", "a.svg", "--bore", "--tolerance", "1"},
+       &twenty,
+       "bad_arguments",
+       "--bore",
        "--bore needs a finite number"},
       {{"--identify", "20", "abc"}, nullptr, "bad_arguments", "", "the outside diameter"},
       {{"--chek"}, &twenty, "bad_arguments", "", "did you mean --check?"},
+      {{"--check", "--help"}, &twenty, "bad_arguments", "--help", "ruota-script --help"},
       {{"--check", "412{Enter}20{Enter}"}, &twenty, "bad_arguments", "", "extra argument"},
       {{"--png", "a.png"}, &twenty, "bad_arguments", "--png", "--png is not for the page"},
       {{"--colours"}, &twenty, "bad_arguments", "--colours", "is not for the page"},
@@ -133,8 +139,8 @@ TEST(WebDoor, RefusesWithAStableCode) {
 
 TEST(WebDoor, HandsOverTheFilesRuotaScriptWrites) {
   const RUOTA twenty = table_of("413{Enter}20{Enter}");
-  const std::vector<std::string> extra = {"--backlash", "0.1", "--bore", "10", "--tolerance",
-                                          "0.01"};
+  const std::vector<std::string> extra = {"--backlash", "0.1",         "--bore",
+                                          "10",         "--tolerance", "0.01"};
   const struct {
     std::vector<std::string> files;  // the options that ask for them
     std::vector<std::string> kinds;
@@ -201,13 +207,6 @@ TEST(WebDoor, MakesAnOutlineAgainOnlyWhenItsQuestionOrTheWheelChange) {
   EXPECT_NE(changed.json.find("200 denti"), std::string::npos) << changed.json;
   // An answer without files is made at every question: the wheel may have changed.
   EXPECT_EQ(ask(door, {"--check"}).json, ask(door, {"--check"}).json);
-}
-
-TEST(WebDoor, AnswersHelpWithTheUsage) {
-  WebDoor door;
-  std::string usage = "{\"usage\":";
-  json::append_string(usage, usage_text());
-  EXPECT_EQ(ask(door, {"--check", "--help"}).json, usage + "}");
 }
 
 }  // namespace
