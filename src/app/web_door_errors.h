@@ -1,14 +1,14 @@
 #pragma once
 // The page's door's errors: a stable code each, which the page's panels tell apart, beside a
 // one-line English message for a person. A panel shows a code's own Italian line or the message;
-// it never reads the message. A new code is a new case here and a line in the panels.
+// it never parses the message. A new code is a new case here and a line in the panels.
 namespace ruota {
 
 enum class DoorError {
-  // The arguments ask nothing the door answers: ruota-script's parser refused them (the answer
-  // names the option when it refused its value), or they ask for the screen (--png, --colours,
-  // --status, --batch, --json without a workshop mode, KEYS: the page's wheel stands for them),
-  // or for neither a workshop mode nor --svg or --dxf.
+  // The arguments ask nothing the door answers: ruota-script's parser refused them, or they ask
+  // for the screen (--png, --colours, --status, --batch, --json without a workshop mode, KEYS:
+  // the page's wheel stands for them) or for --help, or for neither a workshop mode nor --svg or
+  // --dxf. The answer's "option" names the option refused, when one was (its value, or itself).
   bad_arguments,
   // The page's program has brought no calculation to its results table.
   no_wheel,

@@ -1,6 +1,7 @@
 #pragma once
 // The workshop's warnings, one row each: the name ruota-script's JSON gives it and the Italian
 // label its text and the page's panel write. Both read these rows.
+#include <cstddef>
 #include <iterator>
 
 #include "workshop/mate.h"
@@ -24,16 +25,30 @@ inline constexpr WarningLabel kWarningLabels[] = {
      "la corona ha meno di 10 denti più del pignone: non si monta"},
 };
 
+// The place of a warning's row: a warning without a case here does not compile (-Wswitch).
+constexpr std::size_t warning_row(workshop::MateWarning w) {
+  using enum workshop::MateWarning;
+  switch (w) {
+    case low_contact_ratio:
+      return 0;
+    case undercut_wheel:
+      return 1;
+    case undercut_mate:
+      return 2;
+    case internal_too_close:
+      return 3;
+  }
+  return 0;
+}
+
 constexpr const WarningLabel& warning_label(workshop::MateWarning w) {
-  for (const WarningLabel& row : kWarningLabels)
-    if (row.warning == w) return row;
-  return kWarningLabels[0];
+  return kWarningLabels[warning_row(w)];
 }
 
 static_assert([] {
-  for (const WarningLabel& row : kWarningLabels)
-    if (&warning_label(row.warning) != &row) return false;
-  return std::size(kWarningLabels) == 4;  // one row for each MateWarning
+  for (std::size_t i = 0; i < std::size(kWarningLabels); ++i)
+    if (warning_row(kWarningLabels[i].warning) != i) return false;
+  return true;
 }());
 
 }  // namespace ruota
