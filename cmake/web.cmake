@@ -10,14 +10,14 @@ target_link_options(ruota_core PUBLIC -fexceptions -sDISABLE_EXCEPTION_CATCHING=
 
 # The page's own core: the same sources, where only the functions named here catch or clean
 # up: the stop's catch (Program::run), the link's refusal (link_keys), read_line, whose typed
-# line is the one thing on the heap that a stop leaves behind, and WebOutline::make, which says
-# in the outline panel that the heap could not grow. Every other call is then a plain call
+# line is the one thing on the heap that a stop leaves behind, and the page's door
+# (WebDoor::ask), which answers that the heap could not grow. Every other call is then a plain call
 # instead of a trip through a JavaScript trampoline, which costs the page most of its time per
 # key; the other frames a stop leaves run no destructors (the README's browser section; the
 # page's test of many restarts checks that nothing piles up). A new catch in the page's code
 # must be named here.
 set(RUOTA_PAGE_CATCHING _ZN5ruota7Program3runEv _ZN5ruota9link_keysEv _ZN5ruota7Console9read_lineEv
-  _ZN5ruota10WebOutline4makeERKNS_5RUOTAERKNSt3__212basic_stringIcNS4_11char_traitsIcEENS4_9allocatorIcEEEE)
+  _ZN5ruota7WebDoor3askEv)
 list(JOIN RUOTA_PAGE_CATCHING "," page_catching)
 set(RUOTA_PAGE_EXCEPTIONS -fexceptions "SHELL:-sEXCEPTION_CATCHING_ALLOWED=[${page_catching}]")
 add_library(ruota_core_page STATIC ${RUOTA_CORE_SOURCES} $<TARGET_OBJECTS:ruota_fonts>)
@@ -32,15 +32,16 @@ target_link_options(ruota_core_page PUBLIC ${RUOTA_PAGE_EXCEPTIONS})
 # outside any script, so the browser need not parse it as JavaScript, and the page compiles it
 # while the rest loads. A key wait sleeps on a promise (Asyncify) instead of spinning.
 file(GLOB RUOTA_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
-# The workshop panel's answers: ruota-script's own code for them, called from web/workshop.js.
-set(RUOTA_WEB_WORKSHOP_SOURCES src/app/web_workshop.cpp src/app/script/option_rows.cpp
+# The page's one door (src/app/web_door.h), which every panel asks: ruota-script's own parser
+# and answers.
+set(RUOTA_WEB_DOOR_SOURCES src/app/web_door.cpp src/app/web_door_answers.cpp
+  src/app/web_door_calls.cpp src/app/script/option_rows.cpp
   src/app/script/nearest_name.cpp src/app/script/workshop_report.cpp
   src/app/script/script_options.cpp src/app/script/json_text.cpp src/app/script/json_object.cpp
   src/app/script/shortest_decimal.cpp src/app/script/typed_number.cpp)
 # A link's keys are read by ruota-script's own key syntax.
-add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_outline.cpp src/app/web_link.cpp
-  src/app/web_heap.cpp
-  src/app/script/key_script.cpp ${RUOTA_WEB_SOURCES} ${RUOTA_WEB_WORKSHOP_SOURCES})
+add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_link.cpp src/app/web_heap.cpp
+  src/app/script/key_script.cpp ${RUOTA_WEB_SOURCES} ${RUOTA_WEB_DOOR_SOURCES})
 target_include_directories(ruota_web PRIVATE src/app)
 target_link_libraries(ruota_web PRIVATE ruota_core_page)
 set_target_properties(ruota_web PROPERTIES OUTPUT_NAME ruota-program SUFFIX .js)

@@ -5,7 +5,7 @@
 const ruotaPage = (() => {
   // The kinds of page::Event in src/platform/web/page.h, in its order.
   const Kind = { text: 1, extended: 2, alt: 3, ctrl: 4, tap: 5, resize: 6, copy: 7, paste: 8,
-                 restart: 9, outline: 10, idle: 11 };
+                 restart: 9, idle: 10 };
   const byId = (id) => document.getElementById(id);
   const stage = byId('stage');
   const screen = byId('screen');  // the backing store: the picture at one pixel a pixel
@@ -464,7 +464,7 @@ const ruotaPage = (() => {
     else if (document.activeElement === restart) restart.blur();
   }
 
-  // The program's own work after a picture (its text, its outline): an event once idle.
+  // The program's own work after a picture (its text): an event once idle.
   const idleEvent = () => push({ kind: Kind.idle });
   const askIdle = () => afterPaint(idleEvent);
 
@@ -489,10 +489,34 @@ const ruotaPage = (() => {
     if (e.error instanceof WebAssembly.RuntimeError) programStopped();
   });
 
-  // push, Kind, noteKey, afterFrame, afterPaint, writeUtf8, utf8Length, programStopped and
+  // --- The program's one door (src/app/web_door.h) ---------------------------------------------
+  // Every panel asks the program here, with the arguments of a ruota-script command line (the
+  // program's wheel stands for KEYS). The answer: its JSON's text, the JSON with every number
+  // kept as the text the program wrote, and the bytes of each file it lists, by kind. Null until
+  // the program has shown its first picture, and after it has stopped.
+  const decoder = new TextDecoder();
+  const numbersAsText = (text) => JSON.parse(
+    text.replace(/("(?:[^"\\]|\\.)*")|(-?\d[\d.eE+-]*)/g, (all, string, number) => string || `"${number}"`));
+  function ask(args) {
+    if (stopped || stats.firstFrameMs === null) return null;
+    const question = args.join('\n');
+    const bytes = utf8Length(question) + 1;
+    writeUtf8(question, Module._ruota_door_question(bytes), bytes);
+    const at = Module._ruota_door_ask();
+    const heap = Module.HEAPU8;  // after the call, which may have grown the heap
+    const word = (i) => new DataView(heap.buffer).getInt32(at + 4 * i, true);
+    const part = (i) => heap.slice(word(2 * i), word(2 * i) + word(2 * i + 1));
+    const text = decoder.decode(part(0));
+    const answer = numbersAsText(text);
+    const files = {};
+    (answer.files || []).forEach((file, i) => { files[file.kind] = part(1 + i); });
+    return { text, answer, files };
+  }
+
+  // push, Kind, noteKey, afterFrame, afterPaint, ask, writeUtf8, utf8Length, programStopped and
   // onStopped are for the page's other scripts (web/*.js), which add to this object.
   return { take, wait, idle, showPicture, showCursor, space, place, ringBell, copyText, showEnded,
-           askIdle, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, writeUtf8,
+           askIdle, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask, writeUtf8,
            utf8Length, programStopped, onStopped, isEnded: () => ended };
 })();
 

@@ -1,9 +1,9 @@
 'use strict';
 // The workshop panel beside the picture: what gear this is, how to check it, what meshes with
-// it, for the wheel the program has just computed. The answers come from the program's own
-// C++ (ruota_workshop_json, the code of ruota-script --json), so every figure is the same to
-// the last digit; the panel writes them as text. Its fields keep their keys only while they
-// have the focus (page.js); a tap on the picture gives the keys back to the program.
+// it, for the wheel the program has just computed. The answers come through the program's door
+// (ruotaPage.ask: the code of ruota-script --json), so every figure is the same to the last
+// digit; the panel writes them as text. Its fields keep their keys only while they have the
+// focus (page.js); a tap on the picture gives the keys back to the program.
 const ruotaWorkshop = (() => {
   const panel = document.getElementById('officina');
   const forms = {
@@ -11,37 +11,18 @@ const ruotaWorkshop = (() => {
     check: document.getElementById('officina-check'),
     mate: document.getElementById('officina-mate'),
   };
-  const answers = { identify: null, check: null, mate: null };  // the JSON texts last shown
-
-  function ask(args) {
-    const text = args.join('\n');
-    const bytes = ruotaPage.utf8Length(text) + 1;
-    ruotaPage.writeUtf8(text, Module._ruota_workshop_arguments(bytes), bytes);
-    return Module.UTF8ToString(Module._ruota_workshop_json());
-  }
-
-  // The JSON with every number kept as the text the program wrote.
-  function parse(text) {
-    return JSON.parse(text.replace(/("(?:[^"\\]|\\.)*")|(-?\d[\d.eE+-]*)/g,
-                                   (all, string, number) => string || `"${number}"`));
-  }
+  const answers = { identify: null, check: null, mate: null };  // the door's answers last shown
 
   const field = (form, name) => form.elements[name].value.trim();
   const checked = (form, name) => form.elements[name].checked;
 
-  const warnings = {
-    low_contact_ratio: 'rapporto di condotta sotto 1.2',
-    undercut_wheel: 'la ruota ha meno di 17 denti: sottotaglio',
-    undercut_mate: 'la compagna ha meno di 17 denti: sottotaglio',
-    internal_too_close: 'la corona ha meno di 10 denti più del pignone: non si monta',
-  };
   const series = { fine: 'fine', preferred: 'preferenziale', non_preferred: 'non preferenziale' };
 
-  function lines(kind, a) {
-    if (a.error) {
-      return /no wheel|results table/.test(a.error)
+  function lines(kind, { answer: a, warnings, error }) {
+    if (error) {
+      return error.code === 'no_wheel'
         ? ['Nessuna ruota calcolata: portare un calcolo fino alla tabella.']
-        : [`Errore: ${a.error}`];
+        : [`Errore: ${error.message}`];
     }
     if (kind === 'check') {
       return [
@@ -64,7 +45,7 @@ const ruotaWorkshop = (() => {
         `Rapporto di condotta ${a.contact_ratio}`,
         `Compagna: N ${a.mate.N}, M ${a.mate.M}, DP ${a.mate.DP}, DE ${a.mate.DE}, DI ${a.mate.DI}`,
         ...a.rpm.map((r) => `${r.pairing} (${r.m_per_s} m/s): ruota ${r.wheel}, compagna ${r.mate} giri/min`),
-        ...a.warnings.map((w) => `ATTENZIONE: ${warnings[w] || w}`),
+        ...warnings.map((w) => `ATTENZIONE: ${w.label}`),
       ];
     }
     const out = [`Diametro esterno ${a.outside} mm; dal più vicino:`];
@@ -84,10 +65,10 @@ const ruotaWorkshop = (() => {
   }
 
   function show(kind, args) {
-    const text = ask(args);
-    if (text === answers[kind]) return;
-    answers[kind] = text;
-    forms[kind].querySelector('.answer').textContent = lines(kind, parse(text)).join('\n');
+    const got = ruotaPage.ask(args);
+    if (!got || got.text === answers[kind]) return;
+    answers[kind] = got.text;
+    forms[kind].querySelector('.answer').textContent = lines(kind, got.answer).join('\n');
   }
 
   function argsOf(kind) {
@@ -139,5 +120,5 @@ const ruotaWorkshop = (() => {
       document.activeElement.blur();
   });
 
-  return { answers, ask, refresh };
+  return { answers, refresh };
 })();

@@ -1,8 +1,8 @@
 'use strict';
 // The page's "Profilo" panel: its downloads are byte for byte the files of the native
-// ruota-script --svg and --dxf for the same keys, backlash and bore; its preview follows a new
-// wheel; a value that leaves no outline says why and offers nothing; typing in the fields types
-// nothing into the program.
+// ruota-script --svg and --dxf for the same keys, backlash, bore and tolerance, named after the
+// wheel; its preview follows a new wheel; a value that leaves no outline says why and offers
+// nothing; typing in the fields types nothing into the program.
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
@@ -36,23 +36,32 @@ async function downloaded(page, button) {
 
 describe('the Profilo panel', () => {
   const wheels = [
-    ['module 3, 20 teeth, bore and backlash', '413{Enter}20{Enter}', '0.1', '10'],
-    ['module 0.5, 200 teeth, defaults', '410.5{Enter}200{Enter}', '', ''],
+    ['module 3, 20 teeth, bore and backlash', '413{Enter}20{Enter}', '0.1', '10', '',
+     'Ruota di 20 denti, modulo 3 mm', 'ruota-20-denti'],
+    ['module 0.5, 200 teeth, defaults', '410.5{Enter}200{Enter}', '', '', '',
+     'Ruota di 200 denti, modulo 0.5 mm', 'ruota-200-denti'],
+    ['module 3, 20 teeth, a coarser tolerance', '413{Enter}20{Enter}', '', ' 10 ', '0.01',
+     'Ruota di 20 denti, modulo 3 mm', 'ruota-20-denti'],
   ];
-  for (const [what, keys, backlash, bore] of wheels) {
+  for (const [what, keys, backlash, bore, tolerance, title, name] of wheels) {
     it(`downloads what ruota-script writes: ${what}`, async () => {
       const page = await d.openRuota(browser().context);
       await openPanel(page);
       await d.typeKeys(page, keys);
       await fill(page, '#profilo-gioco', backlash);
       await fill(page, '#profilo-foro', bore);
-      const extra = [...(backlash ? ['--backlash', backlash] : []), ...(bore ? ['--bore', bore] : [])];
+      await fill(page, '#profilo-tolleranza', tolerance);
+      const extra = [...(backlash ? ['--backlash', backlash] : []), ...(bore ? ['--bore', bore.trim()] : []),
+                     ...(tolerance ? ['--tolerance', tolerance] : [])];
       const svg = await downloaded(page, '#profilo-svg');
       const dxf = await downloaded(page, '#profilo-dxf');
       assert.ok(svg.bytes.equals(nativeFile('--svg', keys, extra)), 'the SVG differs from ruota-script\'s');
       assert.ok(dxf.bytes.equals(nativeFile('--dxf', keys, extra)), 'the DXF differs from ruota-script\'s');
-      assert.match(svg.name, /\.svg$/);
-      assert.match(dxf.name, /\.dxf$/);
+      assert.equal(svg.name, `${name}.svg`);
+      assert.equal(dxf.name, `${name}.dxf`);
+      const kib = (bytes) => `${(bytes.length / 1024).toFixed(1)} KiB`;
+      assert.equal(await page.textContent('#profilo-stato'), `${title}: SVG ${kib(svg.bytes)}, DXF ${kib(dxf.bytes)}.`);
+      assert.equal(await page.getAttribute('#profilo-anteprima', 'alt'), `Profilo: ${title}`);
       assert.equal(await page.isVisible('#profilo-anteprima'), true);
       // The fields' keys stayed in the fields: the program still shows the table of `keys`.
       assert.equal(await d.canvasMatchesScript(page, keys), null);
@@ -105,13 +114,20 @@ describe('the Profilo panel', () => {
   it('says why there is no outline, offers no file, and follows a new wheel', async () => {
     const page = await d.openRuota(browser().context);
     await openPanel(page);
-    assert.match(await page.textContent('#profilo-stato'), /^Nessun profilo: /);
+    const noWheel = 'Nessun profilo: nessuna ruota intera da 5 a 10000 denti calcolata.';
+    const says = (text) => page.waitForFunction((t) => document.getElementById('profilo-stato').textContent === t, text);
+    await says(noWheel);
     assert.equal(await page.isDisabled('#profilo-svg'), true);
-    await d.typeKeys(page, '413{Enter}20{Enter}');
+    await d.typeKeys(page, '1365{Enter}3{Enter}');  // 19.67 teeth on the table
+    await says(noWheel);
+    await d.typeKeys(page, 'R413{Enter}20{Enter}');
     assert.match(await page.textContent('#profilo-stato'), /Ruota di 20 denti, modulo 3 mm/);
     for (const [field, value, reason] of [['#profilo-foro', '53', /cuts the root circle/],
                                           ['#profilo-gioco', '2.4', /leaves no tooth/],
-                                          ['#profilo-gioco', 'abc', /il gioco non è un numero/]]) {
+                                          ['#profilo-tolleranza', '0.0001', /the tolerance is not/],
+                                          ['#profilo-gioco', 'abc', /il gioco non è un numero/],
+                                          ['#profilo-foro', '1,5', /il foro non è un numero/],
+                                          ['#profilo-tolleranza', '-', /la tolleranza non è un numero/]]) {
       await fill(page, field, value);
       assert.match(await page.textContent('#profilo-stato'), reason);
       assert.equal(await page.isDisabled('#profilo-dxf'), true);

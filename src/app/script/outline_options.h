@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "workshop/outline.h"
+
 namespace ruota {
 
 struct OutlineOptions {
@@ -13,6 +15,11 @@ struct OutlineOptions {
   std::optional<double> bore_mm;
   std::optional<double> tolerance_mm;
   bool wanted() const { return svg_path || dxf_path; }
+  // What the outline is asked, with the defaults for what is not given.
+  OutlineRequest request() const {
+    return {backlash_mm.value_or(0), bore_mm.value_or(0),
+            tolerance_mm.value_or(kFinestToleranceMm)};
+  }
   bool operator==(const OutlineOptions&) const = default;
 };
 

@@ -202,7 +202,11 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
                      (std::string_view(row->value_name) == "FILE" ? "FILE" : "value"));
       }
     }
-    if (std::string bad = row->take(options, {name, value}); !bad.empty()) return error(bad);
+    if (std::string bad = row->take(options, {name, value}); !bad.empty()) {
+      ParsedCommandLine refused = error(bad);
+      refused.refused = option;
+      return refused;
+    }
     given.insert(option);
   }
   if (std::string bad = conflict(given); !bad.empty()) return error(bad);

@@ -31,6 +31,7 @@ struct ParsedCommandLine {
   Kind kind = Kind::run;
   ScriptOptions options;  // for run
   std::string error;      // for error: one line, without the program's name
+  std::string refused{};  // for error: the option whose value it refuses ("--bore"), if one
 };
 
 // `args` are the arguments after the program's name. Options may stand before or after KEYS,

@@ -5,6 +5,7 @@
 #include "results/mate_table.h"
 #include "script/json_object.h"
 #include "script/json_text.h"
+#include "script/warning_labels.h"
 #include "workshop/check.h"
 #include "workshop/identify.h"
 #include "workshop/mate.h"
@@ -97,20 +98,6 @@ json::Text check_json(const Check& c) {
   return out;
 }
 
-const char* warning_name(MateWarning w) {
-  switch (w) {
-    case MateWarning::low_contact_ratio:
-      return "low_contact_ratio";
-    case MateWarning::undercut_wheel:
-      return "undercut_wheel";
-    case MateWarning::undercut_mate:
-      return "undercut_mate";
-    case MateWarning::internal_too_close:
-      return "internal_too_close";
-  }
-  return "";
-}
-
 json::Text mate_json(const Mate& m) {
   json::Text out;
   {
@@ -140,7 +127,7 @@ json::Text mate_json(const Mate& m) {
     o.field("warnings").out += '[';
     for (MateWarning w : m.warnings) {
       json::comma_in_array(out);
-      json::append_string(out.out, warning_name(w));
+      json::append_string(out.out, warning_label(w).code);
     }
     out.out += ']';
   }
@@ -255,20 +242,6 @@ std::string check_text(const Wheel& w, const Check& c) {
   return out;
 }
 
-const char* warning_text(MateWarning w) {
-  switch (w) {
-    case MateWarning::low_contact_ratio:
-      return "rapporto di condotta sotto 1.2";
-    case MateWarning::undercut_wheel:
-      return "la ruota ha meno di 17 denti: sottotaglio";
-    case MateWarning::undercut_mate:
-      return "la compagna ha meno di 17 denti: sottotaglio";
-    case MateWarning::internal_too_close:
-      return "la corona ha meno di 10 denti più del pignone: non si monta";
-  }
-  return "";
-}
-
 std::string mate_text(const Wheel& w, const Mate& m) {
   std::string out = m.internal ? "ACCOPPIAMENTO CON CORONA INTERNA\n" : "RUOTA COMPAGNA\n";
   out += row("Denti della ruota / della compagna",
@@ -292,7 +265,7 @@ std::string mate_text(const Wheel& w, const Mate& m) {
     out += line + figures;
   }
   for (MateWarning warning : m.warnings)
-    out += std::string("  ATTENZIONE: ") + warning_text(warning) + '\n';
+    out += std::string("  ATTENZIONE: ") + warning_label(warning).label + '\n';
   return out;
 }
 
@@ -325,7 +298,9 @@ WorkshopAnswer wheel_answer(const WorkshopRequest& request, const RUOTA& table, 
     return refused(*reason);
   const Mate m = mate_wheel(w, mate_table_wheel(table.M, request.mate_teeth, request.internal),
                             request.internal, table_revolutions(table));
-  return answer(mate_json(m), json, [&] { return mate_text(w, m); });
+  WorkshopAnswer a = answer(mate_json(m), json, [&] { return mate_text(w, m); });
+  if (a.ok) a.warnings = m.warnings;
+  return a;
 }
 
 }  // namespace ruota

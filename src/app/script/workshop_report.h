@@ -4,9 +4,11 @@
 // the same double (a stored float of the table as the shortest that reads back as the float).
 // The page's panel shows the same JSON, made by this same code.
 #include <string>
+#include <vector>
 
 #include "gear/ruota.h"
 #include "script/workshop_request.h"
+#include "workshop/mate.h"
 
 namespace ruota {
 
@@ -14,6 +16,7 @@ struct WorkshopAnswer {
   bool ok = false;
   std::string output;  // with its line end
   std::string error;   // when not ok: one line, without the program's name
+  std::vector<workshop::MateWarning> warnings{};  // --mate's, in the answer's order
 };
 
 // --identify.

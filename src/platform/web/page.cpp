@@ -58,11 +58,6 @@ EM_JS(void, ruota_page_copy_text, (const char* text, int length), {
 EM_JS(void, ruota_page_show_ended, (int ended), {
   ruotaPage.showEnded(ended !== 0);
 });
-EM_JS(void, ruota_page_show_outline, (const char* svg, int svg_length, const char* dxf,
-                                    int dxf_length, const char* why, int why_length), {
-  ruotaProfile.show(UTF8ToString(svg, svg_length), UTF8ToString(dxf, dxf_length),
-                    UTF8ToString(why, why_length));
-});
 EM_JS(void, ruota_page_show_screen_text, (const char* text, int length, const char* targets,
                                          int targets_length, int any_key), {
   ruotaPage.showScreenText(UTF8ToString(text, length), UTF8ToString(targets, targets_length),
@@ -170,12 +165,6 @@ void copy_text(std::string_view text) {
 
 void show_ended(bool ended) {
   ruota_page_show_ended(ended ? 1 : 0);
-}
-
-void show_outline(std::string_view svg, std::string_view dxf, std::string_view why_not) {
-  ruota_page_show_outline(svg.data(), static_cast<int>(svg.size()), dxf.data(),
-                          static_cast<int>(dxf.size()), why_not.data(),
-                          static_cast<int>(why_not.size()));
 }
 
 void show_screen_text(std::string_view text, std::string_view targets, bool any_key) {

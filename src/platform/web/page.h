@@ -29,8 +29,6 @@ struct Event {
     copy,      // the screen is wanted as text
     paste,     // text pasted into the page (text)
     restart,   // the restart control, after the program has ended
-    outline,   // the outline panel opened or its fields changed (number 1, text: "BACKLASH\nBORE"
-               // as typed), or it closed (number 0)
     idle,      // the picture asked for by ask_idle is painted and the page has nothing to do
   };
   Kind kind = Kind::none;
@@ -76,8 +74,6 @@ void ring_bell();
 void copy_text(std::string_view text);
 // Shows or hides the restart control.
 void show_ended(bool ended);
-// The outline panel's preview and downloads: the two files, or why there are none.
-void show_outline(std::string_view svg, std::string_view dxf, std::string_view why_not);
 
 // The screen as text beside the picture: its rows (screen_text), and where its keys are, one
 // line "row first_column last_column key" per target; any_key when a tap anywhere is a key.

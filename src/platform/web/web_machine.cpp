@@ -146,33 +146,18 @@ void WebMachine::handle(const page::Event& e) {
     case Kind::restart:
       if (ended_) restart_ = true;
       return;
-    case Kind::outline:
-      if (e.number == 0) {  // the panel closed: no outline until it opens again
-        outline_fields_.reset();
-        return;
-      }
-      outline_fields_ = e.text;
-      send_outline();
-      return;
     case Kind::idle:
       after_picture();
       return;
   }
 }
 
-// The page beside the picture: its text and the outline of a wheel the key may have computed.
-// Done once the picture is painted, since on a slow phone they cost more than the picture.
+// The page beside the picture: its text, done once the picture is painted, since on a slow
+// phone it costs more than the picture.
 void WebMachine::after_picture() {
   if (!after_picture_due_) return;
   after_picture_due_ = false;
   text_feed_.update(shown_);
-  send_outline();
-}
-
-void WebMachine::send_outline() {
-  if (!make_outline_ || !outline_fields_) return;
-  if (const std::optional<PageOutline> got = make_outline_(*outline_fields_))
-    page::show_outline(got->svg, got->dxf, got->why_not);
 }
 
 void WebMachine::take_page_events() {

@@ -4,7 +4,6 @@
 // timers are those of blinking text and of the typing cursor.
 #include <deque>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "platform/changed_rows.h"
@@ -15,13 +14,6 @@
 #include "platform/web/screen_text_feed.h"
 
 namespace ruota {
-
-// The wheel's outline as the page shows it: its two files, or why there are none.
-struct PageOutline {
-  std::string svg;
-  std::string dxf;
-  std::string why_not;
-};
 
 class WebMachine : public Machine {
  public:
@@ -36,11 +28,6 @@ class WebMachine : public Machine {
   // until the page's restart control is used.
   void wait_for_restart();
 
-  // Makes the outline for the panel's fields ("BACKLASH\nBORE"), or nothing when it is what the
-  // page already shows. Asked while the panel is open: when it opens, when its fields change and
-  // after a picture.
-  using OutlineMaker = std::function<std::optional<PageOutline>(const std::string& fields)>;
-  void set_outline_maker(OutlineMaker make) { make_outline_ = std::move(make); }
   // Keys typed before any of the page's, as if the user had typed them (a link's keys).
   void type_first(const std::deque<Key>& keys);
   // Called with every key the program takes, in order.
@@ -61,15 +48,12 @@ class WebMachine : public Machine {
                                              std::optional<Clock::time_point> deadline) const;
   void sleep_until(std::optional<Clock::time_point> wake, Clock::time_point now);
 
-  void send_outline();
   void after_picture();
 
-  OutlineMaker make_outline_;
-  std::optional<std::string> outline_fields_;  // while the panel is open
   std::deque<Key> keys_;
   std::function<void(const Key&)> key_taken_;
   ScreenTextFeed text_feed_;
-  bool after_picture_due_ = false;  // the screen's text and the outline wait for the page's idle
+  bool after_picture_due_ = false;  // the screen's text waits for the page's idle
   bool ended_ = false;
   bool restart_ = false;
 

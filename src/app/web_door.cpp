@@ -1,0 +1,168 @@
+#include "web_door.h"
+
+#include <cstring>
+#include <new>
+
+#include "script/option_rows.h"
+#include "script/outline_file_rows.h"
+#include "script/workshop_report.h"
+#include "workshop/wheel.h"
+
+namespace ruota {
+
+namespace {
+
+DoorAnswer refusal(DoorError error, std::string_view message, std::string_view option = {}) {
+  return {error_answer(error, message, option), {}};
+}
+
+std::vector<std::string> arguments_of(const std::string& question) {
+  std::vector<std::string> args;
+  if (question.empty()) return args;
+  std::size_t from = 0;
+  for (std::size_t end; (end = question.find('\n', from)) != std::string::npos; from = end + 1)
+    args.push_back(question.substr(from, end - from));
+  args.push_back(question.substr(from));
+  return args;
+}
+
+// The page's wheel stands for KEYS: the parser is given an empty key script where the mode the
+// arguments name takes one (with --batch, which ruota-script reads them by, it takes none).
+void stand_in_for_keys(std::vector<std::string>& args) {
+  const ModeRow* mode = &mode_rows().front();  // the screens, which no flag names
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg == "--batch") return;
+    for (const ModeRow& m : mode_rows())
+      if (*m.flag != '\0' && arg == m.flag) mode = &m;
+  }
+  if (!mode->needs_wheel) return;
+  args.push_back("--");
+  args.push_back("");
+}
+
+// An option about ruota-script's screen or its KEYS: the page shows the screen itself, and its
+// wheel stands for KEYS.
+const char* screen_option(const ScriptOptions& o) {
+  if (o.png_path) return "--png";
+  if (o.colours) return "--colours";
+  if (o.status) return "--status";
+  if (o.batch) return "--batch";
+  if (o.json && !o.workshop) return "--json";
+  return nullptr;
+}
+
+bool asks_for_files(const ParsedCommandLine& parsed) {
+  const ScriptOptions& o = parsed.options;
+  return parsed.kind == ParsedCommandLine::Kind::run && !o.workshop && !screen_option(o) &&
+         o.outline.wanted();
+}
+
+// The question and the values of the wheel it is asked for.
+std::string inputs_of(const std::string& question, const RUOTA* table) {
+  std::string inputs = question;
+  if (!table) return inputs;
+  inputs += '\0';
+  for (float v : {table->N, table->M, table->P, table->DP, table->DE, table->DI, table->H}) {
+    char bytes[sizeof v];
+    std::memcpy(bytes, &v, sizeof v);
+    inputs.append(bytes, sizeof v);
+  }
+  return inputs;
+}
+
+// Why the page's wheel is not one the workshop and the outline take. The results table writes
+// DI and H each time it is drawn (gear/ruota.h): without them the page has computed nothing.
+DoorAnswer wheel_refusal(const RUOTA* table, const std::string& reason) {
+  if (!table) return refusal(DoorError::no_wheel, "the page's program has not started");
+  if (table->DI == 0 && table->H == 0) return refusal(DoorError::no_wheel, reason);
+  return refusal(DoorError::not_whole, reason);
+}
+
+DoorAnswer workshop_door(const WorkshopRequest& request, const RUOTA* table) {
+  WorkshopAnswer a;
+  if (request.kind == WorkshopRequest::Kind::identify) {
+    a = identify_answer(request, true);
+  } else {
+    const WheelOrReason wheel = table ? whole_wheel(*table) : WheelOrReason{};
+    if (!wheel.wheel) return wheel_refusal(table, wheel.reason);
+    a = wheel_answer(request, *table, true);
+  }
+  if (!a.ok) return refusal(DoorError::refused, a.error);
+  return {workshop_answer(a.output, a.warnings), {}};
+}
+
+}  // namespace
+
+char* WebDoor::room_for_question(std::size_t bytes) {
+  question_.assign(bytes, '\0');
+  return question_.data();
+}
+
+DoorAnswer WebDoor::answer_without_files(const ParsedCommandLine& parsed) const {
+  switch (parsed.kind) {
+    case ParsedCommandLine::Kind::help:  // its text is not in the page
+      return refusal(DoorError::bad_arguments, "ruota-script --help prints the usage", "--help");
+    case ParsedCommandLine::Kind::error:
+      return refusal(DoorError::bad_arguments, parsed.error, parsed.refused);
+    case ParsedCommandLine::Kind::run:
+      break;
+  }
+  const ScriptOptions& o = parsed.options;
+  if (const char* option = screen_option(o))
+    return refusal(DoorError::bad_arguments,
+                   std::string(option) +
+                       " is not for the page: it shows the screen itself, and its wheel stands "
+                       "for KEYS",
+                   option);
+  if (o.workshop) return workshop_door(*o.workshop, table_);
+  return refusal(DoorError::bad_arguments,
+                 "the page asks --identify, --check, --mate, or --svg or --dxf for the outline");
+}
+
+DoorAnswer WebDoor::outline(const OutlineOptions& options) {
+  const WheelOrReason wheel = table_ ? whole_wheel(*table_) : WheelOrReason{};
+  if (!wheel.wheel) return wheel_refusal(table_, wheel.reason);
+  const OutlineOrReason got = wheel_outline(*wheel.wheel, options.request());
+  if (!got.outline) return refusal(DoorError::no_outline, got.reason);
+  DoorAnswer a;
+  for (const OutlineFileRow& row : kOutlineFileRows)
+    if (options.*row.path) a.files.push_back({row.kind, row.bytes(*got.outline)});
+  a.json = outline_answer(*got.outline, a.files, ++made_);
+  return a;
+}
+
+const DoorAnswer& WebDoor::answer() {
+  const std::string question(question_.c_str());  // up to the page's zero
+  std::string inputs = inputs_of(question, table_);
+  if (kept_inputs_ == inputs) return kept_;
+  std::vector<std::string> args = arguments_of(question);
+  stand_in_for_keys(args);
+  const ParsedCommandLine parsed = parse_command_line(args);
+  if (!asks_for_files(parsed)) {
+    last_ = answer_without_files(parsed);
+    return last_;
+  }
+  kept_ = {};  // the last files go before the next are made
+  kept_inputs_ = std::move(inputs);
+  making_files_ = true;
+  kept_ = outline(parsed.options.outline);
+  making_files_ = false;
+  return kept_;
+}
+
+// A browser may refuse the heap's growth before its maximum: the answer says so and the program
+// goes on. The frames the failure leaves skip their destructors (cmake/web.cmake), so what they
+// held stays taken until the page is reloaded.
+const DoorAnswer& WebDoor::ask() {
+  making_files_ = false;
+  try {
+    return answer();
+  } catch (const std::bad_alloc&) {
+    DoorAnswer& failed = making_files_ ? kept_ : last_;
+    failed = refusal(DoorError::too_large, "the page's heap cannot grow for this answer");
+    return failed;
+  }
+}
+
+}  // namespace ruota

@@ -1,0 +1,62 @@
+#include "web_door_answers.h"
+
+#include "script/json_text.h"
+#include "script/warning_labels.h"
+#include "workshop/outline_files.h"
+
+namespace ruota {
+
+namespace {
+
+// `"name":` after the object's opening brace or its last field.
+std::string& field(std::string& out, const char* name) {
+  if (out.back() != '{') out += ',';
+  json::append_string(out, name);
+  out += ':';
+  return out;
+}
+
+}  // namespace
+
+std::string error_answer(DoorError error, std::string_view message, std::string_view option) {
+  std::string out = "{\"error\":{";
+  json::append_string(field(out, "code"), door_error_code(error));
+  json::append_string(field(out, "message"), message);
+  if (!option.empty()) json::append_string(field(out, "option"), option);
+  return out + "}}";
+}
+
+std::string workshop_answer(std::string_view answer,
+                            std::span<const workshop::MateWarning> warnings) {
+  if (answer.ends_with('\n')) answer.remove_suffix(1);
+  std::string out = "{";
+  field(out, "answer") += answer;
+  field(out, "warnings") += '[';
+  for (const workshop::MateWarning w : warnings) {
+    if (out.back() != '[') out += ',';
+    out += '{';
+    json::append_string(field(out, "code"), warning_label(w).code);
+    json::append_string(field(out, "label"), warning_label(w).label);
+    out += '}';
+  }
+  return out + "]}";
+}
+
+std::string outline_answer(const Outline& outline, std::span<const DoorFile> files, unsigned made) {
+  std::string out = "{\"outline\":{";
+  field(out, "teeth") += std::to_string(outline.wheel.teeth);
+  json::append_string(field(out, "title"), outline_title(outline));
+  out += "},\"files\":[";
+  for (const DoorFile& file : files) {
+    if (out.back() != '[') out += ',';
+    out += '{';
+    json::append_string(field(out, "kind"), file.kind);
+    field(out, "bytes") += std::to_string(file.bytes.size());
+    out += '}';
+  }
+  out += ']';
+  field(out, "made") += std::to_string(made);
+  return out + '}';
+}
+
+}  // namespace ruota

@@ -1,0 +1,28 @@
+#pragma once
+// The page's door's answers as JSON, one line each, without a line end (web_door.h shows them).
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "web_door_errors.h"
+#include "workshop/mate.h"
+#include "workshop/outline.h"
+
+namespace ruota {
+
+// A file the answer hands over: its kind ("svg") and its bytes.
+struct DoorFile {
+  const char* kind;
+  std::string bytes;
+};
+
+// {"error":{"code":"...","message":"..."}}, with "option":"--bore" when `option` is not empty.
+std::string error_answer(DoorError error, std::string_view message, std::string_view option);
+// {"answer":...,"warnings":[{"code":"...","label":"..."}]}: `answer` is ruota-script --json's
+// object, put in as it is, without its line end.
+std::string workshop_answer(std::string_view answer,
+                            std::span<const workshop::MateWarning> warnings);
+// {"outline":{"teeth":N,"title":"..."},"files":[{"kind":"svg","bytes":N}],"made":N}
+std::string outline_answer(const Outline& outline, std::span<const DoorFile> files, unsigned made);
+
+}  // namespace ruota
