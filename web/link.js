@@ -5,7 +5,10 @@
 // replays), without adding to the history, so a reload or a copied link keeps the wheel.
 (() => {
   const kPrefix = '#k=';
-  const kStoppedMark = 'ruota-fermato';  // in the tab's session: the last run stopped
+  // In the address once the program has stopped, so that the reload knows it. The address,
+  // unlike the tab's storage, is the page's own at once: a storage written just before a reload
+  // may reach the next page too late.
+  const kStoppedMark = '#fermato';
   // The script the page was opened with: null without one, undefined when it cannot be decoded.
   const opened = (() => {
     if (!location.hash.startsWith(kPrefix)) return null;
@@ -65,27 +68,20 @@
   };
 
   // Whatever stopped the program must not stop it again at the reload: the address keeps no
-  // keys, and the page opened again says why it starts from the menu.
+  // keys, only the mark, and the page opened again says why it starts from the menu.
+  const bare = () => location.pathname + location.search;
   ruotaPage.onStopped(() => {
     stopped = true;
-    history.replaceState(history.state, '', location.pathname + location.search);
-    try {
-      sessionStorage.setItem(kStoppedMark, '1');
-    } catch (err) {
-      // No storage: the page still starts from the menu, only without a word.
-    }
+    history.replaceState(history.state, '', bare() + kStoppedMark);
   });
-  try {
-    if (sessionStorage.getItem(kStoppedMark)) {
-      sessionStorage.removeItem(kStoppedMark);
-      ruotaPage.showNotice('ruota si era fermato per un errore interno: si riparte dal menu.',
-                           { seconds: 10 });
-    }
-  } catch (err) {
-    // No storage, no notice.
+  if (location.hash === kStoppedMark) {
+    history.replaceState(history.state, '', bare());
+    ruotaPage.showNotice('ruota si era fermato per un errore interno: si riparte dal menu.',
+                         { seconds: 10 });
   }
 
   document.getElementById('link').addEventListener('click', () =>
-    ruotaPage.copyText(location.href, cut ? 'Collegamento copiato: porta al menu, non qui'
-                                          : 'Collegamento copiato negli appunti'));
+    ruotaPage.copyText(stopped ? location.href.split('#')[0] : location.href,
+                       cut || stopped ? 'Collegamento copiato: porta al menu, non qui'
+                                      : 'Collegamento copiato negli appunti'));
 })();

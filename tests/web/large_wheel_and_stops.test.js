@@ -90,9 +90,11 @@ describe('a stop', () => {
       }
       await page.waitForFunction((text) => document.getElementById('notice').textContent === text,
                                  stoppedNotice);
-      assert.equal(await page.evaluate(() => location.hash), '');
+      // No keys in the address, only the mark that the reload takes away.
+      assert.equal(await page.evaluate(() => location.hash), '#fermato');
       await page.reload();
       await d.settled(page);
+      assert.equal(await page.evaluate(() => location.hash), '');
       // The notice first: it goes after a while, and a loaded machine may take that long to
       // compare the picture.
       assert.equal(await noticeText(page), restartedNotice);
