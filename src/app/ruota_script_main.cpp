@@ -65,11 +65,12 @@ int run(const ruota::ScriptOptions& options) {
   ruota::run_scripted(run);
   const ruota::Display& display = run.program.console().display();
   // The outline is checked before anything is written, so a refused one leaves no file.
-  std::optional<ruota::Outline> outline;
+  std::optional<ruota::workshop::Outline> outline;
   if (options.outline.wanted()) {
-    ruota::OutlineOrReason got = ruota::outline_of_run(run.program.ruota(), options.outline);
-    if (!got.outline) return fail(kBadArguments, got.reason);
-    outline = std::move(got.outline);
+    ruota::workshop::OrReason<ruota::workshop::Outline> got =
+        ruota::outline_of_run(run.program.ruota(), options.outline);
+    if (!got) return fail(kBadArguments, got.reason().text);
+    outline = std::move(*got);
   }
 
   if (options.png_path) {

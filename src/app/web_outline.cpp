@@ -39,14 +39,15 @@ PageOutline outline_for(const RUOTA& r, const std::string& fields) {
       field_mm(line == std::string::npos ? "" : fields.substr(line + 1));
   if (!backlash) return none("il gioco non è un numero di mm (con il punto: 0.1)");
   if (!bore) return none("il foro non è un numero di mm (con il punto: 10.5)");
-  const WheelOrReason wheel = whole_wheel(r);
-  if (!wheel.wheel) return none("nessuna ruota intera da 5 a 10000 denti calcolata");
-  OutlineRequest request;
-  request.backlash_mm = *backlash;
+  const workshop::OrReason<workshop::Wheel> wheel = workshop::wheel_of(r);
+  if (!wheel) return none("nessuna ruota intera da 5 a 10000 denti calcolata");
+  workshop::ToothForm tooth = workshop::kTableTooth;
+  tooth.backlash = *backlash;
+  workshop::OutlineRequest request;
   request.bore_mm = *bore;
-  const OutlineOrReason got = wheel_outline(*wheel.wheel, request);
-  if (!got.outline) return none(got.reason);
-  return {svg_outline(*got.outline), dxf_outline(*got.outline), {}};
+  const workshop::OrReason<workshop::Outline> got = workshop::wheel_outline(*wheel, tooth, request);
+  if (!got) return none(got.reason().text);
+  return {workshop::svg_outline(*got), workshop::dxf_outline(*got), {}};
 }
 
 }  // namespace

@@ -65,14 +65,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ruota_workshop_json() {
     return answer.c_str();
   }
   ruota::WorkshopRequest request = *parsed.options.workshop;
-  ruota::WorkshopAnswer a;
   if (request.kind == ruota::WorkshopRequest::Kind::identify) {
-    a = ruota::identify_answer(request, true);
+    const auto a = ruota::identify_answer(request, true);
+    answer = a ? *a : error_json(a.reason().text);
   } else if (ruota::web_workshop::wheel == nullptr) {
-    a.error = "the keys computed no wheel";
+    answer = error_json("the keys computed no wheel");
   } else {
-    a = ruota::wheel_answer(request, *ruota::web_workshop::wheel, true);
+    const auto a = ruota::wheel_answer(request, *ruota::web_workshop::wheel, true);
+    answer = a ? *a : error_json(a.reason().text);
   }
-  answer = a.ok ? a.output : error_json(a.error);
   return answer.c_str();
 }

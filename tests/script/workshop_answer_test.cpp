@@ -50,7 +50,7 @@ struct Case {
   const char* refused = nullptr;  // what the refusal says, or answered
 };
 
-WorkshopAnswer answer_of(const Case& c, bool json) {
+workshop::OrReason<std::string> answer_of(const Case& c, bool json) {
   if (c.request.kind == Kind::identify) return identify_answer(c.request, json);
   return wheel_answer(c.request, mate_table_wheel(c.module, c.teeth, false), json);
 }
@@ -79,16 +79,15 @@ TEST(WorkshopAnswer, RefusesBeyondItsRangesAndAnswersFinitelyWithin) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const bool json : {false, true}) {
-      const WorkshopAnswer a = answer_of(c, json);
+      const workshop::OrReason<std::string> a = answer_of(c, json);
       if (c.refused) {
-        EXPECT_FALSE(a.ok) << a.output;
-        EXPECT_NE(a.error.find(c.refused), std::string::npos) << a.error;
-        EXPECT_TRUE(a.output.empty());
+        ASSERT_FALSE(a) << *a;
+        EXPECT_NE(a.reason().text.find(c.refused), std::string::npos) << a.reason().text;
         continue;
       }
-      ASSERT_TRUE(a.ok) << a.error;
+      ASSERT_TRUE(a) << a.reason().text;
       for (const char* not_finite : {"inf", "nan"})
-        EXPECT_EQ(a.output.find(not_finite), std::string::npos) << a.output;
+        EXPECT_EQ(a->find(not_finite), std::string::npos) << *a;
     }
   }
 }

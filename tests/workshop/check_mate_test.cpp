@@ -18,17 +18,17 @@ namespace {
 
 TEST(Check, UsesTheUsualSpanAndPinUnlessAsked) {
   const Wheel w = table_wheel(20, 2);
-  const Check usual = check_wheel(w, {}).check.value();
+  const Check usual = check_wheel(w, kTableTooth, {}).value();
   EXPECT_EQ(usual.span_teeth, 3);
   EXPECT_EQ(usual.pin_diameter, 1.728 * 2);
   EXPECT_TRUE(usual.span_on_flanks);
   EXPECT_FALSE(usual.undercut);
-  const Check asked = check_wheel(w, {5, 3.5}).check.value();
+  const Check asked = check_wheel(w, kTableTooth, {5, 3.5}).value();
   EXPECT_EQ(asked.span_teeth, 5);
   EXPECT_NEAR(asked.over_pins, 44.929, 5e-4);  // tandwiel.info's example, as in measures_test
-  EXPECT_TRUE(check_wheel(table_wheel(16, 2), {}).check->undercut);
+  EXPECT_TRUE(check_wheel(table_wheel(16, 2), kTableTooth, {})->undercut);
   // Over 15 of 20 teeth the faces meet the wheel beyond its tips.
-  EXPECT_FALSE(check_wheel(w, {15, std::nullopt}).check->span_on_flanks);
+  EXPECT_FALSE(check_wheel(w, kTableTooth, {15, std::nullopt})->span_on_flanks);
 }
 
 TEST(Check, RefusesWhatDoesNotFitTheWheel) {
@@ -48,23 +48,23 @@ TEST(Check, RefusesWhatDoesNotFitTheWheel) {
       {{std::nullopt, 1e-300}, "too small"},
   };
   for (const auto& c : cases) {
-    const CheckOrReason got = check_wheel(w, c.request);
-    EXPECT_FALSE(got.check);
-    EXPECT_NE(got.reason.find(c.reason_has), std::string::npos) << got.reason;
+    const OrReason<Check> got = check_wheel(w, kTableTooth, c.request);
+    ASSERT_FALSE(got);
+    EXPECT_NE(got.reason().text.find(c.reason_has), std::string::npos) << got.reason().text;
   }
 }
 
 TEST(Mate, ExternalAndInternalPairs) {
   const RUOTA table = mate_table_wheel(2, 20, false);
-  const Wheel w = whole_wheel(table).wheel.value();
-  const Mate outside =
-      mate_wheel(w, mate_table_wheel(2, 40, false), false, table_revolutions(table));
+  const Wheel w = wheel_of(table).value();
+  const Mate outside = mate_wheel(w, kTableTooth, mate_table_wheel(2, 40, false), false).value();
   EXPECT_EQ(outside.ratio, 2);
   EXPECT_EQ(outside.centre_distance, 60);
   EXPECT_EQ(outside.wheel.DE, 83.4f);
-  EXPECT_EQ(outside.revolutions[0].mate_rpm, outside.revolutions[0].row.wheel_rpm / 2.0);
+  const float rpm = table_revolutions(table)[0].wheel_rpm;
+  EXPECT_EQ(mate_rpm(20, 40, rpm), rpm / 2.0);
   EXPECT_TRUE(outside.warnings.empty());
-  const Mate ring = mate_wheel(w, mate_table_wheel(2, 60, true), true, table_revolutions(table));
+  const Mate ring = mate_wheel(w, kTableTooth, mate_table_wheel(2, 60, true), true).value();
   EXPECT_EQ(ring.centre_distance, 40);
   EXPECT_EQ(ring.wheel.DE, 116.6f);  // (60 - 2) 2 + 0.6, inside the pitch circle
   EXPECT_EQ(ring.wheel.DI, 124.68f);
@@ -74,17 +74,17 @@ TEST(Mate, ExternalAndInternalPairs) {
 
 TEST(Mate, WarnsAndRefuses) {
   const RUOTA small = mate_table_wheel(2, 12, false);
-  const Wheel w = whole_wheel(small).wheel.value();
-  const Mate m = mate_wheel(w, mate_table_wheel(2, 13, false), false, table_revolutions(small));
+  const Wheel w = wheel_of(small).value();
+  const Mate m = mate_wheel(w, kTableTooth, mate_table_wheel(2, 13, false), false).value();
   EXPECT_EQ(m.warnings,
             (std::vector<MateWarning>{MateWarning::undercut_wheel, MateWarning::undercut_mate}));
-  const Mate close = mate_wheel(w, mate_table_wheel(2, 18, true), true, table_revolutions(small));
+  const Mate close = mate_wheel(w, kTableTooth, mate_table_wheel(2, 18, true), true).value();
   EXPECT_NE(
       std::find(close.warnings.begin(), close.warnings.end(), MateWarning::internal_too_close),
       close.warnings.end());
-  EXPECT_TRUE(bad_mate_teeth(w, 12, true));
-  EXPECT_TRUE(bad_mate_teeth(w, 4, false));
-  EXPECT_FALSE(bad_mate_teeth(w, 13, true));
+  EXPECT_FALSE(mate_wheel(w, kTableTooth, mate_table_wheel(2, 12, true), true));
+  EXPECT_FALSE(mate_wheel(w, kTableTooth, mate_table_wheel(2, 4, false), false));
+  EXPECT_TRUE(mate_wheel(w, kTableTooth, mate_table_wheel(2, 13, true), true));
 }
 
 TEST(ModuleSeries, IsTheOneHelp2Lists) {

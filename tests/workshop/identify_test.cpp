@@ -6,25 +6,26 @@
 
 #include <cmath>
 
-#include "workshop/involute.h"
 #include "workshop/measures.h"
+#include "workshop/rack.h"
 
 namespace ruota::workshop {
 namespace {
 
 Identification identified(const IdentifyRequest& r) {
-  IdentificationOrReason got = identify(r);
-  EXPECT_TRUE(got.identification) << got.reason;
-  return got.identification.value_or(Identification{});
+  const OrReason<Identification> got = identify(r);
+  EXPECT_TRUE(got) << (got ? "" : got.reason().text);
+  return got ? *got : Identification{};
 }
 
 TEST(Identify, EverySeriesModuleFindsItselfFirstUnderBothConventions) {
   for (const SeriesModule& s : kUniModules)
     for (Convention convention : {Convention::ruota, Convention::standard})
       for (int z = 5; z <= 300; ++z) {
-        const IdentificationOrReason got = identify({z, nominal_outside(s.module, z, convention)});
-        ASSERT_TRUE(got.identification);
-        const Candidate& best = got.identification->candidates.front();
+        const OrReason<Identification> got =
+            identify({z, nominal_outside(s.module, z, convention)});
+        ASSERT_TRUE(got);
+        const Candidate& best = got->candidates.front();
         ASSERT_TRUE(best.pitch_system == PitchSystem::module && best.value == s.module &&
                     best.convention == convention && best.difference == 0)
             << "module " << s.module << " z " << z << " found " << best.value;
@@ -54,11 +55,11 @@ TEST(Identify, SortsByTheSizeOfTheDifference) {
 
 TEST(Identify, AnOddCountReadAcrossIsCorrected) {
   // 21 teeth of module 2, standard: 46 mm across the tips, 46 cos(90°/21) across the calliper.
-  const double across = 46 * std::cos(involute::kPi / 42);
+  const double across = 46 * std::cos(kPi / 42);
   const Identification id = identified({21, across, true});
   EXPECT_NEAR(id.outside, 46, 1e-12);
   EXPECT_EQ(id.candidates.front().value, 2);
-  EXPECT_FALSE(identify({20, 44, true}).identification) << "--odd with an even count";
+  EXPECT_FALSE(identify({20, 44, true})) << "--odd with an even count";
 }
 
 TEST(Identify, SpansTellApartWhatTheDiameterCannot) {
@@ -72,8 +73,8 @@ TEST(Identify, SpansTellApartWhatTheDiameterCannot) {
   const struct {
     double module, alpha, pressure_angle_deg;
     PitchSystem pitch;
-  } wheels[] = {{25.4 / 64, involute::kPressureAngle, 20, PitchSystem::diametral_pitch},
-                {0.4, involute::kPi * 29 / 360, 14.5, PitchSystem::module}};
+  } wheels[] = {{25.4 / 64, kPressure20, 20, PitchSystem::diametral_pitch},
+                {0.4, kPressure14_5, 14.5, PitchSystem::module}};
   for (const auto& w : wheels) {
     const SpanReading span{k, span_length(w.module, z, k, w.alpha),
                            span_length(w.module, z, k + 1, w.alpha)};
@@ -100,9 +101,9 @@ TEST(Identify, RefusesWhatIsNoReading) {
       {20, 44, false, SpanReading{3, 15, 9}},
   };
   for (const IdentifyRequest& r : bad) {
-    const IdentificationOrReason got = identify(r);
-    EXPECT_FALSE(got.identification) << r.teeth << " " << r.measured;
-    EXPECT_FALSE(got.reason.empty());
+    const OrReason<Identification> got = identify(r);
+    ASSERT_FALSE(got) << r.teeth << " " << r.measured;
+    EXPECT_FALSE(got.reason().text.empty());
   }
 }
 

@@ -15,7 +15,7 @@
 #include "table_wheel.h"
 #include "workshop/outline_files.h"
 
-namespace ruota {
+namespace ruota::workshop {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -125,6 +125,12 @@ std::vector<double> pitch_thicknesses(const std::vector<P>& pts, double rp) {
   return out;
 }
 
+ToothForm with_backlash(double backlash) {
+  ToothForm tooth = kTableTooth;
+  tooth.backlash = backlash;
+  return tooth;
+}
+
 struct Case {
   const char* name;
   int teeth;
@@ -144,11 +150,10 @@ TEST(WheelOutline, MeasuresAsTheWheelItDraws) {
     SCOPED_TRACE(c.name);
     const Wheel w = table_wheel(c.teeth, c.module);
     OutlineRequest request;
-    request.backlash_mm = c.backlash;
     request.bore_mm = c.bore;
-    const OutlineOrReason got = wheel_outline(w, request);
-    ASSERT_TRUE(got.outline) << got.reason;
-    const Dxf dxf = parse_dxf(dxf_outline(*got.outline));
+    const OrReason<Outline> got = wheel_outline(w, with_backlash(c.backlash), request);
+    ASSERT_TRUE(got) << got.reason().text;
+    const Dxf dxf = parse_dxf(dxf_outline(*got));
     ASSERT_EQ(dxf.polylines, 1);
     EXPECT_TRUE(dxf.closed);
     const std::vector<P>& pts = dxf.points;
@@ -213,44 +218,95 @@ TEST(WheelOutline, RefusesWhatLeavesNoOutline) {
   const Wheel w = table_wheel(20, 3);
   const double nan = std::nan("");
   const double inf = INFINITY;
+  const double finest = kFinestToleranceMm;
+  ToothForm shifted = kTableTooth;
+  shifted.shift = 0.2;
   const struct {
     const char* name;
     Wheel wheel;
+    ToothForm tooth;
     OutlineRequest request;
     const char* reason;
+    Refusal code;
   } cases[] = {
-      {"negative backlash", w, {-0.1, 0, kFinestToleranceMm}, "the backlash is not"},
-      {"backlash not a number", w, {nan, 0, kFinestToleranceMm}, "the backlash is not"},
-      {"backlash beyond the pointed tooth", w, {2.4, 0, kFinestToleranceMm}, "leaves no tooth"},
-      {"bore on the root circle", w, {0, w.root_diameter, kFinestToleranceMm}, "cuts the root"},
-      {"infinite bore", w, {0, inf, kFinestToleranceMm}, "the bore is not"},
-      {"tolerance too fine", w, {0, 0, 0.0005}, "the tolerance is not"},
-      {"module too fine for the grid", table_wheel(20, 0.001f), {}, "the module is below"},
+      {"a shifted tooth", w, shifted, {}, "without profile shift", Refusal::bad_request},
+      {"negative backlash",
+       w,
+       with_backlash(-0.1),
+       {0, finest},
+       "the backlash is not",
+       Refusal::out_of_range},
+      {"backlash not a number",
+       w,
+       with_backlash(nan),
+       {0, finest},
+       "the backlash is not",
+       Refusal::out_of_range},
+      {"backlash beyond the pointed tooth",
+       w,
+       with_backlash(2.4),
+       {0, finest},
+       "leaves no tooth",
+       Refusal::no_outline},
+      {"bore on the root circle",
+       w,
+       kTableTooth,
+       {w.root_diameter, finest},
+       "cuts the root",
+       Refusal::no_outline},
+      {"infinite bore", w, kTableTooth, {inf, finest}, "the bore is not", Refusal::out_of_range},
+      {"tolerance too fine",
+       w,
+       kTableTooth,
+       {0, 0.0005},
+       "the tolerance is not",
+       Refusal::out_of_range},
+      {"module too fine for the grid",
+       table_wheel(20, 0.001f),
+       kTableTooth,
+       {},
+       "the module is below",
+       Refusal::out_of_range},
       {"module just under the one typed as 0.01",
        table_wheel(20, 0.0099999f),
+       kTableTooth,
        {},
-       "the module is below"},
-      {"module over 1000 mm", table_wheel(5, 1001), {}, "the module is above"},
+       "the module is below",
+       Refusal::out_of_range},
+      {"module over 1000 mm",
+       table_wheel(5, 1001),
+       kTableTooth,
+       {},
+       "the module is above",
+       Refusal::out_of_range},
       {"bore just inside the root circle",
        w,
-       {0, w.root_diameter - 0.0002, kFinestToleranceMm},
-       "teeth whole"},
+       kTableTooth,
+       {w.root_diameter - 0.0002, finest},
+       "teeth whole",
+       Refusal::no_outline},
       {"bore inside the root circle by less than a coarse tolerance",
        w,
-       {0, w.root_diameter - 0.5, 1},
-       "teeth whole"},
-      {"too many points", table_wheel(10000, 50), {}, "a coarser tolerance"},
+       kTableTooth,
+       {w.root_diameter - 0.5, 1},
+       "teeth whole",
+       Refusal::no_outline},
+      {"too many points",
+       table_wheel(10000, 50),
+       kTableTooth,
+       {},
+       "a coarser tolerance",
+       Refusal::too_large},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const OutlineOrReason got = wheel_outline(c.wheel, c.request);
-    EXPECT_FALSE(got.outline);
-    EXPECT_NE(got.reason.find(c.reason), std::string::npos) << got.reason;
+    const OrReason<Outline> got = wheel_outline(c.wheel, c.tooth, c.request);
+    ASSERT_FALSE(got);
+    EXPECT_NE(got.reason().text.find(c.reason), std::string::npos) << got.reason().text;
+    EXPECT_EQ(got.reason().code, c.code) << refusal_code(got.reason().code);
   }
   // The largest backlash the message names still leaves a tooth with a tip land.
-  OutlineRequest just_under;
-  just_under.backlash_mm = 2.38;
-  EXPECT_TRUE(wheel_outline(w, just_under).outline);
+  EXPECT_TRUE(wheel_outline(w, with_backlash(2.38), {}));
 }
 
 // The ends of the module's range are in it: 0.01 as typed (the float nearest it, just under the
@@ -258,8 +314,8 @@ TEST(WheelOutline, RefusesWhatLeavesNoOutline) {
 TEST(WheelOutline, TakesTheModulesAtTheEndsOfTheRange) {
   for (const float module : {0.01f, 1000.0f}) {
     SCOPED_TRACE(module);
-    const OutlineOrReason got = wheel_outline(table_wheel(20, module), {});
-    EXPECT_TRUE(got.outline) << got.reason;
+    const OrReason<Outline> got = wheel_outline(table_wheel(20, module), kTableTooth, {});
+    EXPECT_TRUE(got) << got.reason().text;
   }
 }
 
@@ -277,17 +333,20 @@ double innermost(const std::vector<P>& pts) {
 
 // A bore leaves the teeth whole: its circle stays the tolerance inside the outline as written.
 // A bore over the root circle's chords is refused, naming the largest that is not; that one's
-// circle, as written, keeps its distance, and the next larger is refused.
+// circle, as written, keeps its distance, and the next larger is refused. The usual wheel's are
+// outline.h's worked example.
 TEST(WheelOutline, ABoreLeavesTheTeethWhole) {
   const struct {
     const char* name;
     int teeth;
     float module;
     double tolerance;
+    double largest = 0;    // the largest bore, where the example names it
+    double innermost = 0;  // how near the polygon comes to the centre, where it names it
   } cases[] = {
       {"fewest teeth, root inside the base circle", 5, 2, kFinestToleranceMm},
-      {"the usual wheel", 20, 2, kFinestToleranceMm},
-      {"the usual wheel, coarse chords", 20, 2, 1},
+      {"the usual wheel", 20, 2, kFinestToleranceMm, 35.31702, 17.65951},
+      {"the usual wheel, coarse chords", 20, 2, 1, 33.31122},
       {"root above the base circle", 60, 1, 0.01},
       {"watch module", 40, 0.05f, 0.004},
   };
@@ -297,22 +356,29 @@ TEST(WheelOutline, ABoreLeavesTheTeethWhole) {
     OutlineRequest request;
     request.tolerance_mm = c.tolerance;
     request.bore_mm = w.root_diameter - kGrid;
-    const OutlineOrReason over = wheel_outline(w, request);
-    ASSERT_FALSE(over.outline);
+    const OrReason<Outline> over = wheel_outline(w, kTableTooth, request);
+    ASSERT_FALSE(over);
     const std::string says = "the bore must be at most ";
-    ASSERT_EQ(over.reason.find(says), 0u) << over.reason;
-    const double largest = std::stod(over.reason.substr(says.size()));
+    ASSERT_EQ(over.reason().text.find(says), 0u) << over.reason().text;
+    const double largest = std::stod(over.reason().text.substr(says.size()));
+    if (c.largest > 0) {
+      EXPECT_EQ(largest, c.largest);
+    }
 
     request.bore_mm = largest;
-    const OutlineOrReason got = wheel_outline(w, request);
-    ASSERT_TRUE(got.outline) << got.reason;
-    const Dxf dxf = parse_dxf(dxf_outline(*got.outline));
+    const OrReason<Outline> got = wheel_outline(w, kTableTooth, request);
+    ASSERT_TRUE(got) << got.reason().text;
+    const Dxf dxf = parse_dxf(dxf_outline(*got));
     ASSERT_EQ(dxf.circle_radii.size(), 1u);
     EXPECT_LT(dxf.circle_radii[0] + c.tolerance, innermost(dxf.points));
     EXPECT_GT(dxf.circle_radii[0] + c.tolerance, innermost(dxf.points) - 2 * kGrid);
 
+    if (c.innermost > 0) {
+      EXPECT_NEAR(innermost(dxf.points), c.innermost, kGrid);
+    }
+
     request.bore_mm = largest + 2 * kGrid;
-    EXPECT_FALSE(wheel_outline(w, request).outline);
+    EXPECT_FALSE(wheel_outline(w, kTableTooth, request));
   }
 }
 
@@ -328,4 +394,4 @@ TEST(WheelOutline, WritesDecimalsExactly) {
 }
 
 }  // namespace
-}  // namespace ruota
+}  // namespace ruota::workshop
