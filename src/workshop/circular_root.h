@@ -22,9 +22,9 @@ struct Fillet {
   bool fits = false;  // no larger than the rack's, and in half the space
 };
 
-// The fillet touching the flank highest; `fits` false when none fits (a root circle too near
-// the tip). The table's m 3, z 20 wheel: a fillet of the full 1.14 mm, touching one module below
-// the pitch circle.
+// The fillet touching the flank highest; `fits` false when none fits. The table's m 3, z 20
+// wheel: 0.51491 mm, bounded by half the space, not by the rack's 1.14 mm; a rack whose tip
+// radius is 0.1 m bounds it at 0.3 mm.
 Fillet root_fillet(const Tooth& tooth, const BasicRack& rack);
 
 // The fillet's and the root circle's chords within e of them, counted before a point is made.

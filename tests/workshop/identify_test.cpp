@@ -33,6 +33,11 @@ TEST(Identify, EverySeriesModuleFindsItselfFirstUnderBothConventions) {
       }
 }
 
+TEST(Identify, NominalOutsideIsEachConventionsTip) {
+  EXPECT_EQ(nominal_outside(2, 20, Convention::ruota), 43.4);
+  EXPECT_EQ(nominal_outside(2, 20, Convention::standard), 44);
+}
+
 TEST(Identify, DiametralPitchesFindThemselves) {
   for (double dp : kDiametralPitches)
     for (int z : {5, 24, 111, 300}) {
@@ -48,6 +53,10 @@ TEST(Identify, SortsByTheSizeOfTheDifference) {
   ASSERT_EQ(id.candidates.size(), kShownCandidates);
   for (std::size_t i = 1; i < id.candidates.size(); ++i)
     EXPECT_LE(std::fabs(id.candidates[i - 1].difference), std::fabs(id.candidates[i].difference));
+  // identify.h's worked example.
+  EXPECT_EQ(id.candidates.front().module, 2);
+  EXPECT_EQ(id.candidates.front().convention, Convention::standard);
+  EXPECT_EQ(id.candidates.front().outside, 44);
   EXPECT_NEAR(id.candidates.front().difference, 0.1, 1e-12);
   EXPECT_NEAR(id.candidates.front().percent, 0.1 / 44 * 100, 1e-12);
   EXPECT_FALSE(id.ambiguous);
@@ -90,20 +99,33 @@ TEST(Identify, SpansTellApartWhatTheDiameterCannot) {
 }
 
 TEST(Identify, RefusesWhatIsNoReading) {
-  const IdentifyRequest bad[] = {
-      {4, 10},
-      {10001, 10},
-      {20, 0},
-      {20, -44},
-      {20, INFINITY},
-      {20, 44, false, SpanReading{0, 9, 15}},
-      {20, 44, false, SpanReading{19, 9, 15}},
-      {20, 44, false, SpanReading{3, 15, 9}},
+  const struct {
+    IdentifyRequest request;
+    Refusal code;
+    const char* says;
+  } bad[] = {
+      {{4, 10},
+       Refusal::out_of_range,
+       "the number of teeth must be a whole number from 5 to 10000"},
+      {{10001, 10}, Refusal::out_of_range, "the number of teeth must be a whole number"},
+      {{20, 0}, Refusal::out_of_range, "the outside diameter must be a positive number of mm"},
+      {{20, -44}, Refusal::out_of_range, "the outside diameter must be"},
+      {{20, INFINITY}, Refusal::out_of_range, "the outside diameter must be"},
+      {{20, 44, true}, Refusal::bad_request, "--odd is for an odd number of teeth"},
+      {{20, 44, false, SpanReading{0, 9, 15}},
+       Refusal::out_of_range,
+       "the span K must be from 1 to 18 teeth"},
+      {{20, 44, false, SpanReading{19, 9, 15}}, Refusal::out_of_range, "the span K must be"},
+      {{20, 44, false, SpanReading{3, 9, 1e300}}, Refusal::out_of_range, "a span must be"},
+      {{20, 44, false, SpanReading{3, 15, 9}},
+       Refusal::bad_request,
+       "the span over K + 1 teeth must be longer than over K"},
   };
-  for (const IdentifyRequest& r : bad) {
-    const OrReason<Identification> got = identify(r);
-    ASSERT_FALSE(got) << r.teeth << " " << r.measured;
-    EXPECT_FALSE(got.reason().text.empty());
+  for (const auto& c : bad) {
+    const OrReason<Identification> got = identify(c.request);
+    ASSERT_FALSE(got) << c.says;
+    EXPECT_EQ(got.reason().text.find(c.says), 0u) << got.reason().text;
+    EXPECT_EQ(got.reason().code, c.code) << got.reason().text;
   }
 }
 

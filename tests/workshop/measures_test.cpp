@@ -26,6 +26,21 @@ TEST(Measures, RepeatPublishedExamples) {
   EXPECT_NEAR(inv(kAlpha), 0.014904383867, 1e-12);
 }
 
+// k = z a / 180° + 0.5 rounded half up, worked out in whole numbers of tenths of a degree, for
+// every count the workshop takes (z / 9 + 1 at 20°): the multiples of 9 too, where z a / 180° is
+// a whole number that the radians must not round below.
+TEST(Measures, UsualSpanAtEachPressureAngle) {
+  const struct {
+    double pressure_angle;
+    int tenths;
+  } angles[] = {{kPressure20, 200}, {kPressure14_5, 145}, {kPressure25, 250}};
+  for (const auto& a : angles)
+    for (int z = 5; z <= 10000; ++z)
+      ASSERT_EQ(usual_span_teeth(z, a.pressure_angle), z * a.tenths / 1800 + 1)
+          << z << " teeth at " << a.tenths / 10.0 << "°";
+  EXPECT_EQ(usual_span_teeth(27, kAlpha), 4);  // measures.h's example
+}
+
 TEST(Measures, SpanStepIsTheBasePitch) {
   for (double m : {0.1, 1.0, 2.0, 3.5, 25.0})
     for (int z : {5, 17, 20, 101, 300})

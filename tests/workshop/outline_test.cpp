@@ -54,9 +54,9 @@ double radius(P p) {
   return std::hypot(p.x, p.y);
 }
 
-// The exact tooth's half angle at radius r: s/d + inv 20° - inv a_r, cos a_r = rb / r.
-double half_angle(const Wheel& w, double backlash, double r) {
-  const double alpha = 20 * kPi / 180;
+// The exact tooth's half angle at radius r: s/d + inv a - inv a_r, cos a_r = rb / r.
+double half_angle(const Wheel& w, double degrees, double backlash, double r) {
+  const double alpha = degrees * kPi / 180;
   const double rb = w.pitch_diameter / 2 * std::cos(alpha);
   const double ar = std::acos(rb / r);
   return (w.pitch / 2 - backlash) / w.pitch_diameter + (std::tan(alpha) - alpha) -
@@ -137,21 +137,29 @@ struct Case {
   float module;
   double backlash = 0;
   double bore = 0;
+  double degrees = 20;  // the pressure angle
 };
 
 TEST(WheelOutline, MeasuresAsTheWheelItDraws) {
   const Case cases[] = {
-      {"fewest teeth, undercut range", 5, 2},          {"few teeth with backlash", 12, 1.5f, 0.1},
-      {"the usual wheel with a bore", 20, 3, 0, 10},   {"watch module", 40, 0.05f, 0.002},
-      {"root above the base circle", 60, 1, 0.05, 20}, {"many teeth, coarse", 200, 8, 0.3, 500},
+      {"fewest teeth, undercut range", 5, 2},
+      {"few teeth with backlash", 12, 1.5f, 0.1},
+      {"the usual wheel with a bore", 20, 3, 0, 10},
+      {"watch module", 40, 0.05f, 0.002},
+      {"root above the base circle", 60, 1, 0.05, 20},
+      {"many teeth, coarse", 200, 8, 0.3, 500},
       {"thousands of fine teeth", 3000, 0.2f},
+      {"at 14.5°", 40, 2, 0.05, 0, 14.5},
+      {"at 25°", 30, 1, 0, 10, 25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Wheel w = table_wheel(c.teeth, c.module);
     OutlineRequest request;
     request.bore_mm = c.bore;
-    const OrReason<Outline> got = wheel_outline(w, with_backlash(c.backlash), request);
+    ToothForm tooth = with_backlash(c.backlash);
+    tooth.pressure_angle = c.degrees * kPi / 180;
+    const OrReason<Outline> got = wheel_outline(w, tooth, request);
     ASSERT_TRUE(got) << got.reason().text;
     const Dxf dxf = parse_dxf(dxf_outline(*got));
     ASSERT_EQ(dxf.polylines, 1);
@@ -182,7 +190,7 @@ TEST(WheelOutline, MeasuresAsTheWheelItDraws) {
 
     // The flanks, vertices and the middles of their chords, within a micron of the involute
     // (the distance along the normal: the angle's error times r cos a_r).
-    const double rb = rp * std::cos(20 * kPi / 180);
+    const double rb = rp * std::cos(c.degrees * kPi / 180);
     const double flank_from = std::max(rb, rp - w.module) + kMicron;
     double worst = 0;
     for (std::size_t i = 0; i < pts.size(); ++i) {
@@ -192,8 +200,8 @@ TEST(WheelOutline, MeasuresAsTheWheelItDraws) {
         continue;
       for (P q : {a, P{(a.x + b.x) / 2, (a.y + b.y) / 2}}) {
         const double r = radius(q);
-        const double off =
-            std::fabs(std::fabs(from_tooth_middle(q, c.teeth)) - half_angle(w, c.backlash, r));
+        const double off = std::fabs(std::fabs(from_tooth_middle(q, c.teeth)) -
+                                     half_angle(w, c.degrees, c.backlash, r));
         worst = std::max(worst, off * r * (rb / r));
       }
     }
@@ -380,6 +388,21 @@ TEST(WheelOutline, ABoreLeavesTheTeethWhole) {
     request.bore_mm = largest + 2 * kGrid;
     EXPECT_FALSE(wheel_outline(w, kTableTooth, request));
   }
+}
+
+// circular_root.h's and outline_files.h's worked examples: the fillet bounded by half the
+// space, or by the rack's cutter tip radius when that is smaller; the files' wheel described.
+TEST(WheelOutline, TakesTheFilletFromTheRackAndNamesTheWheel) {
+  const Wheel w = table_wheel(20, 3);
+  EXPECT_NEAR(wheel_outline(w, kTableTooth, {})->fillet_radius_mm, 0.51491, 5e-6);
+  ToothForm fine_tip = kTableTooth;
+  fine_tip.rack.tip_radius = 0.1;
+  EXPECT_NEAR(wheel_outline(w, fine_tip, {})->fillet_radius_mm, 0.3, 1e-12);
+  const OrReason<Outline> got = wheel_outline(w, with_backlash(0.1), {10, kFinestToleranceMm});
+  ASSERT_TRUE(got) << got.reason().text;
+  const Drawing d = drawing_of(*got);
+  EXPECT_EQ(d.title, "Ruota di 20 denti, modulo 3 mm");
+  EXPECT_EQ(d.description, "DE 65.1 mm, DI 52.98 mm, gioco 0.1 mm, foro 10 mm");
 }
 
 TEST(WheelOutline, WritesDecimalsExactly) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "results/mate_table.h"
 #include "workshop/involute.h"
 #include "workshop/rack.h"
 
@@ -33,6 +34,15 @@ TEST(WheelOf, TakesTheTablesWheel) {
   EXPECT_EQ(got->outside_diameter, static_cast<double>(computed(20, 3).DE));
 }
 
+// wheel.h's worked example: the table's own wheel of module 3, 20 teeth.
+TEST(WheelOf, TakesTheTablesFloats) {
+  const Wheel w = wheel_of(mate_table_wheel(3, 20, false)).value();
+  EXPECT_EQ(w.teeth, 20);
+  EXPECT_EQ(w.pitch_diameter, 60);
+  EXPECT_EQ(w.outside_diameter, static_cast<double>(65.1f));
+  EXPECT_EQ(w.root_diameter, static_cast<double>(52.98f));
+}
+
 TEST(WheelOf, RefusesWhatIsNoWheelOfWholeTeeth) {
   const float inf = std::numeric_limits<float>::infinity();
   RUOTA not_at_table = computed(20, 3);
@@ -54,6 +64,7 @@ TEST(WheelOf, RefusesWhatIsNoWheelOfWholeTeeth) {
     const OrReason<Wheel> got = wheel_of(c.r);
     ASSERT_FALSE(got) << c.name;
     EXPECT_FALSE(got.reason().text.empty()) << c.name;
+    EXPECT_EQ(got.reason().code, Refusal::no_wheel) << c.name;
   }
 }
 
