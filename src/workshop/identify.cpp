@@ -37,24 +37,25 @@ Candidate candidate(PitchSystem pitch_system, double value, double module, Conve
 // Every pitch the wheel may have: 20° under both conventions; with the spans read, the
 // standard tooth at 14.5° (the older imperial standard) too (the table's tooth is 20° only).
 std::vector<Candidate> every_candidate(int teeth, double outside, bool with_14_5) {
-  const double at20 = base_pitch(1, kPressure20), at14_5 = base_pitch(1, kPressure14_5);
+  const double at20 = base_pitch(1, kAngle20.radians), at14_5 = base_pitch(1, kAngle14_5.radians);
+  const double deg20 = kAngle20.degrees, deg14_5 = kAngle14_5.degrees;
   std::vector<Candidate> all;
   all.reserve(2 * (2 * kUniModules.size() + kDiametralPitches.size()));
   for (const SeriesModule& s : kUniModules) {
     for (Convention c : {Convention::ruota, Convention::standard})
-      all.push_back(candidate(PitchSystem::module, s.module, s.module, c, s.series, 20, at20, teeth,
-                              outside));
+      all.push_back(candidate(PitchSystem::module, s.module, s.module, c, s.series, deg20, at20,
+                              teeth, outside));
     if (with_14_5)
       all.push_back(candidate(PitchSystem::module, s.module, s.module, Convention::standard,
-                              s.series, 14.5, at14_5, teeth, outside));
+                              s.series, deg14_5, at14_5, teeth, outside));
   }
   for (double dp : kDiametralPitches) {
     const double m = kMmPerInch / dp;
     all.push_back(candidate(PitchSystem::diametral_pitch, dp, m, Convention::standard, std::nullopt,
-                            20, at20, teeth, outside));
+                            deg20, at20, teeth, outside));
     if (with_14_5)
       all.push_back(candidate(PitchSystem::diametral_pitch, dp, m, Convention::standard,
-                              std::nullopt, 14.5, at14_5, teeth, outside));
+                              std::nullopt, deg14_5, at14_5, teeth, outside));
   }
   return all;
 }
@@ -95,7 +96,7 @@ OrReason<Identification> identify(const IdentifyRequest& request) {
   id.measured = request.measured;
   id.outside =
       request.odd_across ? request.measured / trig::cos(kPi / (2.0 * z)) : request.measured;
-  id.usual_span_teeth = std::min(usual_span_teeth(z, kPressure20), z - 2);
+  id.usual_span_teeth = std::min(usual_span_teeth(z, kAngle20.radians), z - 2);
   std::vector<Candidate> all = every_candidate(z, id.outside, request.span.has_value());
   if (request.span) {
     const double pb = request.span->next_length - request.span->length;

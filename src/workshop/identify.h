@@ -21,13 +21,13 @@ struct Candidate {
   double value = 0;   // the module (mm) or the diametral pitch (teeth per inch)
   double module = 0;  // mm; 25.4 / DP for a diametral pitch
   Convention convention = Convention::standard;
-  std::optional<Series> series;  // UNI 6586's, for a module
-  double pressure_angle_deg = 20;
-  double outside = 0;            // the nominal outside diameter, mm
-  double difference = 0;         // measured minus nominal, mm
-  double percent = 0;            // the difference in per cent of the nominal
-  double base_pitch = 0;         // pi m cos a, mm: what W(k+1) - W(k) would read
-  bool agrees_with_span = true;  // its base pitch is the one read, within half a per cent
+  std::optional<Series> series;    // UNI 6586's, for a module
+  double pressure_angle_deg = 20;  // degrees, as rack.h's PressureAngle writes it
+  double outside = 0;              // the nominal outside diameter, mm
+  double difference = 0;           // measured minus nominal, mm
+  double percent = 0;              // the difference in per cent of the nominal
+  double base_pitch = 0;           // pi m cos a, mm: what W(k+1) - W(k) would read
+  bool agrees_with_span = true;    // its base pitch is the one read, within half a per cent
 };
 
 struct SpanReading {

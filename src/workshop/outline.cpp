@@ -106,10 +106,9 @@ std::string mm(double v) {
   return grid_decimal(to_grid(v)) + " mm";
 }
 
-}  // namespace
-
-OrReason<Outline> wheel_outline(const Wheel& wheel, const ToothForm& form,
-                                const OutlineRequest& request) {
+// What outline.h refuses before a point is made, in its order.
+std::optional<Reason> refused_as_asked(const Wheel& wheel, const ToothForm& form,
+                                       const OutlineRequest& request) {
   if (form.shift != 0)
     return refused(Refusal::bad_request, "the table's wheel is cut without profile shift");
   if (!std::isfinite(form.backlash) || form.backlash < 0)
@@ -119,7 +118,7 @@ OrReason<Outline> wheel_outline(const Wheel& wheel, const ToothForm& form,
   if (!std::isfinite(request.tolerance_mm) || !(request.tolerance_mm >= kFinestToleranceMm))
     return refused(Refusal::out_of_range,
                    "the tolerance is not a finite number of mm from " + mm(kFinestToleranceMm));
-  if (auto reason = module_out_of_range(wheel.module)) return *reason;
+  if (auto reason = module_out_of_range(wheel.module)) return reason;
   if (wheel.outside_diameter > kMaxDiameterMm)
     return refused(Refusal::out_of_range,
                    "the wheel is more than " + mm(kMaxDiameterMm) + " across");
@@ -128,7 +127,11 @@ OrReason<Outline> wheel_outline(const Wheel& wheel, const ToothForm& form,
   if (request.bore_mm >= wheel.root_diameter)
     return refused(Refusal::no_outline,
                    "the bore cuts the root circle DI of " + mm(wheel.root_diameter));
+  return std::nullopt;
+}
 
+// The half tooth of the wheel cut by `form`.
+Tooth tooth_of(const Wheel& wheel, const ToothForm& form) {
   Tooth tooth;
   tooth.tip_r = wheel.outside_diameter / 2;
   tooth.root_r = wheel.root_diameter / 2;
@@ -136,16 +139,44 @@ OrReason<Outline> wheel_outline(const Wheel& wheel, const ToothForm& form,
   tooth.base_r = tooth.pitch_r * trig::cos(form.pressure_angle);
   tooth.module = wheel.module;
   tooth.half_pitch_angle = kPi / wheel.teeth;
-  const double inv_a = inv(form.pressure_angle);
   const double thickness = wheel.pitch / 2 - form.backlash;
-  tooth.base_half_angle = thickness / wheel.pitch_diameter + inv_a;
-  // The tip is pointed when the half angle there, s/d + inv a - inv a_tip, reaches 0.
+  tooth.base_half_angle = thickness / wheel.pitch_diameter + inv(form.pressure_angle);
+  return tooth;
+}
+
+// The backlash that makes the tip pointed: the half angle there, s/d + inv a - inv a_tip,
+// reaches 0.
+double most_backlash(const Wheel& wheel, const ToothForm& form, const Tooth& tooth) {
   const double tip_pressure = trig::acos(tooth.base_r / tooth.tip_r);
-  const double pointed = wheel.pitch_diameter * (inv(tip_pressure) - inv_a);
-  const double most_backlash = wheel.pitch / 2 - pointed;
-  if (!(form.backlash < most_backlash))
+  const double pointed = wheel.pitch_diameter * (inv(tip_pressure) - inv(form.pressure_angle));
+  return wheel.pitch / 2 - pointed;
+}
+
+// The bore leaves the teeth whole: its circle as written stays more than the chords' sag
+// inside the outline as written, which the true curves may lie that far from.
+std::optional<Reason> bore_refused(const Outline& outline) {
+  if (!(outline.request.bore_mm > 0)) return std::nullopt;
+  const double tolerance = outline.request.tolerance_mm;
+  const double limit = innermost_mm(outline.points) - tolerance;
+  const std::int64_t most = static_cast<std::int64_t>(std::ceil(limit * kGridPerMm)) - 1;
+  const std::string inside = mm(tolerance) + " inside the outline";
+  if (2 * most < to_grid(kMinBoreMm))
+    return refused(Refusal::no_outline, "no bore leaves the teeth whole with its circle " + inside);
+  if (to_grid(outline.bore_radius_mm()) > most)
+    return refused(Refusal::no_outline, "the bore must be at most " + grid_decimal(2 * most) +
+                                            " mm to leave the teeth whole, its circle " + inside);
+  return std::nullopt;
+}
+
+}  // namespace
+
+OrReason<Outline> wheel_outline(const Wheel& wheel, const ToothForm& form,
+                                const OutlineRequest& request) {
+  if (auto reason = refused_as_asked(wheel, form, request)) return *reason;
+  const Tooth tooth = tooth_of(wheel, form);
+  if (const double most = most_backlash(wheel, form, tooth); !(form.backlash < most))
     return refused(Refusal::no_outline,
-                   "the backlash leaves no tooth: it must be below " + mm(most_backlash));
+                   "the backlash leaves no tooth: it must be below " + mm(most));
 
   const Fillet fillet = root_fillet(tooth, form.rack);
   if (!fillet.fits)
@@ -166,19 +197,7 @@ OrReason<Outline> wheel_outline(const Wheel& wheel, const ToothForm& form,
   outline.request = request;
   outline.fillet_radius_mm = fillet.radius;
   outline.points = whole_wheel_points(half_tooth(tooth, fillet, flank, root), wheel.teeth);
-  if (request.bore_mm > 0) {
-    // The bore leaves the teeth whole: its circle as written stays more than the chords' sag
-    // inside the outline as written, which the true curves may lie that far from.
-    const double limit = innermost_mm(outline.points) - request.tolerance_mm;
-    const std::int64_t most = static_cast<std::int64_t>(std::ceil(limit * kGridPerMm)) - 1;
-    const std::string inside = mm(request.tolerance_mm) + " inside the outline";
-    if (2 * most < to_grid(kMinBoreMm))
-      return refused(Refusal::no_outline,
-                     "no bore leaves the teeth whole with its circle " + inside);
-    if (to_grid(outline.bore_radius_mm()) > most)
-      return refused(Refusal::no_outline, "the bore must be at most " + grid_decimal(2 * most) +
-                                              " mm to leave the teeth whole, its circle " + inside);
-  }
+  if (auto reason = bore_refused(outline)) return *reason;
   return outline;
 }
 

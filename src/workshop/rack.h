@@ -23,6 +23,14 @@ inline constexpr BasicRack kTableRack{"table", 0.85, 1.17, 0.38};
 inline constexpr double kPressure20 = kPi / 9;
 inline constexpr double kPressure14_5 = 29 * kPi / 360;
 inline constexpr double kPressure25 = 5 * kPi / 36;
+// Each as it is written (degrees) and as the figures take it (radians).
+struct PressureAngle {
+  double degrees;
+  double radians;
+};
+inline constexpr PressureAngle kAngle20{20, kPressure20};
+inline constexpr PressureAngle kAngle14_5{14.5, kPressure14_5};
+inline constexpr PressureAngle kAngle25{25, kPressure25};
 
 // A wheel's tooth: the rack that cuts it, at which angle, how far the rack is shifted out from
 // the wheel's centre, and how much thinner the tooth is for backlash.

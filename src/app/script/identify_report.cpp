@@ -2,6 +2,7 @@
 #include "script/report_text.h"
 #include "script/workshop_report.h"
 #include "workshop/identify.h"
+#include "workshop/rack.h"
 
 namespace ruota {
 
@@ -74,7 +75,7 @@ std::string candidate_name(const Candidate& c) {
           ? "modulo " + shortest(c.value) + " (" + series_label(*c.series) + ")"
           : "passo diametrale " + shortest(c.value) + " (modulo " + fixed(c.module, 4) + ")";
   name += c.convention == Convention::ruota ? ", dente della tabella" : ", dente normale";
-  if (c.pressure_angle_deg != 20) name += ", 14.5°";
+  if (c.pressure_angle_deg != kAngle20.degrees) name += ", " + shortest(c.pressure_angle_deg) + "°";
   return name;
 }
 
