@@ -5,7 +5,7 @@
 #include "workshop/outline.h"
 #include "workshop/outline_files.h"
 
-namespace ruota::bench {
+namespace ruota::workshop::bench {
 namespace {
 
 Wheel two_hundred_teeth() {
@@ -27,7 +27,7 @@ OutlineRequest with_bore() {
 
 void BM_Outline200(benchmark::State& state) {
   const Wheel w = two_hundred_teeth();
-  for (auto _ : state) benchmark::DoNotOptimize(wheel_outline(w, with_bore()));
+  for (auto _ : state) benchmark::DoNotOptimize(wheel_outline(w, kTableTooth, with_bore()));
 }
 BENCHMARK(BM_Outline200)->Unit(benchmark::kMicrosecond);
 
@@ -35,9 +35,9 @@ void BM_Outline200Files(benchmark::State& state) {
   const Wheel w = two_hundred_teeth();
   std::size_t svg = 0, dxf = 0;
   for (auto _ : state) {
-    const OutlineOrReason got = wheel_outline(w, with_bore());
-    const std::string s = svg_outline(*got.outline);
-    const std::string d = dxf_outline(*got.outline);
+    const OrReason<Outline> got = wheel_outline(w, kTableTooth, with_bore());
+    const std::string s = svg_outline(*got);
+    const std::string d = dxf_outline(*got);
     svg = s.size();
     dxf = d.size();
     benchmark::DoNotOptimize(s.data());
@@ -49,4 +49,4 @@ void BM_Outline200Files(benchmark::State& state) {
 BENCHMARK(BM_Outline200Files)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace ruota::bench
+}  // namespace ruota::workshop::bench

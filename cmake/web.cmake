@@ -37,6 +37,8 @@ file(GLOB RUOTA_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 set(RUOTA_WEB_DOOR_SOURCES src/app/web_door.cpp src/app/web_door_answers.cpp
   src/app/web_door_calls.cpp src/app/script/option_rows.cpp
   src/app/script/nearest_name.cpp src/app/script/workshop_report.cpp
+  src/app/script/identify_report.cpp src/app/script/check_report.cpp
+  src/app/script/mate_report.cpp src/app/script/report_text.cpp src/app/script/warning_labels.cpp
   src/app/script/script_options.cpp src/app/script/json_text.cpp src/app/script/json_object.cpp
   src/app/script/shortest_decimal.cpp src/app/script/typed_number.cpp)
 # A link's keys are read by ruota-script's own key syntax.

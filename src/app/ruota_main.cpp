@@ -8,6 +8,7 @@
 #include "platform/sdl/sdl_machine.h"
 #include "program/program.h"
 #include "workshop/outline_files.h"
+#include "workshop/ranges.h"
 
 namespace {
 
@@ -35,11 +36,17 @@ ruota-script runs the same program from a key script, without a window.
 
 // The outline of the wheel the table shows, as ruota-script writes it with no other option.
 ruota::OutlineFiles outline_files(const ruota::RUOTA& r) {
-  const ruota::WheelOrReason wheel = ruota::whole_wheel(r);
-  if (!wheel.wheel) return {{}, {}, "nessuna ruota intera da 5 a 10000 denti calcolata"};
-  const ruota::OutlineOrReason got = ruota::wheel_outline(*wheel.wheel, {});
-  if (!got.outline) return {{}, {}, got.reason};
-  return {ruota::svg_outline(*got.outline), ruota::dxf_outline(*got.outline), {}};
+  namespace workshop = ruota::workshop;
+  const workshop::OrReason<workshop::Wheel> wheel = workshop::wheel_of(r);
+  if (!wheel)
+    return {{},
+            {},
+            "nessuna ruota intera da " + std::to_string(workshop::kMinTeeth) + " a " +
+                std::to_string(workshop::kMaxTeeth) + " denti calcolata"};
+  const workshop::OrReason<workshop::Outline> got =
+      workshop::wheel_outline(*wheel, workshop::kTableTooth, {});
+  if (!got) return {{}, {}, got.reason().text};
+  return {workshop::svg_outline(*got), workshop::dxf_outline(*got), {}};
 }
 
 // What --help and --version print; exit status 1 when it could not be written.

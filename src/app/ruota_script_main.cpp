@@ -67,11 +67,12 @@ int run(const ruota::ScriptOptions& options) {
   const ruota::Display& display = run.program.console().display();
   // The outline and the sheet are made before anything is written, so a refused one leaves no
   // file.
-  std::optional<ruota::Outline> outline;
+  std::optional<ruota::workshop::Outline> outline;
   if (options.outline.wanted() || options.sheet.wanted()) {
-    ruota::OutlineOrReason got = ruota::outline_of_run(run.program.ruota(), options.outline);
-    if (!got.outline) return fail(kBadArguments, got.reason);
-    outline = std::move(got.outline);
+    ruota::workshop::OrReason<ruota::workshop::Outline> got =
+        ruota::outline_of_run(run.program.ruota(), options.outline);
+    if (!got) return fail(kBadArguments, got.reason().text);
+    outline = std::move(*got);
   }
   std::optional<std::string> sheet;
   if (options.sheet.wanted()) {

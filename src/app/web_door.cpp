@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "script/mate_report.h"
 #include "script/option_rows.h"
 #include "script/outline_file_rows.h"
 #include "script/workshop_report.h"
@@ -80,16 +81,21 @@ DoorAnswer wheel_refusal(const RUOTA* table, const std::string& reason) {
 }
 
 DoorAnswer workshop_door(const WorkshopRequest& request, const RUOTA* table) {
-  WorkshopAnswer a;
   if (request.kind == WorkshopRequest::Kind::identify) {
-    a = identify_answer(request, true);
-  } else {
-    const WheelOrReason wheel = table ? whole_wheel(*table) : WheelOrReason{};
-    if (!wheel.wheel) return wheel_refusal(table, wheel.reason);
-    a = wheel_answer(request, *table, true);
+    const workshop::OrReason<std::string> a = identify_answer(request, true);
+    if (!a) return refusal(DoorError::refused, a.reason().text);
+    return {workshop_answer(*a, {}), {}};
   }
-  if (!a.ok) return refusal(DoorError::refused, a.error);
-  return {workshop_answer(a.output, a.warnings), {}};
+  if (!table) return wheel_refusal(table, "");
+  const workshop::OrReason<workshop::Wheel> wheel = workshop::wheel_of(*table);
+  if (!wheel) return wheel_refusal(table, wheel.reason().text);
+  const workshop::OrReason<std::string> a = wheel_answer(request, *table, true);
+  if (!a) return refusal(DoorError::refused, a.reason().text);
+  std::vector<workshop::MateWarning> warnings;
+  if (request.kind == WorkshopRequest::Kind::mate)
+    if (const workshop::OrReason<workshop::Mate> m = table_mate(*wheel, *table, request))
+      warnings = m->warnings;
+  return {workshop_answer(*a, warnings), {}};
 }
 
 }  // namespace
@@ -121,14 +127,16 @@ DoorAnswer WebDoor::answer_without_files(const ParsedCommandLine& parsed) const 
 }
 
 DoorAnswer WebDoor::outline(const OutlineOptions& options) {
-  const WheelOrReason wheel = table_ ? whole_wheel(*table_) : WheelOrReason{};
-  if (!wheel.wheel) return wheel_refusal(table_, wheel.reason);
-  const OutlineOrReason got = wheel_outline(*wheel.wheel, options.request());
-  if (!got.outline) return refusal(DoorError::no_outline, got.reason);
+  if (!table_) return wheel_refusal(table_, "");
+  const workshop::OrReason<workshop::Wheel> wheel = workshop::wheel_of(*table_);
+  if (!wheel) return wheel_refusal(table_, wheel.reason().text);
+  const workshop::OrReason<workshop::Outline> got =
+      workshop::wheel_outline(*wheel, options.tooth(), options.request());
+  if (!got) return refusal(DoorError::no_outline, got.reason().text);
   DoorAnswer a;
   for (const OutlineFileRow& row : kOutlineFileRows)
-    if (options.*row.path) a.files.push_back({row.kind, row.bytes(*got.outline)});
-  a.json = outline_answer(*got.outline, a.files, ++made_);
+    if (options.*row.path) a.files.push_back({row.kind, row.bytes(*got)});
+  a.json = outline_answer(*got, a.files, ++made_);
   return a;
 }
 

@@ -35,14 +35,15 @@ std::string workshop_answer(std::string_view answer,
   for (const workshop::MateWarning w : warnings) {
     if (out.back() != '[') out += ',';
     out += '{';
-    json::append_string(field(out, "code"), warning_label(w).code);
-    json::append_string(field(out, "label"), warning_label(w).label);
+    json::append_string(field(out, "code"), warning_code(w));
+    json::append_string(field(out, "label"), warning_label(w));
     out += '}';
   }
   return out + "]}";
 }
 
-std::string outline_answer(const Outline& outline, std::span<const DoorFile> files, unsigned made) {
+std::string outline_answer(const workshop::Outline& outline, std::span<const DoorFile> files,
+                           unsigned made) {
   std::string out = "{\"outline\":{";
   field(out, "teeth") += std::to_string(outline.wheel.teeth);
   json::append_string(field(out, "title"), outline_title(outline));

@@ -23,6 +23,7 @@ std::string error_answer(DoorError error, std::string_view message, std::string_
 std::string workshop_answer(std::string_view answer,
                             std::span<const workshop::MateWarning> warnings);
 // {"outline":{"teeth":N,"title":"..."},"files":[{"kind":"svg","bytes":N}],"made":N}
-std::string outline_answer(const Outline& outline, std::span<const DoorFile> files, unsigned made);
+std::string outline_answer(const workshop::Outline& outline, std::span<const DoorFile> files,
+                           unsigned made);
 
 }  // namespace ruota

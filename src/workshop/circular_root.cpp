@@ -1,6 +1,6 @@
 #include "workshop/circular_root.h"
 
-#include <numbers>
+#include <cmath>
 
 #include "workshop/chord_steps.h"
 
@@ -8,11 +8,8 @@ namespace ruota::workshop {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kFilletOfModule = 0.38;  // ISO 53's basic rack: root fillet 0.38 m
-
 // |T + rho n| = rf + rho gives rho = (|T|^2 - rf^2) / (2 (rf - T.n)).
-Fillet fillet_touching_at(const Tooth& tooth, double r) {
+Fillet fillet_touching_at(const Tooth& tooth, const BasicRack& rack, double r) {
   Fillet f;
   f.touch_r = r;
   f.touch = flank_at(tooth, r);
@@ -20,7 +17,7 @@ Fillet fillet_touching_at(const Tooth& tooth, double r) {
   if (!(below > 0)) return f;
   f.radius = (dot(f.touch.at, f.touch.at) - tooth.root_r * tooth.root_r) / (2 * below);
   f.centre = f.touch.at + f.radius * f.touch.normal;
-  f.fits = f.radius >= 0 && f.radius <= kFilletOfModule * tooth.module &&
+  f.fits = f.radius >= 0 && f.radius <= rack.tip_radius * tooth.module &&
            angle_of(f.centre) <= tooth.half_pitch_angle;
   return f;
 }
@@ -28,16 +25,17 @@ Fillet fillet_touching_at(const Tooth& tooth, double r) {
 }  // namespace
 
 // The radius and the angle of the centre grow with the height where the fillet touches.
-Fillet root_fillet(const Tooth& tooth) {
+Fillet root_fillet(const Tooth& tooth, const BasicRack& rack) {
   double low = tooth.root_r;
-  double high = tooth.pitch_r - tooth.module;
-  if (fillet_touching_at(tooth, high).fits) return fillet_touching_at(tooth, high);
+  // Below where a standard mate's tip reaches.
+  double high = tooth.pitch_r - kIsoRack.addendum * tooth.module;
+  if (fillet_touching_at(tooth, rack, high).fits) return fillet_touching_at(tooth, rack, high);
   for (int i = 0; i < 100 && low < high; ++i) {
     const double mid = low + (high - low) / 2;
     if (!(mid > low && mid < high)) break;
-    (fillet_touching_at(tooth, mid).fits ? low : high) = mid;
+    (fillet_touching_at(tooth, rack, mid).fits ? low : high) = mid;
   }
-  return fillet_touching_at(tooth, low);
+  return fillet_touching_at(tooth, rack, low);
 }
 
 RootChords root_chords(const Tooth& tooth, const Fillet& fillet, double e) {

@@ -1,12 +1,14 @@
 #pragma once
 // The root between two teeth as a circular fillet and the root circle: the fillet is the largest
-// circle of radius up to 0.38 m (ISO 53's basic rack) tangent to the flank and to the root
-// circle, touching the flank no higher than one module below the pitch circle (below where a
-// standard mate's tip reaches), and fitting in half the space. It leaves no undercut: below 17
-// teeth a wheel cut by a rack would have one, and its mate must then not reach below the
-// involute's start.
+// circle of radius up to the rack's cutter tip radius (0.38 m for ISO 53's rack and the table's)
+// tangent to the flank and to the root circle, touching the flank no higher than a standard
+// mate's tip reaches (kIsoRack.addendum, one module below the pitch circle), and fitting in half
+// the space. It leaves no undercut: below rack.h's min_teeth_without_undercut a wheel cut by a
+// rack would have one, and its mate must then not reach below the involute's start. Lengths in
+// mm, angles in radians, in tooth_flank.h's frame.
 #include <vector>
 
+#include "workshop/rack.h"
 #include "workshop/tooth_flank.h"
 
 namespace ruota::workshop {
@@ -20,8 +22,10 @@ struct Fillet {
   bool fits = false;  // no larger than the rack's, and in half the space
 };
 
-// The fillet touching the flank highest; `fits` false when none fits.
-Fillet root_fillet(const Tooth& tooth);
+// The fillet touching the flank highest; `fits` false when none fits. The table's m 3, z 20
+// wheel: 0.51491 mm, bounded by half the space, not by the rack's 1.14 mm; a rack whose tip
+// radius is 0.1 m bounds it at 0.3 mm.
+Fillet root_fillet(const Tooth& tooth, const BasicRack& rack);
 
 // The fillet's and the root circle's chords within e of them, counted before a point is made.
 struct RootChords {

@@ -36,7 +36,10 @@ struct GeneratedRoot {
   bool undercut = false;
 };
 
-// The root of a wheel of `teeth` teeth of `module` mm cut with `tooth`'s rack.
+// The root of a wheel of `teeth` teeth of `module` mm cut with `tooth`'s rack, in mm and
+// radians; nothing is refused (whoever draws the wheel checks its tooth first). ISO's rack at
+// 20°: 8 teeth of m 1 are undercut, 20 of m 2 are not, and the table's rack undercuts 15 teeth
+// of m 2 (generated_root_test's cases, each checked against the rolling cutter itself).
 GeneratedRoot generated_root(const ToothForm& tooth, double module, int teeth);
 
 // The fillet's point when the wheel has turned by phi (phi_flank <= phi <= phi_root).

@@ -4,23 +4,16 @@
 #include <cmath>
 
 #include "maths/trig.h"
-#include "workshop/involute.h"
 #include "workshop/measures.h"
+#include "workshop/rack.h"
 #include "workshop/ranges.h"
-#include "workshop/wheel.h"
 
 namespace ruota::workshop {
 
 namespace {
 
-constexpr double kAlpha20 = involute::kPressureAngle;
-constexpr double kAlpha14_5 = involute::kPi * 29 / 360;  // the older imperial standard
 constexpr double kReadingMm = 0.1, kReadingShare = 0.005;
 constexpr double kBasePitchShare = 0.005;
-
-IdentificationOrReason refused(std::string reason) {
-  return {std::nullopt, std::move(reason)};
-}
 
 Candidate candidate(PitchSystem pitch_system, double value, double module, Convention convention,
                     std::optional<Series> series, double alpha_deg, double pitch_per_module,
@@ -32,8 +25,9 @@ Candidate candidate(PitchSystem pitch_system, double value, double module, Conve
   c.convention = convention;
   c.series = series;
   c.pressure_angle_deg = alpha_deg;
-  c.outside = pitch_system == PitchSystem::module ? nominal_outside(module, teeth, convention)
-                                                  : kMmPerInch * (teeth + 2) / value;
+  c.outside = pitch_system == PitchSystem::module
+                  ? nominal_outside(module, teeth, convention)
+                  : kMmPerInch * (teeth + 2 * kIsoRack.addendum) / value;
   c.difference = outside - c.outside;
   c.percent = c.difference / c.outside * 100;
   c.base_pitch = pitch_per_module * module;  // pi m cos a, the cosine once for all
@@ -41,63 +35,68 @@ Candidate candidate(PitchSystem pitch_system, double value, double module, Conve
 }
 
 // Every pitch the wheel may have: 20° under both conventions; with the spans read, the
-// standard tooth at 14.5° too (the table's tooth is 20° only).
+// standard tooth at 14.5° (the older imperial standard) too (the table's tooth is 20° only).
 std::vector<Candidate> every_candidate(int teeth, double outside, bool with_14_5) {
-  const double at20 = base_pitch(1, kAlpha20), at14_5 = base_pitch(1, kAlpha14_5);
+  const double at20 = base_pitch(1, kAngle20.radians), at14_5 = base_pitch(1, kAngle14_5.radians);
+  const double deg20 = kAngle20.degrees, deg14_5 = kAngle14_5.degrees;
   std::vector<Candidate> all;
   all.reserve(2 * (2 * kUniModules.size() + kDiametralPitches.size()));
   for (const SeriesModule& s : kUniModules) {
     for (Convention c : {Convention::ruota, Convention::standard})
-      all.push_back(candidate(PitchSystem::module, s.module, s.module, c, s.series, 20, at20, teeth,
-                              outside));
+      all.push_back(candidate(PitchSystem::module, s.module, s.module, c, s.series, deg20, at20,
+                              teeth, outside));
     if (with_14_5)
       all.push_back(candidate(PitchSystem::module, s.module, s.module, Convention::standard,
-                              s.series, 14.5, at14_5, teeth, outside));
+                              s.series, deg14_5, at14_5, teeth, outside));
   }
   for (double dp : kDiametralPitches) {
     const double m = kMmPerInch / dp;
     all.push_back(candidate(PitchSystem::diametral_pitch, dp, m, Convention::standard, std::nullopt,
-                            20, at20, teeth, outside));
+                            deg20, at20, teeth, outside));
     if (with_14_5)
       all.push_back(candidate(PitchSystem::diametral_pitch, dp, m, Convention::standard,
-                              std::nullopt, 14.5, at14_5, teeth, outside));
+                              std::nullopt, deg14_5, at14_5, teeth, outside));
   }
   return all;
 }
 
-std::optional<std::string> bad_span(const SpanReading& s, int teeth) {
+std::optional<Reason> bad_span(const SpanReading& s, int teeth) {
   if (s.teeth < 1 || s.teeth > teeth - 2)
-    return "the span K must be from 1 to " + std::to_string(teeth - 2) + " teeth";
+    return refused(Refusal::out_of_range,
+                   "the span K must be from 1 to " + std::to_string(teeth - 2) + " teeth");
   for (double length : {s.length, s.next_length})
     if (auto reason = reading_out_of_range("a span", length)) return reason;
-  if (!(s.next_length > s.length)) return "the span over K + 1 teeth must be longer than over K";
+  if (!(s.next_length > s.length))
+    return refused(Refusal::bad_request, "the span over K + 1 teeth must be longer than over K");
   return std::nullopt;
+}
+
+const BasicRack& rack_of(Convention convention) {
+  return convention == Convention::ruota ? kTableRack : kIsoRack;
 }
 
 }  // namespace
 
 double nominal_outside(double module, int teeth, Convention convention) {
-  return convention == Convention::ruota ? (teeth + 1.7) * module : (teeth + 2) * module;
+  return tip_diameter(rack_of(convention), module, teeth);
 }
 
-IdentificationOrReason identify(const IdentifyRequest& request) {
+OrReason<Identification> identify(const IdentifyRequest& request) {
   const int z = request.teeth;
-  if (z < kMinWholeTeeth || z > kMaxWholeTeeth)
-    return refused("the number of teeth must be a whole number from " +
-                   std::to_string(kMinWholeTeeth) + " to " + std::to_string(kMaxWholeTeeth));
-  if (auto reason = reading_out_of_range("the outside diameter", request.measured))
-    return refused(*reason);
+  if (auto reason = teeth_out_of_range("the number of teeth", z)) return *reason;
+  if (auto reason = reading_out_of_range("the outside diameter", request.measured)) return *reason;
   if (request.odd_across && z % 2 == 0)
-    return refused("--odd is for an odd number of teeth: an even count reads across the tips");
+    return refused(Refusal::bad_request,
+                   "--odd is for an odd number of teeth: an even count reads across the tips");
   if (request.span)
-    if (auto reason = bad_span(*request.span, z)) return refused(*reason);
+    if (auto reason = bad_span(*request.span, z)) return *reason;
 
   Identification id;
   id.teeth = z;
   id.measured = request.measured;
-  id.outside = request.odd_across ? request.measured / trig::cos(involute::kPi / (2.0 * z))
-                                  : request.measured;
-  id.usual_span_teeth = std::min(usual_span_teeth(z), z - 2);
+  id.outside =
+      request.odd_across ? request.measured / trig::cos(kPi / (2.0 * z)) : request.measured;
+  id.usual_span_teeth = std::min(usual_span_teeth(z, kAngle20.radians), z - 2);
   std::vector<Candidate> all = every_candidate(z, id.outside, request.span.has_value());
   if (request.span) {
     const double pb = request.span->next_length - request.span->length;
@@ -131,7 +130,7 @@ IdentificationOrReason identify(const IdentifyRequest& request) {
     id.ambiguous = std::fabs(c.outside - best.outside) < reading;
     break;
   }
-  return {std::move(id), {}};
+  return id;
 }
 
 }  // namespace ruota::workshop

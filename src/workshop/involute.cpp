@@ -2,14 +2,14 @@
 
 #include "maths/trig.h"
 
-namespace ruota::involute {
+namespace ruota::workshop {
 
-double tan(double a) {
+double tangent(double a) {
   return trig::sin(a) / trig::cos(a);
 }
 
 double inv(double a) {
-  return tan(a) - a;
+  return tangent(a) - a;
 }
 
 double inverse_inv(double v) {
@@ -19,7 +19,7 @@ double inverse_inv(double v) {
   // is such a point, since tan a - a there is v + pi/2 - a > v.
   double a = trig::atan2(v + kPi / 2, 1);
   for (int i = 0; i < 200; ++i) {
-    const double t = tan(a);
+    const double t = tangent(a);
     const double next = a - (t - a - v) / (t * t);
     if (!(next < a)) break;
     a = next;
@@ -27,12 +27,4 @@ double inverse_inv(double v) {
   return a;
 }
 
-double cos_pressure() {
-  return trig::cos(kPressureAngle);
-}
-
-double sin_pressure() {
-  return trig::sin(kPressureAngle);
-}
-
-}  // namespace ruota::involute
+}  // namespace ruota::workshop

@@ -9,15 +9,9 @@ namespace ruota::workshop {
 
 namespace {
 
-using involute::kPi;
-
 // 90° / z, the half angle of a tooth of half the pitch.
 double quarter_pitch_angle(int teeth) {
   return kPi / (2.0 * teeth);
-}
-
-double involute_at(double a) {
-  return involute::tan(a) - a;
 }
 
 }  // namespace
@@ -30,13 +24,14 @@ double base_pitch(double module, double pressure_angle) {
   return kPi * module * trig::cos(pressure_angle);
 }
 
-int usual_span_teeth(int teeth) {
-  return teeth / 9 + 1;
+int usual_span_teeth(int teeth, double pressure_angle) {
+  // z a / pi, the fraction taken first: at every count a multiple of 9 it stays whole at 20°.
+  return static_cast<int>(std::floor(teeth * (pressure_angle / kPi))) + 1;
 }
 
 double span_length(double module, int teeth, int span_teeth, double pressure_angle) {
   return module * trig::cos(pressure_angle) *
-         (kPi * (span_teeth - 0.5) + teeth * involute_at(pressure_angle));
+         (kPi * (span_teeth - 0.5) + teeth * inv(pressure_angle));
 }
 
 double span_contact_diameter(double base_diameter_mm, double span_mm) {
@@ -48,15 +43,14 @@ OverPins over_pins(double module, int teeth, double thickness, double pin_diamet
                    double pressure_angle) {
   const double d = teeth * module;
   const double db = base_diameter(module, teeth, pressure_angle);
-  const double inv_phi =
-      thickness / d + pin_diameter / db + involute_at(pressure_angle) - kPi / teeth;
-  const double phi = involute::inverse_inv(inv_phi);
+  const double inv_phi = thickness / d + pin_diameter / db + inv(pressure_angle) - kPi / teeth;
+  const double phi = inverse_inv(inv_phi);
   const double centres = db / trig::cos(phi);  // twice the pin centre's radius
   OverPins p;
   p.over =
       (teeth % 2 == 0 ? centres : centres * trig::cos(quarter_pitch_angle(teeth))) + pin_diameter;
   // The pin touches the flank where its normal, tangent to the base circle, meets it.
-  const double rb = db / 2, along = rb * involute::tan(phi) - pin_diameter / 2;
+  const double rb = db / 2, along = rb * tangent(phi) - pin_diameter / 2;
   p.contact_diameter = along > 0 ? 2 * std::sqrt(rb * rb + along * along) : 0;
   return p;
 }
@@ -64,8 +58,8 @@ OverPins over_pins(double module, int teeth, double thickness, double pin_diamet
 PinRange pin_range(double module, int teeth, double thickness, double tip_diameter,
                    double pressure_angle) {
   const double db = base_diameter(module, teeth, pressure_angle);
-  const double k = thickness / (teeth * module) + involute_at(pressure_angle) - kPi / teeth;
-  const auto pin_for = [db, k](double phi) { return db * (involute_at(phi) - k); };
+  const double k = thickness / (teeth * module) + inv(pressure_angle) - kPi / teeth;
+  const auto pin_for = [db, k](double phi) { return db * (inv(phi) - k); };
   const double tip_phi = std::sqrt(tip_diameter * tip_diameter / (db * db) - 1) - k;
   PinRange range;
   range.smallest = k < 0 ? pin_for(-k) : 0;
@@ -79,7 +73,7 @@ double thickness_from_pins(double module, int teeth, double over, double pin_dia
   const double db = base_diameter(module, teeth, pressure_angle);
   const double across = teeth % 2 == 0 ? db : db * trig::cos(quarter_pitch_angle(teeth));
   const double phi = trig::acos(across / (over - pin_diameter));
-  return d * (involute_at(phi) - pin_diameter / db - involute_at(pressure_angle) + kPi / teeth);
+  return d * (inv(phi) - pin_diameter / db - inv(pressure_angle) + kPi / teeth);
 }
 
 Chordal chordal(double module, int teeth, double addendum) {

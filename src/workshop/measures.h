@@ -11,9 +11,9 @@ double base_diameter(double module, int teeth, double pressure_angle);
 // Base pitch pb = pi m cos a, the distance between two flanks along the line of action.
 double base_pitch(double module, double pressure_angle);
 
-// The usual span: k = z a / 180° + 0.5, rounded (machinecalcs.com's span-measurement
-// calculator). At 20° that is z / 9 + 1 in whole numbers.
-int usual_span_teeth(int teeth);
+// The usual span: k = z a / 180° + 0.5, rounded half up (machinecalcs.com's span-measurement
+// calculator). At 20° that is z / 9 + 1 in whole numbers: 3 for z 20, 4 for z 27.
+int usual_span_teeth(int teeth, double pressure_angle);
 // Span (base tangent length) over k teeth: W = m cos a [pi (k - 0.5) + z inv a]; machinecalcs.com
 // gives 15.321 mm for m 2, z 20, k 3 at 20°.
 double span_length(double module, int teeth, int span_teeth, double pressure_angle);
@@ -67,9 +67,5 @@ Chordal chordal(double module, int teeth, double addendum);
 // A ring whose tip lies inside its base circle has flanks from the base circle on: ra2 = rb2.
 double contact_ratio(double module, int teeth1, double tip_diameter1, int teeth2,
                      double tip_diameter2, bool internal, double pressure_angle);
-
-// The fewest teeth without undercut at 20°: 2 / sin^2 a = 17.1, taken as 17 (BOSL2 gears.scad,
-// "Corrected Gears and Profile Shifting").
-inline constexpr int kMinTeethWithoutUndercut = 17;
 
 }  // namespace ruota::workshop

@@ -10,22 +10,10 @@
 #include "workshop/ranges.h"
 #include "workshop/tooth_flank.h"
 
-namespace ruota {
+namespace ruota::workshop {
 
 namespace {
 
-using involute::kPi;
-using workshop::angle_of;
-using workshop::arc_step;
-using workshop::dot;
-using workshop::Fillet;
-using workshop::involute_point;
-using workshop::polar;
-using workshop::roll_at;
-using workshop::RootChords;
-using workshop::steps;
-using workshop::Tooth;
-using workshop::Vec;
 constexpr double kMinBoreMm = 0.01;
 constexpr double kGridPerMm = 100000;  // 1 / kOutlineGridMm, exactly
 // The chords take this share of the tolerance; the grid's rounding (at most 7 nm) the rest.
@@ -114,77 +102,103 @@ double innermost_mm(const std::vector<GridPoint>& points) {
   return nearest / kGridPerMm;
 }
 
-OutlineOrReason none(std::string reason) {
-  return {std::nullopt, std::move(reason)};
-}
-
 std::string mm(double v) {
   return grid_decimal(to_grid(v)) + " mm";
 }
 
-}  // namespace
-
-OutlineOrReason wheel_outline(const Wheel& wheel, const OutlineRequest& request) {
-  if (!std::isfinite(request.backlash_mm) || request.backlash_mm < 0)
-    return none("the backlash is not a finite number of mm from 0");
+// What outline.h refuses before a point is made, in its order.
+std::optional<Reason> refused_as_asked(const Wheel& wheel, const ToothForm& form,
+                                       const OutlineRequest& request) {
+  if (form.shift != 0)
+    return refused(Refusal::bad_request, "the table's wheel is cut without profile shift");
+  if (!std::isfinite(form.backlash) || form.backlash < 0)
+    return refused(Refusal::out_of_range, "the backlash is not a finite number of mm from 0");
   if (!std::isfinite(request.bore_mm) || request.bore_mm < 0)
-    return none("the bore is not a finite number of mm from 0");
+    return refused(Refusal::out_of_range, "the bore is not a finite number of mm from 0");
   if (!std::isfinite(request.tolerance_mm) || !(request.tolerance_mm >= kFinestToleranceMm))
-    return none("the tolerance is not a finite number of mm from " + mm(kFinestToleranceMm));
-  if (auto reason = module_out_of_range(wheel.module)) return none(*reason);
+    return refused(Refusal::out_of_range,
+                   "the tolerance is not a finite number of mm from " + mm(kFinestToleranceMm));
+  if (auto reason = module_out_of_range(wheel.module)) return reason;
   if (wheel.outside_diameter > kMaxDiameterMm)
-    return none("the wheel is more than " + mm(kMaxDiameterMm) + " across");
+    return refused(Refusal::out_of_range,
+                   "the wheel is more than " + mm(kMaxDiameterMm) + " across");
   if (request.bore_mm > 0 && request.bore_mm < kMinBoreMm)
-    return none("the bore is below " + mm(kMinBoreMm));
+    return refused(Refusal::out_of_range, "the bore is below " + mm(kMinBoreMm));
   if (request.bore_mm >= wheel.root_diameter)
-    return none("the bore cuts the root circle DI of " + mm(wheel.root_diameter));
+    return refused(Refusal::no_outline,
+                   "the bore cuts the root circle DI of " + mm(wheel.root_diameter));
+  return std::nullopt;
+}
 
+// The half tooth of the wheel cut by `form`.
+Tooth tooth_of(const Wheel& wheel, const ToothForm& form) {
   Tooth tooth;
   tooth.tip_r = wheel.outside_diameter / 2;
   tooth.root_r = wheel.root_diameter / 2;
   tooth.pitch_r = wheel.pitch_diameter / 2;
-  tooth.base_r = tooth.pitch_r * involute::cos_pressure();
+  tooth.base_r = tooth.pitch_r * trig::cos(form.pressure_angle);
   tooth.module = wheel.module;
   tooth.half_pitch_angle = kPi / wheel.teeth;
-  const double inv20 = involute::inv(involute::kPressureAngle);
-  const double thickness = wheel.pitch / 2 - request.backlash_mm;
-  tooth.base_half_angle = thickness / wheel.pitch_diameter + inv20;
-  // The tip is pointed when the half angle there, s/d + inv 20° - inv a_tip, reaches 0.
-  const double tip_pressure = trig::acos(tooth.base_r / tooth.tip_r);
-  const double pointed = wheel.pitch_diameter * (involute::inv(tip_pressure) - inv20);
-  const double most_backlash = wheel.pitch / 2 - pointed;
-  if (!(request.backlash_mm < most_backlash))
-    return none("the backlash leaves no tooth: it must be below " + mm(most_backlash));
+  const double thickness = wheel.pitch / 2 - form.backlash;
+  tooth.base_half_angle = thickness / wheel.pitch_diameter + inv(form.pressure_angle);
+  return tooth;
+}
 
-  const Fillet fillet = root_fillet(tooth);
-  if (!fillet.fits) return none("the teeth leave no room for a root fillet");
+// The backlash that makes the tip pointed: the half angle there, s/d + inv a - inv a_tip,
+// reaches 0.
+double most_backlash(const Wheel& wheel, const ToothForm& form, const Tooth& tooth) {
+  const double tip_pressure = trig::acos(tooth.base_r / tooth.tip_r);
+  const double pointed = wheel.pitch_diameter * (inv(tip_pressure) - inv(form.pressure_angle));
+  return wheel.pitch / 2 - pointed;
+}
+
+// The bore leaves the teeth whole: its circle as written stays more than the chords' sag
+// inside the outline as written, which the true curves may lie that far from.
+std::optional<Reason> bore_refused(const Outline& outline) {
+  if (!(outline.request.bore_mm > 0)) return std::nullopt;
+  const double tolerance = outline.request.tolerance_mm;
+  const double limit = innermost_mm(outline.points) - tolerance;
+  const std::int64_t most = static_cast<std::int64_t>(std::ceil(limit * kGridPerMm)) - 1;
+  const std::string inside = mm(tolerance) + " inside the outline";
+  if (2 * most < to_grid(kMinBoreMm))
+    return refused(Refusal::no_outline, "no bore leaves the teeth whole with its circle " + inside);
+  if (to_grid(outline.bore_radius_mm()) > most)
+    return refused(Refusal::no_outline, "the bore must be at most " + grid_decimal(2 * most) +
+                                            " mm to leave the teeth whole, its circle " + inside);
+  return std::nullopt;
+}
+
+}  // namespace
+
+OrReason<Outline> wheel_outline(const Wheel& wheel, const ToothForm& form,
+                                const OutlineRequest& request) {
+  if (auto reason = refused_as_asked(wheel, form, request)) return *reason;
+  const Tooth tooth = tooth_of(wheel, form);
+  if (const double most = most_backlash(wheel, form, tooth); !(form.backlash < most))
+    return refused(Refusal::no_outline,
+                   "the backlash leaves no tooth: it must be below " + mm(most));
+
+  const Fillet fillet = root_fillet(tooth, form.rack);
+  if (!fillet.fits)
+    return refused(Refusal::no_outline, "the teeth leave no room for a root fillet");
   const double e = request.tolerance_mm * kChordShare;
   const FlankChords flank = flank_chords(tooth, fillet.touch_r, e);
   const RootChords root = root_chords(tooth, fillet, e);
   const double count = 2.0 * (flank.points() + root.points()) * wheel.teeth;
   if (count > static_cast<double>(kMaxOutlinePoints))
-    return none("the outline would have more than " + std::to_string(kMaxOutlinePoints) +
-                " points at a tolerance of " + mm(request.tolerance_mm) +
-                "; a coarser tolerance needs fewer");
+    return refused(Refusal::too_large, "the outline would have more than " +
+                                           std::to_string(kMaxOutlinePoints) +
+                                           " points at a tolerance of " + mm(request.tolerance_mm) +
+                                           "; a coarser tolerance needs fewer");
 
   Outline outline;
   outline.wheel = wheel;
+  outline.tooth = form;
   outline.request = request;
   outline.fillet_radius_mm = fillet.radius;
   outline.points = whole_wheel_points(half_tooth(tooth, fillet, flank, root), wheel.teeth);
-  if (request.bore_mm > 0) {
-    // The bore leaves the teeth whole: its circle as written stays more than the chords' sag
-    // inside the outline as written, which the true curves may lie that far from.
-    const double limit = innermost_mm(outline.points) - request.tolerance_mm;
-    const std::int64_t most = static_cast<std::int64_t>(std::ceil(limit * kGridPerMm)) - 1;
-    const std::string inside = mm(request.tolerance_mm) + " inside the outline";
-    if (2 * most < to_grid(kMinBoreMm))
-      return none("no bore leaves the teeth whole with its circle " + inside);
-    if (to_grid(outline.bore_radius_mm()) > most)
-      return none("the bore must be at most " + grid_decimal(2 * most) +
-                  " mm to leave the teeth whole, its circle " + inside);
-  }
-  return {std::move(outline), {}};
+  if (auto reason = bore_refused(outline)) return *reason;
+  return outline;
 }
 
-}  // namespace ruota
+}  // namespace ruota::workshop

@@ -2,7 +2,7 @@
 #include "export/svg_writer.h"
 #include "workshop/outline_files.h"
 
-namespace ruota {
+namespace ruota::workshop {
 
 std::string outline_title(const Outline& outline) {
   return "Ruota di " + std::to_string(outline.wheel.teeth) + " denti, modulo " +
@@ -14,7 +14,7 @@ Drawing drawing_of(const Outline& outline) {
   d.title = outline_title(outline);
   d.description = "DE " + grid_decimal(to_grid(outline.wheel.outside_diameter)) + " mm, DI " +
                   grid_decimal(to_grid(outline.wheel.root_diameter)) + " mm, gioco " +
-                  grid_decimal(to_grid(outline.request.backlash_mm)) + " mm, foro " +
+                  grid_decimal(to_grid(outline.tooth.backlash)) + " mm, foro " +
                   grid_decimal(to_grid(outline.request.bore_mm)) + " mm";
   const std::int64_t half = to_grid(outline.wheel.outside_diameter / 2 + 0.5);
   d.low = {-half, -half};
@@ -33,4 +33,4 @@ std::string dxf_outline(const Outline& outline) {
   return dxf_of(drawing_of(outline));
 }
 
-}  // namespace ruota
+}  // namespace ruota::workshop

@@ -7,18 +7,20 @@
 #include "export/drawing.h"
 #include "workshop/outline.h"
 
-namespace ruota {
+namespace ruota::workshop {
 
 // The outline centred on the origin, its bore a hole, on a square sheet half a millimetre
-// wider than the tip circle all round, so a stroke at the tips is not cut. It points into
-// `outline`, which must outlive it.
+// wider than the tip circle all round, so a stroke at the tips is not cut; described as
+// "DE 65.1 mm, DI 52.98 mm, gioco 0.1 mm, foro 10 mm" (module 3, 20 teeth, backlash 0.1 mm,
+// bore 10 mm). It points into `outline`, which must outlive it.
 Drawing drawing_of(const Outline& outline);
 
-// SVG 1.1 and ASCII DXF R2000 (export/svg_writer.h, export/dxf_writer.h).
+// SVG 1.1 and ASCII DXF R2000 (export/svg_writer.h, export/dxf_writer.h), the bytes of the
+// files: the same on every machine.
 std::string svg_outline(const Outline& outline);
 std::string dxf_outline(const Outline& outline);
 
 // "Ruota di 20 denti, modulo 3 mm": the wheel named in the files.
 std::string outline_title(const Outline& outline);
 
-}  // namespace ruota
+}  // namespace ruota::workshop

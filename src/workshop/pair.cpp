@@ -32,9 +32,8 @@ double reference_centre_distance(const PairTeeth& pair) {
 
 double working_pressure_angle(const PairTeeth& pair, double shift1, double shift2) {
   const double a = pair.pressure_angle;
-  const double inv_w =
-      2 * tan_of(a) * sum_of(pair, shift1, shift2) / teeth_sum(pair) + involute::inv(a);
-  return involute::inverse_inv(inv_w);
+  const double inv_w = 2 * tan_of(a) * sum_of(pair, shift1, shift2) / teeth_sum(pair) + inv(a);
+  return inverse_inv(inv_w);
 }
 
 double working_centre_distance(const PairTeeth& pair, double shift1, double shift2) {
@@ -47,7 +46,7 @@ double shift_sum_for_centre_distance(const PairTeeth& pair, double centres) {
   const double c = reference_centre_distance(pair) * trig::cos(a) / centres;
   if (!(c > 0 && c <= 1)) return NAN;
   const double aw = trig::acos(c);
-  return teeth_sum(pair) * (involute::inv(aw) - involute::inv(a)) / (2 * tan_of(a));
+  return teeth_sum(pair) * (inv(aw) - inv(a)) / (2 * tan_of(a));
 }
 
 Shortening tip_shortening(const PairTeeth& pair, double shift1, double shift2) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace ruota {
+namespace ruota::workshop {
 
 namespace {
 
@@ -11,15 +11,30 @@ constexpr double kMinModuleAsTyped = static_cast<float>(kMinModuleMm);
 
 }  // namespace
 
-std::optional<std::string> module_out_of_range(double module_mm) {
-  if (!(module_mm >= kMinModuleAsTyped)) return "the module is below 0.01 mm";
-  if (!(module_mm <= kMaxModuleMm)) return "the module is above 1000 mm";
+bool positive_finite(double v) {
+  return std::isfinite(v) && v > 0;
+}
+
+std::string teeth_range() {
+  return "a whole number from " + std::to_string(kMinTeeth) + " to " + std::to_string(kMaxTeeth);
+}
+
+std::optional<Reason> teeth_out_of_range(const std::string& what, int teeth) {
+  if (teeth >= kMinTeeth && teeth <= kMaxTeeth) return std::nullopt;
+  return refused(Refusal::out_of_range, what + " must be " + teeth_range());
+}
+
+std::optional<Reason> module_out_of_range(double module_mm) {
+  if (!(module_mm >= kMinModuleAsTyped))
+    return refused(Refusal::out_of_range, "the module is below 0.01 mm");
+  if (!(module_mm <= kMaxModuleMm))
+    return refused(Refusal::out_of_range, "the module is above 1000 mm");
   return std::nullopt;
 }
 
-std::optional<std::string> reading_out_of_range(const std::string& what, double mm) {
-  if (std::isfinite(mm) && mm > 0 && mm <= kMaxDiameterMm) return std::nullopt;
-  return what + " must be a positive number of mm up to 1000000";
+std::optional<Reason> reading_out_of_range(const std::string& what, double mm) {
+  if (positive_finite(mm) && mm <= kMaxDiameterMm) return std::nullopt;
+  return refused(Refusal::out_of_range, what + " must be a positive number of mm up to 1000000");
 }
 
-}  // namespace ruota
+}  // namespace ruota::workshop

@@ -1,7 +1,8 @@
 #pragma once
 // One tooth's upper flank in the wheel's frame: tooth 0 is centred on +x, the space between it
 // and the next one on the angle pi/z. Above the base circle the flank is the involute; below it,
-// a radial line.
+// a radial line. Lengths in mm, angles in radians; nothing is refused (outline.h checks the
+// tooth first).
 #include "workshop/plane.h"
 
 namespace ruota::workshop {
@@ -20,9 +21,11 @@ struct FlankPoint {
 };
 
 // The involute's point at roll angle t (t >= 0: r = rb sqrt(1 + t^2)): the involute starts at
-// the base circle at the angle base_half_angle and unwinds towards the tooth's centre line.
+// the base circle at the angle base_half_angle and unwinds towards the tooth's centre line, at
+// the angle base_half_angle - inv a where it crosses the circle of pressure angle a (t = tan a).
 FlankPoint involute_point(const Tooth& tooth, double t);
-// The roll angle at radius r; 0 at and below the base circle.
+// The roll angle at radius r, sqrt((r / rb)^2 - 1); 0 at and below the base circle. On the
+// pitch circle it is tan 20° for a 20° wheel.
 double roll_at(const Tooth& tooth, double r);
 // The flank at radius r: the involute, or below the base circle the radial line at
 // base_half_angle.

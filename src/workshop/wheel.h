@@ -1,16 +1,12 @@
 #pragma once
 // The wheel of the results table as the workshop sees it: the stored floats of RUOTA widened to
-// double, the tooth count whole. Every workshop figure (identify, check, mate, outline) starts
-// from one of these, so a wheel travels as one value, never as loose numbers.
-#include <optional>
-#include <string>
-
+// double, the tooth count an integer. Every workshop figure (identify, check, mate, outline)
+// starts from one of these, so a wheel travels as one value, never as loose numbers; its tooth
+// is the table's (rack.h's kTableTooth), whose tip and root these diameters are.
 #include "gear/ruota.h"
+#include "workshop/or_reason.h"
 
-namespace ruota {
-
-constexpr int kMinWholeTeeth = 5;
-constexpr int kMaxWholeTeeth = 10000;
+namespace ruota::workshop {
 
 struct Wheel {
   int teeth = 0;                // N
@@ -22,13 +18,10 @@ struct Wheel {
   double addendum() const { return (outside_diameter - pitch_diameter) / 2; }
 };
 
-// The wheel of `r`, or why it is none: no calculation done, N not a whole number from
-// kMinWholeTeeth to kMaxWholeTeeth, or a value that is not a positive finite number. The reason
-// is one line of English without a full stop, for ruota-script's messages.
-struct WheelOrReason {
-  std::optional<Wheel> wheel;
-  std::string reason;
-};
-WheelOrReason whole_wheel(const RUOTA& r);
+// The wheel of `r`, in mm, or why it is none (no_wheel): the keys computed no wheel or did not
+// reach the results table, N is not a whole number from kMinTeeth to kMaxTeeth (ranges.h), or
+// M, P, DP, DE or DI is not a positive finite number. Menu 4's method 1 with M 3, N 20 gives
+// 20 teeth, DP 60 mm, DE 65.1 mm, DI 52.98 mm.
+OrReason<Wheel> wheel_of(const RUOTA& r);
 
-}  // namespace ruota
+}  // namespace ruota::workshop

@@ -68,11 +68,11 @@ TEST(WebDoor, AnswersTheWorkshopAsRuotaScriptJsonPrintsIt) {
     std::vector<std::string> line = c.args;
     if (c.table) line.push_back("{Enter}");  // its KEYS, which the page's wheel stands for
     const WorkshopRequest request = *options_of(line).workshop;
-    const WorkshopAnswer printed =
+    const workshop::OrReason<std::string> printed =
         c.table ? wheel_answer(request, *c.table, true) : identify_answer(request, true);
-    ASSERT_TRUE(printed.ok) << printed.error;
-    ASSERT_TRUE(printed.output.ends_with('\n'));
-    EXPECT_EQ(got.json, "{\"answer\":" + printed.output.substr(0, printed.output.size() - 1) +
+    ASSERT_TRUE(printed) << printed.reason().text;
+    ASSERT_TRUE(printed->ends_with('\n'));
+    EXPECT_EQ(got.json, "{\"answer\":" + printed->substr(0, printed->size() - 1) +
                             ",\"warnings\":" + c.warnings + "}");
     EXPECT_TRUE(got.files.empty());
   }
@@ -158,15 +158,16 @@ TEST(WebDoor, HandsOverTheFilesRuotaScriptWrites) {
     const DoorAnswer& got = ask(door, args);
     std::vector<std::string> line = args;
     line.push_back("{Enter}");
-    const OutlineOrReason written = outline_of_run(twenty, options_of(line).outline);
-    ASSERT_TRUE(written.outline) << written.reason;
+    const workshop::OrReason<workshop::Outline> written =
+        outline_of_run(twenty, options_of(line).outline);
+    ASSERT_TRUE(written) << written.reason().text;
     std::string listed;
     ASSERT_EQ(got.files.size(), c.kinds.size()) << got.json;
     for (std::size_t i = 0; i < c.kinds.size(); ++i) {
       const DoorFile& file = got.files[i];
       EXPECT_EQ(file.kind, c.kinds[i]);
-      EXPECT_EQ(file.bytes, c.kinds[i] == "svg" ? svg_outline(*written.outline)
-                                                : dxf_outline(*written.outline));
+      EXPECT_EQ(file.bytes, c.kinds[i] == "svg" ? workshop::svg_outline(*written)
+                                                : workshop::dxf_outline(*written));
       listed += std::string(listed.empty() ? "" : ",") + "{\"kind\":\"" + c.kinds[i] +
                 "\",\"bytes\":" + std::to_string(file.bytes.size()) + "}";
     }

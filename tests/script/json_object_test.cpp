@@ -13,7 +13,7 @@ TEST(JsonObject, WritesFieldsNestedObjectsAndArrays) {
   Text t;
   {
     Object o(t);
-    o.whole("teeth", 20);
+    o.integer("teeth", 20);
     o.number("module", 0.1);
     o.stored("DE", 43.4f);
     o.flag("ring", false);
@@ -23,17 +23,21 @@ TEST(JsonObject, WritesFieldsNestedObjectsAndArrays) {
       Object inner(o.field("pins"));
       inner.number("over", 44.929);
     }
-    o.field("list").out += '[';
-    for (int i = 0; i < 2; ++i) {
-      comma_in_array(t);
-      Object row(t);
-      row.whole("i", i);
+    {
+      Array list(o.field("list"));
+      for (int i = 0; i < 2; ++i) {
+        Object row(list.next());
+        row.integer("i", i);
+      }
     }
-    t.out += ']';
+    Array names(o.field("names"));
+    names.text("a\"b");
+    names.text("c");
   }
   EXPECT_EQ(t.out,
             "{\"teeth\":20,\"module\":0.1,\"DE\":43.4,\"ring\":false,\"system\":\"module\","
-            "\"span\":null,\"pins\":{\"over\":44.929},\"list\":[{\"i\":0},{\"i\":1}]}");
+            "\"span\":null,\"pins\":{\"over\":44.929},\"list\":[{\"i\":0},{\"i\":1}],"
+            "\"names\":[\"a\\\"b\",\"c\"]}");
   EXPECT_TRUE(t.finite);
 }
 

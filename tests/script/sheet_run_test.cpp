@@ -58,16 +58,21 @@ TEST(SheetRun, RefusesWithOneLine) {
 }
 
 struct Made {
-  Outline outline;
+  workshop::Outline outline;
   workshop::Check check;
 };
 
-Made made(int teeth, float module, OutlineRequest request) {
-  const OutlineOrReason outline = wheel_outline(table_wheel(teeth, module), request);
-  EXPECT_TRUE(outline.outline) << outline.reason;
-  const workshop::CheckOrReason check = workshop::check_wheel(outline.outline->wheel, {});
-  EXPECT_TRUE(check.check) << check.reason;
-  return {*outline.outline, *check.check};
+// The table's wheel, its outline with `backlash` taken off, and its check.
+Made made(int teeth, float module, double backlash, workshop::OutlineRequest request) {
+  workshop::ToothForm tooth = workshop::kTableTooth;
+  tooth.backlash = backlash;
+  const workshop::OrReason<workshop::Outline> outline =
+      workshop::wheel_outline(workshop::table_wheel(teeth, module), tooth, request);
+  EXPECT_TRUE(outline) << outline.reason().text;
+  const workshop::OrReason<workshop::Check> check =
+      workshop::check_wheel(outline->wheel, workshop::kTableTooth, {});
+  EXPECT_TRUE(check) << check.reason().text;
+  return {*outline, *check};
 }
 
 std::vector<std::string> labels(const Sheet& sheet) {
@@ -77,7 +82,7 @@ std::vector<std::string> labels(const Sheet& sheet) {
 }
 
 TEST(SheetRun, TheTableInTheOrderOfTheGearData) {
-  const Made m = made(20, 3, {});
+  const Made m = made(20, 3, 0, {});
   const Sheet it = wheel_sheet(m.outline, m.check, {"x", Paper::letter, SheetLanguage::italian});
   EXPECT_EQ(it.paper, Paper::letter);
   EXPECT_EQ(it.title, "Ruota di 20 denti, modulo 3 mm");
@@ -110,7 +115,7 @@ TEST(SheetRun, TheTableInTheOrderOfTheGearData) {
 }
 
 TEST(SheetRun, WhatTheOutlineWasAskedAndTheWarnings) {
-  const Made m = made(12, 0.3f, {0.02, 1.5, 0.001});
+  const Made m = made(12, 0.3f, 0.02, {1.5, 0.001});
   const Sheet it = wheel_sheet(m.outline, m.check, {"x", Paper::a4, SheetLanguage::italian});
   ASSERT_EQ(it.table.size(), 16u);
   EXPECT_EQ(it.table[1].value, "0.3 mm");  // the stored float's decimal, not the double's

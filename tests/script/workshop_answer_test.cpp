@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 
 #include "results/mate_table.h"
+#include "script/report_text.h"
 #include "script/workshop_report.h"
 
 namespace ruota {
@@ -50,7 +52,7 @@ struct Case {
   const char* refused = nullptr;  // what the refusal says, or answered
 };
 
-WorkshopAnswer answer_of(const Case& c, bool json) {
+workshop::OrReason<std::string> answer_of(const Case& c, bool json) {
   if (c.request.kind == Kind::identify) return identify_answer(c.request, json);
   return wheel_answer(c.request, mate_table_wheel(c.module, c.teeth, false), json);
 }
@@ -79,18 +81,75 @@ TEST(WorkshopAnswer, RefusesBeyondItsRangesAndAnswersFinitelyWithin) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const bool json : {false, true}) {
-      const WorkshopAnswer a = answer_of(c, json);
+      const workshop::OrReason<std::string> a = answer_of(c, json);
       if (c.refused) {
-        EXPECT_FALSE(a.ok) << a.output;
-        EXPECT_NE(a.error.find(c.refused), std::string::npos) << a.error;
-        EXPECT_TRUE(a.output.empty());
+        ASSERT_FALSE(a) << *a;
+        EXPECT_NE(a.reason().text.find(c.refused), std::string::npos) << a.reason().text;
+        EXPECT_EQ(a.reason().code, workshop::Refusal::out_of_range) << a.reason().text;
         continue;
       }
-      ASSERT_TRUE(a.ok) << a.error;
+      ASSERT_TRUE(a) << a.reason().text;
       for (const char* not_finite : {"inf", "nan"})
-        EXPECT_EQ(a.output.find(not_finite), std::string::npos) << a.output;
+        EXPECT_EQ(a->find(not_finite), std::string::npos) << *a;
     }
   }
+}
+
+// The page acts on the code, not on the English: each kind of refusal comes with its own.
+TEST(WorkshopAnswer, RefusesWithTheCodeOfWhatIsWrong) {
+  using workshop::Refusal;
+  WorkshopRequest ring = mate(20);
+  ring.internal = true;
+  RUOTA not_at_table = mate_table_wheel(2, 20, false);
+  not_at_table.DI = not_at_table.H = 0;
+  RUOTA fraction = mate_table_wheel(2, 20, false);
+  fraction.N = 20.5f;
+  const struct {
+    const char* name;
+    WorkshopRequest request;
+    RUOTA table;
+    Refusal code;
+  } cases[] = {
+      {"no calculation", check(), RUOTA{}, Refusal::no_wheel},
+      {"keys that stop before the table", mate(40), not_at_table, Refusal::no_wheel},
+      {"a fraction of a tooth", check(), fraction, Refusal::no_wheel},
+      {"a module of 2000 mm", check(), mate_table_wheel(2000, 20, false), Refusal::out_of_range},
+      {"a mate of 4 teeth", mate(4), mate_table_wheel(2, 20, false), Refusal::out_of_range},
+      {"a ring as small as its pinion", ring, mate_table_wheel(2, 20, false), Refusal::bad_request},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const workshop::OrReason<std::string> a = wheel_answer(c.request, c.table, true);
+    ASSERT_FALSE(a) << *a;
+    EXPECT_EQ(a.reason().code, c.code) << a.reason().text;
+  }
+  const workshop::OrReason<std::string> odd = identify_answer(identify(20, 44, true), false);
+  ASSERT_FALSE(odd);
+  EXPECT_EQ(odd.reason().code, Refusal::bad_request);
+}
+
+// A figure that is not finite refuses the text as well as the JSON, and neither is made.
+TEST(WorkshopAnswer, AFigureThatIsNotFiniteRefusesBoth) {
+  for (const bool json : {false, true}) {
+    json::Text figures;
+    {
+      json::Object o(figures);
+      o.number("span", INFINITY);
+    }
+    bool text_made = false;
+    const workshop::OrReason<std::string> a = finished_answer(figures, json, [&] {
+      text_made = true;
+      return std::string("QUOTA\n");
+    });
+    ASSERT_FALSE(a) << *a;
+    EXPECT_EQ(a.reason(), (workshop::Reason{workshop::Refusal::not_finite,
+                                            "a figure of the answer is not a finite number"}));
+    EXPECT_FALSE(text_made);
+  }
+  json::Text figures;
+  json::Object(figures).number("span", 15.321);
+  EXPECT_EQ(finished_answer(figures, true, [] { return std::string(); }).value(),
+            "{\"span\":15.321}\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "help/results_help_text.h"
@@ -11,6 +12,7 @@
 #include "table_wheel.h"
 #include "workshop/check.h"
 #include "workshop/mate.h"
+#include "workshop/measures.h"
 #include "workshop/module_series.h"
 
 namespace ruota::workshop {
@@ -18,24 +20,64 @@ namespace {
 
 TEST(Check, UsesTheUsualSpanAndPinUnlessAsked) {
   const Wheel w = table_wheel(20, 2);
-  const Check usual = check_wheel(w, {}).check.value();
+  const Check usual = check_wheel(w, kTableTooth, {}).value();
   EXPECT_EQ(usual.span_teeth, 3);
   EXPECT_EQ(usual.pin_diameter, 1.728 * 2);
   EXPECT_TRUE(usual.span_on_flanks);
   EXPECT_FALSE(usual.undercut);
-  const Check asked = check_wheel(w, {5, 3.5}).check.value();
+  const Check asked = check_wheel(w, kTableTooth, {5, 3.5}).value();
   EXPECT_EQ(asked.span_teeth, 5);
   EXPECT_NEAR(asked.over_pins, 44.929, 5e-4);  // tandwiel.info's example, as in measures_test
-  EXPECT_TRUE(check_wheel(table_wheel(16, 2), {}).check->undercut);
+  EXPECT_TRUE(check_wheel(table_wheel(16, 2), kTableTooth, {})->undercut);
   // Over 15 of 20 teeth the faces meet the wheel beyond its tips.
-  EXPECT_FALSE(check_wheel(w, {15, std::nullopt}).check->span_on_flanks);
+  EXPECT_FALSE(check_wheel(w, kTableTooth, {15, std::nullopt})->span_on_flanks);
+}
+
+// check.h's worked example, as the README shows it.
+TEST(Check, RepeatsTheWorkedExample) {
+  const Check c = check_wheel(table_wheel(20, 2), kTableTooth, {std::nullopt, 3.5}).value();
+  const struct {
+    const char* name;
+    double got, expected;
+  } figures[] = {
+      {"base diameter", c.base_diameter, 37.588},
+      {"span over 3 teeth", c.span, 15.321},
+      {"where the span touches", c.span_contact_diameter, 40.590},
+      {"over the pins", c.over_pins, 44.929},
+      {"where the pins touch", c.pin_contact_diameter, 40.083},
+      {"chordal thickness", c.chordal_thickness, 3.138},
+      {"chordal height", c.chordal_height, 1.762},
+  };
+  for (const auto& f : figures) EXPECT_NEAR(f.got, f.expected, 5e-4) << f.name;
+  EXPECT_EQ(c.span_teeth, 3);
+  EXPECT_EQ(c.min_teeth, 17);
+  EXPECT_FALSE(c.undercut);
+}
+
+// At 14.5° the same wheel has a smaller base circle, a shorter usual span and undercut below 32.
+TEST(Check, TakesThePressureAngleOfTheTooth) {
+  ToothForm tooth = kTableTooth;
+  tooth.pressure_angle = kPressure14_5;
+  const Check c = check_wheel(table_wheel(20, 2), tooth, {}).value();
+  const double cos_a = std::cos(14.5 * kPi / 180);
+  EXPECT_NEAR(c.base_diameter, 40 * cos_a, 1e-12);
+  EXPECT_NEAR(c.base_pitch, 2 * kPi * cos_a, 1e-12);
+  EXPECT_EQ(c.span_teeth, 2);  // 20 x 14.5 / 180 + 0.5 = 2.1
+  EXPECT_EQ(c.span, span_length(2, 20, 2, kPressure14_5));
+  EXPECT_EQ(c.min_teeth, 32);
+  EXPECT_TRUE(c.undercut);
 }
 
 TEST(Check, RefusesWhatDoesNotFitTheWheel) {
   const Wheel w = table_wheel(20, 2);
+  ToothForm shifted = kTableTooth, backlashed = kTableTooth;
+  shifted.shift = 0.5;
+  backlashed.backlash = 0.05;
   const struct {
     CheckRequest request;
     const char* reason_has;
+    Refusal code = Refusal::out_of_range;
+    ToothForm tooth = kTableTooth;
   } cases[] = {
       {{0, std::nullopt}, "span"},
       {{20, std::nullopt}, "span"},
@@ -46,25 +88,30 @@ TEST(Check, RefusesWhatDoesNotFitTheWheel) {
       {{std::nullopt, 1e300}, "too large"},
       {{std::nullopt, 0.5}, "too small"},
       {{std::nullopt, 1e-300}, "too small"},
+      {{std::nullopt, 0.0}, "pin diameter"},
+      {{std::nullopt, std::nan("")}, "pin diameter"},
+      {{}, "without shift", Refusal::bad_request, shifted},
+      {{}, "without shift or backlash", Refusal::bad_request, backlashed},
   };
   for (const auto& c : cases) {
-    const CheckOrReason got = check_wheel(w, c.request);
-    EXPECT_FALSE(got.check);
-    EXPECT_NE(got.reason.find(c.reason_has), std::string::npos) << got.reason;
+    const OrReason<Check> got = check_wheel(w, c.tooth, c.request);
+    ASSERT_FALSE(got) << c.reason_has;
+    EXPECT_NE(got.reason().text.find(c.reason_has), std::string::npos) << got.reason().text;
+    EXPECT_EQ(got.reason().code, c.code) << got.reason().text;
   }
 }
 
 TEST(Mate, ExternalAndInternalPairs) {
   const RUOTA table = mate_table_wheel(2, 20, false);
-  const Wheel w = whole_wheel(table).wheel.value();
-  const Mate outside =
-      mate_wheel(w, mate_table_wheel(2, 40, false), false, table_revolutions(table));
+  const Wheel w = wheel_of(table).value();
+  const Mate outside = mate_wheel(w, kTableTooth, mate_table_wheel(2, 40, false), false).value();
   EXPECT_EQ(outside.ratio, 2);
   EXPECT_EQ(outside.centre_distance, 60);
   EXPECT_EQ(outside.wheel.DE, 83.4f);
-  EXPECT_EQ(outside.revolutions[0].mate_rpm, outside.revolutions[0].row.wheel_rpm / 2.0);
+  const float rpm = table_revolutions(table)[0].wheel_rpm;
+  EXPECT_EQ(mate_rpm(20, 40, rpm), rpm / 2.0);
   EXPECT_TRUE(outside.warnings.empty());
-  const Mate ring = mate_wheel(w, mate_table_wheel(2, 60, true), true, table_revolutions(table));
+  const Mate ring = mate_wheel(w, kTableTooth, mate_table_wheel(2, 60, true), true).value();
   EXPECT_EQ(ring.centre_distance, 40);
   EXPECT_EQ(ring.wheel.DE, 116.6f);  // (60 - 2) 2 + 0.6, inside the pitch circle
   EXPECT_EQ(ring.wheel.DI, 124.68f);
@@ -74,17 +121,62 @@ TEST(Mate, ExternalAndInternalPairs) {
 
 TEST(Mate, WarnsAndRefuses) {
   const RUOTA small = mate_table_wheel(2, 12, false);
-  const Wheel w = whole_wheel(small).wheel.value();
-  const Mate m = mate_wheel(w, mate_table_wheel(2, 13, false), false, table_revolutions(small));
+  const Wheel w = wheel_of(small).value();
+  const Mate m = mate_wheel(w, kTableTooth, mate_table_wheel(2, 13, false), false).value();
   EXPECT_EQ(m.warnings,
             (std::vector<MateWarning>{MateWarning::undercut_wheel, MateWarning::undercut_mate}));
-  const Mate close = mate_wheel(w, mate_table_wheel(2, 18, true), true, table_revolutions(small));
+  const Mate close = mate_wheel(w, kTableTooth, mate_table_wheel(2, 18, true), true).value();
   EXPECT_NE(
       std::find(close.warnings.begin(), close.warnings.end(), MateWarning::internal_too_close),
       close.warnings.end());
-  EXPECT_TRUE(bad_mate_teeth(w, 12, true));
-  EXPECT_TRUE(bad_mate_teeth(w, 4, false));
-  EXPECT_FALSE(bad_mate_teeth(w, 13, true));
+  EXPECT_TRUE(mate_wheel(w, kTableTooth, mate_table_wheel(2, 13, true), true));
+  ToothForm shifted = kTableTooth;
+  shifted.shift = -0.2;
+  const struct {
+    const char* name;
+    ToothForm tooth;
+    int teeth;
+    bool internal;
+    Refusal code;
+    const char* says;
+  } refused[] = {
+      {"a ring of as many teeth", kTableTooth, 12, true, Refusal::bad_request,
+       "a ring must have more teeth than the wheel inside it (12)"},
+      {"four teeth", kTableTooth, 4, false, Refusal::out_of_range,
+       "the mate's number of teeth must be a whole number from 5 to 10000"},
+      {"a ring of 10001 teeth", kTableTooth, 10001, true, Refusal::out_of_range,
+       "the mate's number of teeth must be a whole number from 5 to 10000"},
+      {"the most teeth an int holds", kTableTooth, 2147483647, false, Refusal::out_of_range,
+       "the mate's number of teeth must be a whole number from 5 to 10000"},
+      {"a shifted tooth", shifted, 40, false, Refusal::bad_request,
+       "the table's wheels are cut without profile shift"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    const OrReason<Mate> got =
+        mate_wheel(w, c.tooth, mate_table_wheel(2, c.teeth, c.internal), c.internal);
+    ASSERT_FALSE(got);
+    EXPECT_EQ(got.reason(), (Reason{c.code, c.says}));
+  }
+}
+
+// mate.h's worked example; at 14.5° the same pair has another contact ratio and its 20 teeth
+// are undercut, the mate's 40 not.
+TEST(Mate, RepeatsTheWorkedExampleAndTakesThePressureAngleOfTheTooth) {
+  const RUOTA table = mate_table_wheel(2, 20, false);
+  const Wheel w = wheel_of(table).value();
+  const RUOTA mate_table = mate_table_wheel(2, 40, false);
+  const Mate at20 = mate_wheel(w, kTableTooth, mate_table, false).value();
+  EXPECT_NEAR(at20.contact_ratio, 1.41997, 5e-6);
+  EXPECT_EQ(at20.wheel.DI, 75.32f);
+  ToothForm tooth = kTableTooth;
+  tooth.pressure_angle = kPressure14_5;
+  const Mate at14_5 = mate_wheel(w, tooth, mate_table, false).value();
+  EXPECT_EQ(at14_5.contact_ratio,
+            contact_ratio(2, 20, w.outside_diameter, 40, mate_table.DE, false, kPressure14_5));
+  EXPECT_GT(at14_5.contact_ratio, at20.contact_ratio);
+  EXPECT_EQ(at14_5.warnings, std::vector<MateWarning>{MateWarning::undercut_wheel});
+  EXPECT_EQ(mate_rpm(20, 40, 1000), 500);
 }
 
 TEST(ModuleSeries, IsTheOneHelp2Lists) {

@@ -7,23 +7,38 @@
 #include <cmath>
 
 #include "workshop/involute.h"
+#include "workshop/rack.h"
 
 namespace ruota::workshop {
 namespace {
 
-constexpr double kAlpha = involute::kPressureAngle;
-constexpr double kPi = involute::kPi;
+constexpr double kAlpha = kPressure20;
 
 TEST(Measures, RepeatPublishedExamples) {
   // machinecalcs.com, span-measurement calculator: m 2, z 20, k 3 gives 15.321 mm.
   EXPECT_NEAR(span_length(2, 20, 3, kAlpha), 15.321, 5e-4);
-  EXPECT_EQ(usual_span_teeth(20), 3);
+  EXPECT_EQ(usual_span_teeth(20, kAlpha), 3);
   // tandwiel.info's formula for pins: m 2, z 20, dp 3.5 gives 44.929 mm.
   EXPECT_NEAR(over_pins(2, 20, kPi, 3.5, kAlpha).over, 44.929, 5e-4);
   // machinecalcs.com, contact-ratio calculator: z 20 / 40, m 2, standard addendum: 1.64.
   EXPECT_NEAR(contact_ratio(2, 20, 44, 40, 84, false, kAlpha), 1.64, 5e-3);
   // inv 20° = 0.014904383867 (GEAR_FORMULAS, any involute table).
-  EXPECT_NEAR(involute::inv(kAlpha), 0.014904383867, 1e-12);
+  EXPECT_NEAR(inv(kAlpha), 0.014904383867, 1e-12);
+}
+
+// k = z a / 180° + 0.5 rounded half up, worked out in whole numbers of tenths of a degree, for
+// every count the workshop takes (z / 9 + 1 at 20°): the multiples of 9 too, where z a / 180° is
+// a whole number that the radians must not round below.
+TEST(Measures, UsualSpanAtEachPressureAngle) {
+  const struct {
+    double pressure_angle;
+    int tenths;
+  } angles[] = {{kPressure20, 200}, {kPressure14_5, 145}, {kPressure25, 250}};
+  for (const auto& a : angles)
+    for (int z = 5; z <= 10000; ++z)
+      ASSERT_EQ(usual_span_teeth(z, a.pressure_angle), z * a.tenths / 1800 + 1)
+          << z << " teeth at " << a.tenths / 10.0 << "°";
+  EXPECT_EQ(usual_span_teeth(27, kAlpha), 4);  // measures.h's example
 }
 
 TEST(Measures, SpanStepIsTheBasePitch) {

@@ -15,7 +15,7 @@
 #include "table_wheel.h"
 #include "workshop/outline_files.h"
 
-namespace ruota {
+namespace ruota::workshop {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -54,9 +54,9 @@ double radius(P p) {
   return std::hypot(p.x, p.y);
 }
 
-// The exact tooth's half angle at radius r: s/d + inv 20° - inv a_r, cos a_r = rb / r.
-double half_angle(const Wheel& w, double backlash, double r) {
-  const double alpha = 20 * kPi / 180;
+// The exact tooth's half angle at radius r: s/d + inv a - inv a_r, cos a_r = rb / r.
+double half_angle(const Wheel& w, double degrees, double backlash, double r) {
+  const double alpha = degrees * kPi / 180;
   const double rb = w.pitch_diameter / 2 * std::cos(alpha);
   const double ar = std::acos(rb / r);
   return (w.pitch / 2 - backlash) / w.pitch_diameter + (std::tan(alpha) - alpha) -
@@ -125,30 +125,43 @@ std::vector<double> pitch_thicknesses(const std::vector<P>& pts, double rp) {
   return out;
 }
 
+ToothForm with_backlash(double backlash) {
+  ToothForm tooth = kTableTooth;
+  tooth.backlash = backlash;
+  return tooth;
+}
+
 struct Case {
   const char* name;
   int teeth;
   float module;
   double backlash = 0;
   double bore = 0;
+  double degrees = 20;  // the pressure angle
 };
 
 TEST(WheelOutline, MeasuresAsTheWheelItDraws) {
   const Case cases[] = {
-      {"fewest teeth, undercut range", 5, 2},          {"few teeth with backlash", 12, 1.5f, 0.1},
-      {"the usual wheel with a bore", 20, 3, 0, 10},   {"watch module", 40, 0.05f, 0.002},
-      {"root above the base circle", 60, 1, 0.05, 20}, {"many teeth, coarse", 200, 8, 0.3, 500},
+      {"fewest teeth, undercut range", 5, 2},
+      {"few teeth with backlash", 12, 1.5f, 0.1},
+      {"the usual wheel with a bore", 20, 3, 0, 10},
+      {"watch module", 40, 0.05f, 0.002},
+      {"root above the base circle", 60, 1, 0.05, 20},
+      {"many teeth, coarse", 200, 8, 0.3, 500},
       {"thousands of fine teeth", 3000, 0.2f},
+      {"at 14.5°", 40, 2, 0.05, 0, 14.5},
+      {"at 25°", 30, 1, 0, 10, 25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Wheel w = table_wheel(c.teeth, c.module);
     OutlineRequest request;
-    request.backlash_mm = c.backlash;
     request.bore_mm = c.bore;
-    const OutlineOrReason got = wheel_outline(w, request);
-    ASSERT_TRUE(got.outline) << got.reason;
-    const Dxf dxf = parse_dxf(dxf_outline(*got.outline));
+    ToothForm tooth = with_backlash(c.backlash);
+    tooth.pressure_angle = c.degrees * kPi / 180;
+    const OrReason<Outline> got = wheel_outline(w, tooth, request);
+    ASSERT_TRUE(got) << got.reason().text;
+    const Dxf dxf = parse_dxf(dxf_outline(*got));
     ASSERT_EQ(dxf.polylines, 1);
     EXPECT_TRUE(dxf.closed);
     const std::vector<P>& pts = dxf.points;
@@ -177,7 +190,7 @@ TEST(WheelOutline, MeasuresAsTheWheelItDraws) {
 
     // The flanks, vertices and the middles of their chords, within a micron of the involute
     // (the distance along the normal: the angle's error times r cos a_r).
-    const double rb = rp * std::cos(20 * kPi / 180);
+    const double rb = rp * std::cos(c.degrees * kPi / 180);
     const double flank_from = std::max(rb, rp - w.module) + kMicron;
     double worst = 0;
     for (std::size_t i = 0; i < pts.size(); ++i) {
@@ -187,8 +200,8 @@ TEST(WheelOutline, MeasuresAsTheWheelItDraws) {
         continue;
       for (P q : {a, P{(a.x + b.x) / 2, (a.y + b.y) / 2}}) {
         const double r = radius(q);
-        const double off =
-            std::fabs(std::fabs(from_tooth_middle(q, c.teeth)) - half_angle(w, c.backlash, r));
+        const double off = std::fabs(std::fabs(from_tooth_middle(q, c.teeth)) -
+                                     half_angle(w, c.degrees, c.backlash, r));
         worst = std::max(worst, off * r * (rb / r));
       }
     }
@@ -213,44 +226,95 @@ TEST(WheelOutline, RefusesWhatLeavesNoOutline) {
   const Wheel w = table_wheel(20, 3);
   const double nan = std::nan("");
   const double inf = INFINITY;
+  const double finest = kFinestToleranceMm;
+  ToothForm shifted = kTableTooth;
+  shifted.shift = 0.2;
   const struct {
     const char* name;
     Wheel wheel;
+    ToothForm tooth;
     OutlineRequest request;
     const char* reason;
+    Refusal code;
   } cases[] = {
-      {"negative backlash", w, {-0.1, 0, kFinestToleranceMm}, "the backlash is not"},
-      {"backlash not a number", w, {nan, 0, kFinestToleranceMm}, "the backlash is not"},
-      {"backlash beyond the pointed tooth", w, {2.4, 0, kFinestToleranceMm}, "leaves no tooth"},
-      {"bore on the root circle", w, {0, w.root_diameter, kFinestToleranceMm}, "cuts the root"},
-      {"infinite bore", w, {0, inf, kFinestToleranceMm}, "the bore is not"},
-      {"tolerance too fine", w, {0, 0, 0.0005}, "the tolerance is not"},
-      {"module too fine for the grid", table_wheel(20, 0.001f), {}, "the module is below"},
+      {"a shifted tooth", w, shifted, {}, "without profile shift", Refusal::bad_request},
+      {"negative backlash",
+       w,
+       with_backlash(-0.1),
+       {0, finest},
+       "the backlash is not",
+       Refusal::out_of_range},
+      {"backlash not a number",
+       w,
+       with_backlash(nan),
+       {0, finest},
+       "the backlash is not",
+       Refusal::out_of_range},
+      {"backlash beyond the pointed tooth",
+       w,
+       with_backlash(2.4),
+       {0, finest},
+       "leaves no tooth",
+       Refusal::no_outline},
+      {"bore on the root circle",
+       w,
+       kTableTooth,
+       {w.root_diameter, finest},
+       "cuts the root",
+       Refusal::no_outline},
+      {"infinite bore", w, kTableTooth, {inf, finest}, "the bore is not", Refusal::out_of_range},
+      {"tolerance too fine",
+       w,
+       kTableTooth,
+       {0, 0.0005},
+       "the tolerance is not",
+       Refusal::out_of_range},
+      {"module too fine for the grid",
+       table_wheel(20, 0.001f),
+       kTableTooth,
+       {},
+       "the module is below",
+       Refusal::out_of_range},
       {"module just under the one typed as 0.01",
        table_wheel(20, 0.0099999f),
+       kTableTooth,
        {},
-       "the module is below"},
-      {"module over 1000 mm", table_wheel(5, 1001), {}, "the module is above"},
+       "the module is below",
+       Refusal::out_of_range},
+      {"module over 1000 mm",
+       table_wheel(5, 1001),
+       kTableTooth,
+       {},
+       "the module is above",
+       Refusal::out_of_range},
       {"bore just inside the root circle",
        w,
-       {0, w.root_diameter - 0.0002, kFinestToleranceMm},
-       "teeth whole"},
+       kTableTooth,
+       {w.root_diameter - 0.0002, finest},
+       "teeth whole",
+       Refusal::no_outline},
       {"bore inside the root circle by less than a coarse tolerance",
        w,
-       {0, w.root_diameter - 0.5, 1},
-       "teeth whole"},
-      {"too many points", table_wheel(10000, 50), {}, "a coarser tolerance"},
+       kTableTooth,
+       {w.root_diameter - 0.5, 1},
+       "teeth whole",
+       Refusal::no_outline},
+      {"too many points",
+       table_wheel(10000, 50),
+       kTableTooth,
+       {},
+       "a coarser tolerance",
+       Refusal::too_large},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const OutlineOrReason got = wheel_outline(c.wheel, c.request);
-    EXPECT_FALSE(got.outline);
-    EXPECT_NE(got.reason.find(c.reason), std::string::npos) << got.reason;
+    const OrReason<Outline> got = wheel_outline(c.wheel, c.tooth, c.request);
+    ASSERT_FALSE(got);
+    EXPECT_NE(got.reason().text.find(c.reason), std::string::npos) << got.reason().text;
+    EXPECT_EQ(got.reason().code, c.code) << refusal_code(got.reason().code);
   }
   // The largest backlash the message names still leaves a tooth with a tip land.
-  OutlineRequest just_under;
-  just_under.backlash_mm = 2.38;
-  EXPECT_TRUE(wheel_outline(w, just_under).outline);
+  EXPECT_TRUE(wheel_outline(w, with_backlash(2.38), {}));
 }
 
 // The ends of the module's range are in it: 0.01 as typed (the float nearest it, just under the
@@ -258,8 +322,8 @@ TEST(WheelOutline, RefusesWhatLeavesNoOutline) {
 TEST(WheelOutline, TakesTheModulesAtTheEndsOfTheRange) {
   for (const float module : {0.01f, 1000.0f}) {
     SCOPED_TRACE(module);
-    const OutlineOrReason got = wheel_outline(table_wheel(20, module), {});
-    EXPECT_TRUE(got.outline) << got.reason;
+    const OrReason<Outline> got = wheel_outline(table_wheel(20, module), kTableTooth, {});
+    EXPECT_TRUE(got) << got.reason().text;
   }
 }
 
@@ -277,17 +341,20 @@ double innermost(const std::vector<P>& pts) {
 
 // A bore leaves the teeth whole: its circle stays the tolerance inside the outline as written.
 // A bore over the root circle's chords is refused, naming the largest that is not; that one's
-// circle, as written, keeps its distance, and the next larger is refused.
+// circle, as written, keeps its distance, and the next larger is refused. The usual wheel's are
+// outline.h's worked example.
 TEST(WheelOutline, ABoreLeavesTheTeethWhole) {
   const struct {
     const char* name;
     int teeth;
     float module;
     double tolerance;
+    double largest = 0;    // the largest bore, where the example names it
+    double innermost = 0;  // how near the polygon comes to the centre, where it names it
   } cases[] = {
       {"fewest teeth, root inside the base circle", 5, 2, kFinestToleranceMm},
-      {"the usual wheel", 20, 2, kFinestToleranceMm},
-      {"the usual wheel, coarse chords", 20, 2, 1},
+      {"the usual wheel", 20, 2, kFinestToleranceMm, 35.31702, 17.65951},
+      {"the usual wheel, coarse chords", 20, 2, 1, 33.31122},
       {"root above the base circle", 60, 1, 0.01},
       {"watch module", 40, 0.05f, 0.004},
   };
@@ -297,23 +364,45 @@ TEST(WheelOutline, ABoreLeavesTheTeethWhole) {
     OutlineRequest request;
     request.tolerance_mm = c.tolerance;
     request.bore_mm = w.root_diameter - kGrid;
-    const OutlineOrReason over = wheel_outline(w, request);
-    ASSERT_FALSE(over.outline);
+    const OrReason<Outline> over = wheel_outline(w, kTableTooth, request);
+    ASSERT_FALSE(over);
     const std::string says = "the bore must be at most ";
-    ASSERT_EQ(over.reason.find(says), 0u) << over.reason;
-    const double largest = std::stod(over.reason.substr(says.size()));
+    ASSERT_EQ(over.reason().text.find(says), 0u) << over.reason().text;
+    const double largest = std::stod(over.reason().text.substr(says.size()));
+    if (c.largest > 0) {
+      EXPECT_EQ(largest, c.largest);
+    }
 
     request.bore_mm = largest;
-    const OutlineOrReason got = wheel_outline(w, request);
-    ASSERT_TRUE(got.outline) << got.reason;
-    const Dxf dxf = parse_dxf(dxf_outline(*got.outline));
+    const OrReason<Outline> got = wheel_outline(w, kTableTooth, request);
+    ASSERT_TRUE(got) << got.reason().text;
+    const Dxf dxf = parse_dxf(dxf_outline(*got));
     ASSERT_EQ(dxf.circle_radii.size(), 1u);
     EXPECT_LT(dxf.circle_radii[0] + c.tolerance, innermost(dxf.points));
     EXPECT_GT(dxf.circle_radii[0] + c.tolerance, innermost(dxf.points) - 2 * kGrid);
 
+    if (c.innermost > 0) {
+      EXPECT_NEAR(innermost(dxf.points), c.innermost, kGrid);
+    }
+
     request.bore_mm = largest + 2 * kGrid;
-    EXPECT_FALSE(wheel_outline(w, request).outline);
+    EXPECT_FALSE(wheel_outline(w, kTableTooth, request));
   }
+}
+
+// circular_root.h's and outline_files.h's worked examples: the fillet bounded by half the
+// space, or by the rack's cutter tip radius when that is smaller; the files' wheel described.
+TEST(WheelOutline, TakesTheFilletFromTheRackAndNamesTheWheel) {
+  const Wheel w = table_wheel(20, 3);
+  EXPECT_NEAR(wheel_outline(w, kTableTooth, {})->fillet_radius_mm, 0.51491, 5e-6);
+  ToothForm fine_tip = kTableTooth;
+  fine_tip.rack.tip_radius = 0.1;
+  EXPECT_NEAR(wheel_outline(w, fine_tip, {})->fillet_radius_mm, 0.3, 1e-12);
+  const OrReason<Outline> got = wheel_outline(w, with_backlash(0.1), {10, kFinestToleranceMm});
+  ASSERT_TRUE(got) << got.reason().text;
+  const Drawing d = drawing_of(*got);
+  EXPECT_EQ(d.title, "Ruota di 20 denti, modulo 3 mm");
+  EXPECT_EQ(d.description, "DE 65.1 mm, DI 52.98 mm, gioco 0.1 mm, foro 10 mm");
 }
 
 TEST(WheelOutline, WritesDecimalsExactly) {
@@ -328,4 +417,4 @@ TEST(WheelOutline, WritesDecimalsExactly) {
 }
 
 }  // namespace
-}  // namespace ruota
+}  // namespace ruota::workshop

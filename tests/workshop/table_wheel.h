@@ -6,12 +6,12 @@
 #include "results/mate_table.h"
 #include "workshop/wheel.h"
 
-namespace ruota {
+namespace ruota::workshop {
 
 inline Wheel table_wheel(int teeth, float module) {
-  const WheelOrReason got = whole_wheel(mate_table_wheel(module, teeth, false));
-  EXPECT_TRUE(got.wheel) << got.reason;
-  return got.wheel.value_or(Wheel{});
+  const OrReason<Wheel> got = wheel_of(mate_table_wheel(module, teeth, false));
+  EXPECT_TRUE(got) << (got ? "" : got.reason().text);
+  return got ? *got : Wheel{};
 }
 
-}  // namespace ruota
+}  // namespace ruota::workshop

@@ -1,4 +1,5 @@
-// The workshop's wheel: taken from RUOTA only when it is a whole wheel; the involute's helpers.
+// The workshop's wheel: taken from RUOTA only when its teeth are a whole number in range; the
+// involute's helpers.
 #include "workshop/wheel.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +7,11 @@
 #include <cmath>
 #include <limits>
 
+#include "results/mate_table.h"
 #include "workshop/involute.h"
+#include "workshop/rack.h"
 
-namespace ruota {
+namespace ruota::workshop {
 namespace {
 
 RUOTA computed(float n, float m) {
@@ -23,15 +26,24 @@ RUOTA computed(float n, float m) {
   return r;
 }
 
-TEST(WholeWheel, TakesTheTablesWheel) {
-  const WheelOrReason got = whole_wheel(computed(20, 3));
-  ASSERT_TRUE(got.wheel) << got.reason;
-  EXPECT_EQ(got.wheel->teeth, 20);
-  EXPECT_EQ(got.wheel->module, 3.0);
-  EXPECT_EQ(got.wheel->outside_diameter, static_cast<double>(computed(20, 3).DE));
+TEST(WheelOf, TakesTheTablesWheel) {
+  const OrReason<Wheel> got = wheel_of(computed(20, 3));
+  ASSERT_TRUE(got) << got.reason().text;
+  EXPECT_EQ(got->teeth, 20);
+  EXPECT_EQ(got->module, 3.0);
+  EXPECT_EQ(got->outside_diameter, static_cast<double>(computed(20, 3).DE));
 }
 
-TEST(WholeWheel, RefusesWhatIsNoWholeWheel) {
+// wheel.h's worked example: the table's own wheel of module 3, 20 teeth.
+TEST(WheelOf, TakesTheTablesFloats) {
+  const Wheel w = wheel_of(mate_table_wheel(3, 20, false)).value();
+  EXPECT_EQ(w.teeth, 20);
+  EXPECT_EQ(w.pitch_diameter, 60);
+  EXPECT_EQ(w.outside_diameter, static_cast<double>(65.1f));
+  EXPECT_EQ(w.root_diameter, static_cast<double>(52.98f));
+}
+
+TEST(WheelOf, RefusesWhatIsNoWheelOfWholeTeeth) {
   const float inf = std::numeric_limits<float>::infinity();
   RUOTA not_at_table = computed(20, 3);
   not_at_table.DI = not_at_table.H = 0;
@@ -49,21 +61,22 @@ TEST(WholeWheel, RefusesWhatIsNoWholeWheel) {
       {"infinite module", infinite_module},
   };
   for (const auto& c : cases) {
-    const WheelOrReason got = whole_wheel(c.r);
-    EXPECT_FALSE(got.wheel) << c.name;
-    EXPECT_FALSE(got.reason.empty()) << c.name;
+    const OrReason<Wheel> got = wheel_of(c.r);
+    ASSERT_FALSE(got) << c.name;
+    EXPECT_FALSE(got.reason().text.empty()) << c.name;
+    EXPECT_EQ(got.reason().code, Refusal::no_wheel) << c.name;
   }
 }
 
 TEST(Involute, InverseGivesTheAngleBack) {
   // inv 20° = 0.014904383867 (any gear table).
-  EXPECT_NEAR(involute::inv(involute::kPressureAngle), 0.014904383867, 1e-12);
+  EXPECT_NEAR(inv(kPressure20), 0.014904383867, 1e-12);
   // Below about 0.05 rad tan a - a loses digits to cancellation; no tooth works there.
-  for (double a : {0.05, 0.2, involute::kPressureAngle, 0.7, 1.2, 1.5}) {
-    const double back = involute::inverse_inv(involute::inv(a));
+  for (double a : {0.05, 0.2, kPressure20, 0.7, 1.2, 1.5}) {
+    const double back = inverse_inv(inv(a));
     EXPECT_NEAR(back, a, 1e-12 * a) << a;
   }
 }
 
 }  // namespace
-}  // namespace ruota
+}  // namespace ruota::workshop

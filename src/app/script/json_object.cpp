@@ -31,7 +31,7 @@ void Object::stored(const char* name, float v) {
   append_float(field(name).out, v);
 }
 
-void Object::whole(const char* name, int v) {
+void Object::integer(const char* name, long long v) {
   field(name).out += std::to_string(v);
 }
 
@@ -47,8 +47,21 @@ void Object::null(const char* name) {
   field(name).out += "null";
 }
 
-void comma_in_array(Text& text) {
-  if (text.out.back() != '[') text.out += ',';
+Array::Array(Text& text) : text_(text) {
+  text_.out += '[';
+}
+
+Array::~Array() {
+  text_.out += ']';
+}
+
+Text& Array::next() {
+  if (text_.out.back() != '[') text_.out += ',';
+  return text_;
+}
+
+void Array::text(std::string_view v) {
+  append_string(next().out, v);
 }
 
 }  // namespace ruota::json

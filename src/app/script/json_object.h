@@ -1,7 +1,9 @@
 #pragma once
-// A JSON object written field by field, for the workshop's answers, whose every number must be
-// finite: JSON has no other numbers, and the workshop's ranges keep its figures finite. A number
-// that is not finite is a fault of the program; it marks the text, which is then not written.
+// JSON objects and arrays written element by element, for every JSON that ruota-script writes.
+// JSON has no numbers that are not finite: the workshop's ranges keep its figures finite, so a
+// number that is not finite is a fault of the program there, and marks the text, which the
+// workshop then does not write; the screens' report writes RUOTA's as the strings json_text.h
+// names.
 #include <string>
 #include <string_view>
 
@@ -23,7 +25,7 @@ class Object {
   Text& field(const char* name);
   void number(const char* name, double v);
   void stored(const char* name, float v);  // a float of the table, exactly
-  void whole(const char* name, int v);
+  void integer(const char* name, long long v);
   void flag(const char* name, bool v);
   void text(const char* name, std::string_view v);
   void null(const char* name);
@@ -32,7 +34,19 @@ class Object {
   Text& text_;
 };
 
-// Before an element of an array: the comma, unless it is the first.
-void comma_in_array(Text& text);
+class Array {
+ public:
+  // Opens the array at the end of `text`; the destructor closes it.
+  explicit Array(Text& text);
+  ~Array();
+  Array(const Array&) = delete;
+  Array& operator=(const Array&) = delete;
+  // Before an element: the comma, unless it is the first; the caller writes the element.
+  Text& next();
+  void text(std::string_view v);
+
+ private:
+  Text& text_;
+};
 
 }  // namespace ruota::json

@@ -5,7 +5,7 @@
 
 #include "platform/screen_text.h"
 #include "results/mate_table.h"
-#include "script/json_text.h"
+#include "script/json_object.h"
 #include "script/script_output.h"
 
 namespace ruota {
@@ -23,66 +23,53 @@ constexpr std::array<std::pair<const char*, float RUOTA::*>, 26> kNumbers = {{
     {"ANG7", &RUOTA::ANG7}, {"ANG8", &RUOTA::ANG8},
 }};
 
-void append_ruota(std::string& out, const RUOTA& r) {
-  out += '{';
-  for (const auto& [name, field] : kNumbers) {
-    if (out.back() != '{') out += ',';
-    json::append_string(out, name);
-    out += ':';
-    json::append_float(out, r.*field);
-  }
-  out += '}';
+void write_ruota(json::Text& out, const RUOTA& r) {
+  json::Object o(out);
+  for (const auto& [name, field] : kNumbers) o.stored(name, r.*field);
 }
 
 // The speed rows as the table computes them: T for each pairing from the same DP, through the
 // table's own function. FORMAT3 is set when the table is drawn and emptied by a restart.
-void append_speeds(std::string& out, const RUOTA& r) {
-  out += '[';
-  if (!r.FORMAT3.empty()) {
-    for (const workshop::TableRevolutions& row : table_revolutions(r)) {
-      if (out.back() != '[') out += ',';
-      out += "{\"pairing\":";
-      json::append_string(out, row.pairing);
-      out += ",\"m_per_s\":" + std::to_string(row.metres_per_second) + ",\"rpm\":";
-      json::append_float(out, row.wheel_rpm);
-      out += '}';
-    }
+void write_speeds(json::Text& out, const RUOTA& r) {
+  json::Array speeds(out);
+  if (r.FORMAT3.empty()) return;
+  for (const TableRevolutions& row : table_revolutions(r)) {
+    json::Object o(speeds.next());
+    o.text("pairing", row.pairing);
+    o.integer("m_per_s", row.metres_per_second);
+    o.stored("rpm", row.wheel_rpm);
   }
-  out += ']';
 }
 
-void append_rows(std::string& out, const Display& display) {
-  out += '[';
-  for (int row = 1; row <= display.rows(); ++row) {
-    if (row > 1) out += ',';
-    json::append_string(out, screen_row(display, row));
-  }
-  out += ']';
+void write_rows(json::Text& out, const Display& display) {
+  json::Array rows(out);
+  for (int row = 1; row <= display.rows(); ++row) rows.text(screen_row(display, row));
 }
 
 }  // namespace
 
 std::string json_report(const ScriptedRun& run) {
-  std::string out = "{\"screen\":";
-  json::append_string(out, screen_name(run.program.showing()));
-  out += ",\"state\":";
-  json::append_string(out, state_name(run.activity()));
-  out += ",\"beeps\":" + std::to_string(run.machine.beeps());
-  out += ",\"ruota\":";
-  append_ruota(out, run.program.ruota());
-  out += ",\"speeds\":";
-  append_speeds(out, run.program.ruota());
-  out += ",\"rows\":";
-  append_rows(out, run.program.console().display());
-  out += '}';
-  return out;
+  json::Text out;
+  {
+    json::Object o(out);
+    o.text("screen", screen_name(run.program.showing()));
+    o.text("state", state_name(run.activity()));
+    o.integer("beeps", run.machine.beeps());
+    write_ruota(o.field("ruota"), run.program.ruota());
+    write_speeds(o.field("speeds"), run.program.ruota());
+    write_rows(o.field("rows"), run.program.console().display());
+  }
+  return std::move(out.out);
 }
 
 std::string json_line_error(long line, std::string_view error) {
-  std::string out = "{\"line\":" + std::to_string(line) + ",\"error\":";
-  json::append_string(out, error);
-  out += '}';
-  return out;
+  json::Text out;
+  {
+    json::Object o(out);
+    o.integer("line", line);
+    o.text("error", error);
+  }
+  return std::move(out.out);
 }
 
 }  // namespace ruota

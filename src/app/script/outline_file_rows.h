@@ -13,12 +13,12 @@ namespace ruota {
 struct OutlineFileRow {
   const char* kind;                                  // "svg", as the page's door names it
   std::optional<std::string> OutlineOptions::*path;  // where the option put its FILE
-  std::string (*bytes)(const Outline&);
+  std::string (*bytes)(const workshop::Outline&);
 };
 
 inline constexpr OutlineFileRow kOutlineFileRows[] = {
-    {"svg", &OutlineOptions::svg_path, svg_outline},
-    {"dxf", &OutlineOptions::dxf_path, dxf_outline},
+    {"svg", &OutlineOptions::svg_path, workshop::svg_outline},
+    {"dxf", &OutlineOptions::dxf_path, workshop::dxf_outline},
 };
 
 }  // namespace ruota

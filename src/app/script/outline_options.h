@@ -16,9 +16,14 @@ struct OutlineOptions {
   std::optional<double> tolerance_mm;
   bool wanted() const { return svg_path || dxf_path; }
   // What the outline is asked, with the defaults for what is not given.
-  OutlineRequest request() const {
-    return {backlash_mm.value_or(0), bore_mm.value_or(0),
-            tolerance_mm.value_or(kFinestToleranceMm)};
+  workshop::OutlineRequest request() const {
+    return {bore_mm.value_or(0), tolerance_mm.value_or(workshop::kFinestToleranceMm)};
+  }
+  // The tooth it is drawn with: the table's, thinner by the backlash.
+  workshop::ToothForm tooth() const {
+    workshop::ToothForm t = workshop::kTableTooth;
+    t.backlash = backlash_mm.value_or(0);
+    return t;
   }
   bool operator==(const OutlineOptions&) const = default;
 };

@@ -6,8 +6,8 @@
 #include "screen_base/configured_settings.h"
 #include "script/json_text.h"
 #include "script/script_outputs.h"
-#include "workshop/involute.h"
 #include "workshop/outline_files.h"
+#include "workshop/rack.h"
 
 namespace ruota {
 
@@ -37,8 +37,9 @@ std::string shortest(double stored) {
   return out;
 }
 
-std::vector<SheetRow> table(const Wheel& w, const workshop::Check& c, const OutlineRequest& asked,
+std::vector<SheetRow> table(const workshop::Outline& outline, const workshop::Check& c,
                             SheetLanguage l) {
+  const workshop::Wheel& w = outline.wheel;
   const bool it = l == SheetLanguage::italian;
   const std::string k = std::to_string(c.span_teeth);
   std::vector<SheetRow> rows = {
@@ -53,17 +54,18 @@ std::vector<SheetRow> table(const Wheel& w, const workshop::Check& c, const Outl
       {in(l, {"Diametro di testa", "Tip diameter"}), mm(w.outside_diameter)},
       {in(l, {"Diametro di piede", "Root diameter"}), mm(w.root_diameter)},
       {in(l, {"Spessore del dente sul primitivo", "Tooth thickness on the pitch circle"}),
-       mm(involute::kPi * w.module / 2)},
+       mm(workshop::kPi * w.module / 2)},
       {(it ? "Quota W su " + k + " denti" : "Span over " + k + " teeth"), mm(c.span)},
       {(it ? "Quota su due rulli da " : "Measurement over two pins of ") + mm(c.pin_diameter),
        mm(c.over_pins)},
       {in(l, {"Spessore cordale", "Chordal thickness"}), mm(c.chordal_thickness)},
       {in(l, {"Altezza cordale", "Chordal height"}), mm(c.chordal_height)},
   };
-  if (asked.backlash_mm > 0)
+  if (outline.tooth.backlash > 0)
     rows.push_back({in(l, {"Gioco tolto al dente disegnato", "Backlash taken off the drawn tooth"}),
-                    mm(asked.backlash_mm)});
-  if (asked.bore_mm > 0) rows.push_back({in(l, {"Foro", "Bore"}), mm(asked.bore_mm)});
+                    mm(outline.tooth.backlash)});
+  if (outline.request.bore_mm > 0)
+    rows.push_back({in(l, {"Foro", "Bore"}), mm(outline.request.bore_mm)});
   return rows;
 }
 
@@ -86,7 +88,7 @@ std::vector<std::string> warnings(const workshop::Check& c, SheetLanguage l) {
   return out;
 }
 
-std::string title(const Wheel& w, SheetLanguage l) {
+std::string title(const workshop::Wheel& w, SheetLanguage l) {
   const std::string module = grid_decimal(to_grid(w.module));
   return l == SheetLanguage::italian
              ? "Ruota di " + std::to_string(w.teeth) + " denti, modulo " + module + " mm"
@@ -95,14 +97,14 @@ std::string title(const Wheel& w, SheetLanguage l) {
 
 }  // namespace
 
-Sheet wheel_sheet(const Outline& outline, const workshop::Check& check,
+Sheet wheel_sheet(const workshop::Outline& outline, const workshop::Check& check,
                   const SheetOptions& options) {
   Sheet sheet;
   sheet.paper = options.paper;
   sheet.language = options.language;
-  sheet.drawing = drawing_of(outline);
+  sheet.drawing = workshop::drawing_of(outline);
   sheet.title = title(outline.wheel, options.language);
-  sheet.table = table(outline.wheel, check, outline.request, options.language);
+  sheet.table = table(outline, check, options.language);
   sheet.warnings = warnings(check, options.language);
   sheet.maker = sheet_maker();
   return sheet;
@@ -112,10 +114,13 @@ std::string sheet_maker() {
   return "ruota " + std::string(settings::configured::kVersion);
 }
 
-PdfBytesOrReason wheel_sheet_pdf(const Outline& outline, const SheetOptions& options) {
-  const workshop::CheckOrReason check = workshop::check_wheel(outline.wheel, {});
-  if (!check.check) return {std::nullopt, "no sheet: " + check.reason};
-  PdfOrReason pdf = pdf_of(wheel_sheet(outline, *check.check, options));
+PdfBytesOrReason wheel_sheet_pdf(const workshop::Outline& outline, const SheetOptions& options) {
+  workshop::ToothForm nominal = outline.tooth;  // the table gives the tooth without backlash
+  nominal.backlash = 0;
+  const workshop::OrReason<workshop::Check> check =
+      workshop::check_wheel(outline.wheel, nominal, {});
+  if (!check) return {std::nullopt, "no sheet: " + check.reason().text};
+  PdfOrReason pdf = pdf_of(wheel_sheet(outline, *check, options));
   if (!pdf.pdf) return {std::nullopt, "no sheet: " + pdf.reason};
   return {std::move(pdf.pdf), {}};
 }

@@ -17,7 +17,7 @@ namespace ruota {
 // height; then what the outline was asked: backlash, bore), its warnings in words, and the
 // outline drawn. Figures as the workshop's text writes them: mm to three decimals. The one place
 // the sheet's texts are assembled; the drawing points into `outline`, which must outlive it.
-Sheet wheel_sheet(const Outline& outline, const workshop::Check& check,
+Sheet wheel_sheet(const workshop::Outline& outline, const workshop::Check& check,
                   const SheetOptions& options);
 
 // The program and version that made the sheet.
@@ -29,7 +29,7 @@ struct PdfBytesOrReason {
 };
 
 // The PDF of the outline's wheel as asked, or why there is none.
-PdfBytesOrReason wheel_sheet_pdf(const Outline& outline, const SheetOptions& options);
+PdfBytesOrReason wheel_sheet_pdf(const workshop::Outline& outline, const SheetOptions& options);
 
 // Writes it to its file whole, or to standard output; "" or the one-line reason (exit 1).
 std::string write_sheet(const std::string& pdf, const SheetOptions& options);

@@ -101,7 +101,7 @@ std::string options() {
 }
 
 // A mode's synopsis on its own line, its help under it.
-std::string workshop() {
+std::string workshop_modes() {
   std::string out;
   for (const ModeRow& m : mode_rows())
     if (m.mode != Mode::screens && m.help) out += "  " + indented(m.help, kHelpColumn);
@@ -111,7 +111,8 @@ std::string workshop() {
 }  // namespace
 
 const std::string& usage_text() {
-  static const std::string text = synopsis() + kAbout + options() + kExitAndExamples + workshop();
+  static const std::string text =
+      synopsis() + kAbout + options() + kExitAndExamples + workshop_modes();
   return text;
 }
 

@@ -22,16 +22,28 @@ int fail(int status, const std::string& message) {
   return status;
 }
 
+using Answer = workshop::OrReason<std::string>;
+
 // The keys run on `run`, then the answer for the wheel they leave.
-WorkshopAnswer answer_for_keys(ScriptedRun& run, const WorkshopRequest& request,
-                               const std::string& keys, bool json) {
+Answer answer_for_keys(ScriptedRun& run, const WorkshopRequest& request, const std::string& keys,
+                       bool json) {
   try {
     run.machine.queue(parse_key_script(keys));
   } catch (const UnknownKeyToken& e) {
-    return {false, {}, e.what()};
+    return workshop::refused(workshop::Refusal::bad_request, e.what());
   }
   run_scripted(run);
   return wheel_answer(request, run.program.ruota(), json);
+}
+
+// --identify's answer, or --check's and --mate's for the wheel the KEYS leave.
+Answer answer_of(const ScriptOptions& options) {
+  const WorkshopRequest& request = *options.workshop;
+  if (request.kind == WorkshopRequest::Kind::identify)
+    return identify_answer(request, options.json);
+  warn_when_keys_name_a_file(options.keys);
+  ScriptedRun run;
+  return answer_for_keys(run, request, options.keys, options.json);
 }
 
 // One key script a line, read, limited and answered as the screens' --batch is.
@@ -40,9 +52,9 @@ int batch(const ScriptOptions& options) {
   const bool json = options.json;
   const BatchOutcome outcome =
       run_batch(0, stdout, stderr, json, [&request, json](ScriptedRun& run) -> LineAnswer {
-        WorkshopAnswer a = wheel_answer(request, run.program.ruota(), json);
-        if (!a.ok) return {{}, a.error};
-        return {json ? a.output : a.output + "\f\n", {}};
+        Answer a = wheel_answer(request, run.program.ruota(), json);
+        if (!a) return {{}, a.reason().text};
+        return {json ? std::move(*a) : *a + "\f\n", {}};
       });
   if (!outcome.written) return fail(kFailed, "cannot write the results to standard output");
   if (!outcome.read_error.empty())
@@ -53,18 +65,10 @@ int batch(const ScriptOptions& options) {
 }  // namespace
 
 int run_workshop(const ScriptOptions& options) {
-  const WorkshopRequest& request = *options.workshop;
   if (options.batch) return batch(options);
-  WorkshopAnswer a;
-  if (request.kind == WorkshopRequest::Kind::identify) {
-    a = identify_answer(request, options.json);
-  } else {
-    warn_when_keys_name_a_file(options.keys);
-    ScriptedRun run;
-    a = answer_for_keys(run, request, options.keys, options.json);
-  }
-  if (!a.ok) return fail(kBadRequest, a.error);
-  if (!write_standard_output(a.output))
+  const Answer a = answer_of(options);
+  if (!a) return fail(kBadRequest, a.reason().text);
+  if (!write_standard_output(*a))
     return fail(kFailed, "cannot write the answer to standard output");
   return kAnswered;
 }
