@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "script/script_options.h"
+#include "script/script_request.h"
 
 namespace ruota {
 

@@ -2,29 +2,12 @@
 // The command line of ruota-script, read from the rows of option_rows.cpp: the screens'
 // [--png FILE] [--colours] [--status] [--json] [outline] KEYS or --batch, the workshop's
 // --identify, --check and --mate, or --help.
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "script/outline_options.h"
-#include "script/sheet_options.h"
-#include "script/workshop_request.h"
+#include "script/script_request.h"
 
 namespace ruota {
-
-struct ScriptOptions {
-  std::optional<std::string> png_path;
-  bool colours = false;
-  bool status = false;
-  std::string keys;          // in the key syntax; may be empty; none with batch
-  bool json = false;         // a JSON object instead of the rows
-  bool batch = false;        // KEYS from standard input, one run per line
-  OutlineOptions outline{};  // --svg, --dxf and their options
-  SheetOptions sheet{};      // --pdf, --paper, --lang
-  // --identify, --check, --mate
-  std::optional<WorkshopRequest> workshop{};
-  bool operator==(const ScriptOptions&) const = default;
-};
 
 struct ParsedCommandLine {
   enum class Kind { run, help, error };
