@@ -496,13 +496,16 @@ const ruotaPage = (() => {
            utf8Length, programStopped, onStopped, isEnded: () => ended };
 })();
 
-// The program's WebAssembly, kept in the page as base64 text: compiled at once, while the
-// browser reads the program's JavaScript.
+// The program's WebAssembly, kept in the page gzipped, as base64 text: inflated by the browser
+// and compiled as it comes, while the browser reads the program's JavaScript.
 const ruotaProgram = (() => {
   const text = document.getElementById('program').textContent;
   const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
                                       : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
-  return WebAssembly.compile(bytes);
+  const wasm = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+  const response = new Response(wasm, { headers: { 'Content-Type': 'application/wasm' } });
+  if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(response);
+  return response.arrayBuffer().then((buffer) => WebAssembly.compile(buffer));
 })();
 
 var Module = {

@@ -121,12 +121,17 @@ async function typeCalculations(page, rounds) {
 const minimalKeysUrl = `file://${path.resolve(__dirname, '../../bench/web/minimal_keys.html')}`;
 const kTextSelector = { ruota: '#screen-text', minimal: '#line' };
 
-async function probedPage(context, url, textSelector) {
+async function probedPage(context, textSelector) {
   const page = await newPage(context, kThrottling);
   await page.addInitScript(outsideProbe, textSelector);
-  await page.goto(url);
   return page;
 }
+
+// The probe's word `what` on the console, waited for without touching the page; null after
+// `timeoutMs`.
+const told = (page, what, timeoutMs = 30000) =>
+  page.waitForEvent('console', { predicate: (m) => m.text() === `outside-probe ${what}`, timeout: timeoutMs })
+    .catch(() => null);
 
 // First pictures seen from outside, ruota's and the minimal page's loaded in turn.
 async function outsideFirstPictures(context) {
@@ -134,8 +139,10 @@ async function outsideFirstPictures(context) {
   const times = pages.map(() => []);
   for (let i = 0; i < runs; i++) {
     for (const [k, url] of pages.entries()) {
-      const page = await probedPage(context, url, null);
-      await page.waitForFunction(() => typeof outsideProbe.firstPicture === 'number', null, { polling: 10 });
+      const page = await probedPage(context, null);
+      const shown = told(page, 'first-picture');
+      await page.goto(url, { waitUntil: 'commit' });
+      await shown;
       times[k].push(await page.evaluate(() => outsideProbe.firstPicture));
       await page.close();
     }
@@ -144,17 +151,17 @@ async function outsideFirstPictures(context) {
 }
 
 // Types `keys` one at a time, each seen to its end (its picture's frame, its text's frame when
-// the text changed, and on ruota's page the work after it) before a hand's pause.
+// the text changed) before a hand's pause; on ruota's page the work after it is done by then.
 async function typeProbed(page, keys, isRuota) {
+  let n = await page.evaluate(() => outsideProbe.keys.length);
   for (const key of d.presses(keys)) {
-    const count = await page.evaluate(() => outsideProbe.keys.length);
+    const painted = told(page, `painted ${n}`);
+    const text = told(page, `text ${n}`, 2000);
     await page.keyboard.press(key);
-    await page.waitForFunction((n) => outsideProbe.keys.length > n &&
-                                      outsideProbe.keys[n].painted !== undefined, count, { polling: 10 });
-    if (isRuota) await d.settled(page, { polling: 10 });
-    await page.waitForFunction((n) => outsideProbe.keys[n].textAt === undefined ||
-                                      outsideProbe.keys[n].textPainted !== undefined, count, { polling: 10 });
+    await Promise.all([painted, text]);
     await page.waitForTimeout(kKeyGapMs);
+    if (isRuota) await d.settled(page, { polling: 10 });
+    n++;
   }
 }
 
@@ -171,11 +178,13 @@ async function phoneFigures(browser, results) {
   results.phone_own_first_frame_ms = median(ownRuota);
   results.phone_own_minimal_first_frame_ms = median(ownMinimal);
 
-  const ruotaPageOn = await probedPage(context, d.pageUrl, kTextSelector.ruota);
+  const ruotaPageOn = await probedPage(context, kTextSelector.ruota);
+  await ruotaPageOn.goto(d.pageUrl);
   await d.settled(ruotaPageOn);
   results.phone_smooth = await ruotaPageOn.evaluate(() => !document.getElementById('view').hidden);
   const minimalContext = await browser.newContext(phone);
-  const minimalPage = await probedPage(minimalContext, minimalKeysUrl, kTextSelector.minimal);
+  const minimalPage = await probedPage(minimalContext, kTextSelector.minimal);
+  await minimalPage.goto(minimalKeysUrl);
   // Side by side: each calculation typed on the minimal page, then on ruota's.
   for (let round = 0; round < phoneRounds; round++) {
     for (const keys of calculations) {

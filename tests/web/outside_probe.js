@@ -5,6 +5,9 @@
 // requestAnimationFrame, then a posted message once that frame's work is done); a key, from its
 // event to the end of the frame after the first canvas drawn since; the screen's text, from the
 // key's event to the end of the frame after the first change of the element that holds it.
+// Each figure is told on the console ("outside-probe first-picture", "outside-probe painted N",
+// "outside-probe text N"), so that the benchmark waits for it without running anything in the
+// page meanwhile (a poll, or the driver's own script, would take the page's main thread).
 function outsideProbe(textSelector) {
   const probe = { firstPicture: null, keys: [] };
   window.outsideProbe = probe;
@@ -16,16 +19,24 @@ function outsideProbe(textSelector) {
     channel.port2.postMessage(0);
   });
 
+  const tell = (what) => console.debug(`outside-probe ${what}`);
   const lastKey = () => probe.keys[probe.keys.length - 1];
   function drawn() {
     if (probe.firstPicture === null) {
       probe.firstPicture = undefined;
-      endOfNextFrame((t) => { probe.firstPicture = t; });
+      endOfNextFrame((t) => {
+        probe.firstPicture = t;
+        tell('first-picture');
+      });
     }
     const key = lastKey();
     if (key && key.drawnAt === undefined) {
       key.drawnAt = performance.now();
-      endOfNextFrame((t) => { key.painted = t - key.at; });
+      const n = probe.keys.length - 1;
+      endOfNextFrame((t) => {
+        key.painted = t - key.at;
+        tell(`painted ${n}`);
+      });
     }
   }
   const canvas = CanvasRenderingContext2D.prototype;
@@ -42,7 +53,11 @@ function outsideProbe(textSelector) {
     const key = lastKey();
     if (!key || key.textAt !== undefined) return;
     key.textAt = performance.now();
-    endOfNextFrame((t) => { key.textPainted = t - key.at; });
+    const n = probe.keys.length - 1;
+    endOfNextFrame((t) => {
+      key.textPainted = t - key.at;
+      tell(`text ${n}`);
+    });
   }
   document.addEventListener('DOMContentLoaded', () => {
     const text = textSelector && document.querySelector(textSelector);
