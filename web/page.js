@@ -5,7 +5,7 @@
 const ruotaPage = (() => {
   // The kinds of page::Event in src/platform/web/page.h, in its order.
   const Kind = { text: 1, extended: 2, alt: 3, ctrl: 4, tap: 5, resize: 6, copy: 7, paste: 8,
-                 restart: 9, outline: 10, idle: 11 };
+                 restart: 9, outline: 10, idle: 11, menu: 12 };
   const byId = (id) => document.getElementById(id);
   const stage = byId('stage');
   const screen = byId('screen');  // the backing store: the picture at one pixel a pixel
@@ -233,7 +233,7 @@ const ruotaPage = (() => {
   });
 
   // --- Keys -------------------------------------------------------------------------------------
-  const controlCharacters = { Enter: '\r', Backspace: '\b', Tab: '\t', Escape: '\x1b' };
+  const controlCharacters = { Enter: '\r', Backspace: '\b', Escape: '\x1b' };
   const scanCodes = {
     F1: 0x3b, F2: 0x3c, F3: 0x3d, F4: 0x3e, F5: 0x3f, F6: 0x40, F7: 0x41, F8: 0x42, F9: 0x43,
     F10: 0x44, F11: 0x85, F12: 0x86, Home: 0x47, ArrowUp: 0x48, PageUp: 0x49, ArrowLeft: 0x4b,
@@ -286,23 +286,33 @@ const ruotaPage = (() => {
     if (keySince === null) keySince = e.timeStamp;
   }
 
-  // Keys and pastes in the fields of the panels beside the picture are theirs.
-  const inPanels = (e) => e.target instanceof Element &&
-                          e.target.closest('#panels :is(input, textarea, select)') !== null;
+  // The focus decides which keys are the page's own: a field's are all its own; a control's
+  // (a button, a panel's title) only Enter and the space bar, which work it; Tab and Shift+Tab
+  // move the focus between the picture, the controls and the fields, and the program never
+  // sees them. Every other key, the picture focused or not, is the program's.
+  const inField = () => document.activeElement instanceof Element &&
+                        document.activeElement.matches('input, textarea, select, [contenteditable]');
+  const worksControl = (e) => (e.key === 'Enter' || e.key === ' ') && !e.ctrlKey && !e.altKey &&
+                              !e.metaKey && document.activeElement instanceof Element &&
+                              document.activeElement.matches('button, summary, a[href]');
+  const movesFocus = (e) => e.key === 'Tab' && !e.ctrlKey && !e.altKey && !e.metaKey;
+
+  // The page's own keys, beside the browser's: Ctrl+Shift+C copies the screen as text,
+  // Ctrl+Shift+S saves the picture, Ctrl+Shift+M starts the program again at its main menu.
+  const pageKeys = { c: () => push({ kind: Kind.copy }), s: () => savePng(), m: () => backToMenu() };
 
   window.addEventListener('keydown', (e) => {
-    if (ended || e.isComposing) return;  // after the end, keys work the page's controls
-    if (inPanels(e)) return;
+    if (e.isComposing || movesFocus(e) || inField() || worksControl(e)) return;
     const altGr = e.getModifierState('AltGraph') || (e.ctrlKey && e.altKey);
     const ctrlOnly = e.ctrlKey && !altGr;
     const leftAlt = e.altKey && !altGr;
     const letter = letterOf(e);
-    if (ctrlOnly && e.shiftKey && !e.altKey && (letter === 'c' || letter === 's')) {
+    if (ctrlOnly && e.shiftKey && !e.altKey && pageKeys[letter]) {
       e.preventDefault();
-      if (letter === 'c') push({ kind: Kind.copy });
-      else savePng();
+      pageKeys[letter]();
       return;
     }
+    if (ended) return;  // after the end, keys work the page's controls
     if (leftAlt && !e.ctrlKey && e.key === 'Enter') {
       e.preventDefault();
       toggleFullScreen();
@@ -317,7 +327,7 @@ const ruotaPage = (() => {
   }, true);
 
   document.addEventListener('paste', (e) => {
-    if (ended || inPanels(e)) return;
+    if (ended || inField()) return;
     e.preventDefault();
     push({ kind: Kind.paste, text: e.clipboardData ? e.clipboardData.getData('text/plain') : '' });
   });
@@ -430,13 +440,16 @@ const ruotaPage = (() => {
     }, 'image/png');
   }
 
-  // Buttons never keep the focus: keys stay the program's.
-  for (const button of document.querySelectorAll('button'))
-    button.addEventListener('mousedown', (e) => e.preventDefault());
+  // A tap or click leaves the focus where it was, so that keys stay the program's; Tab brings
+  // the focus to the controls.
+  for (const control of document.querySelectorAll('button, summary'))
+    control.addEventListener('mousedown', (e) => e.preventDefault());
 
   const padNames = { Backspace: '\b', Enter: '\r', Escape: '\x1b' };
   const pad = byId('pad');
   const padToggle = byId('pad-toggle');
+  // The pad's keys are the keyboard's own: Tab passes them by.
+  for (const key of pad.querySelectorAll('button')) key.tabIndex = -1;
   pad.addEventListener('click', (e) => {
     const key = e.target.closest('button[data-key]');
     if (!key || ended) return;
@@ -457,6 +470,9 @@ const ruotaPage = (() => {
   let ended = false;
   const restart = byId('restart');
   restart.addEventListener('click', () => push({ kind: Kind.restart }));
+  // The way back from anywhere: a new run at the main menu, without the stop screen.
+  const backToMenu = () => push({ kind: Kind.menu });
+  byId('menu').addEventListener('click', backToMenu);
   function showEnded(now) {
     ended = now;
     restart.hidden = !now;

@@ -32,6 +32,7 @@ struct Event {
     outline,   // the outline panel opened or its fields changed (number 1, text: "BACKLASH\nBORE"
                // as typed), or it closed (number 0)
     idle,      // the picture asked for by ask_idle is painted and the page has nothing to do
+    menu,      // the Menu control: the program starts again at its main menu, whatever it does
   };
   Kind kind = Kind::none;
   int number = 0;
