@@ -11,9 +11,11 @@ const ruotaPage = (() => {
   const screen = byId('screen');  // the backing store: the picture at one pixel a pixel
   const view = byId('view');      // the picture enlarged, when a whole factor is too small
   const cursor = byId('cursor');  // the typing cursor, over the picture and never in it
+  // The backing store is shown only at a whole factor: smoothed, it is not rendered at all, and
+  // a desynchronized one would be handed to the compositor all the same at every present.
+  const screenContext = screen.getContext('2d', { alpha: false });
   // Desynchronized: the compositor takes a present without the next frame's commit waiting on
   // it; on a slow phone that halves the main thread's work of a frame.
-  const screenContext = screen.getContext('2d', { alpha: false, desynchronized: true });
   const viewContext = view.getContext('2d', { alpha: false, desynchronized: true });
   const cursorContext = cursor.getContext('2d', { desynchronized: true });
 
