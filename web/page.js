@@ -50,13 +50,12 @@ const ruotaPage = (() => {
 
   // --- Work that waits for the picture ---------------------------------------------------------
   // What a key changes beside the picture (the screen's text, the panels, the address) is done
-  // once the frame that shows the picture is painted and the page is idle, so that a key's
-  // picture never waits for it; a job asked for by many presents meanwhile runs once.
+  // once the frame that shows the picture is painted, in a task after it, behind whatever that
+  // frame's end let in (waiting for the browser to call the page idle cost the screen's text
+  // tens of milliseconds on a slow phone), so that a key's picture never waits for it; a job
+  // asked for by many presents meanwhile runs once.
   const laterJobs = new Set();
   let laterAsked = false;
-  const whenIdle = window.requestIdleCallback
-    ? (f) => requestIdleCallback(f, { timeout: 250 })
-    : (f) => setTimeout(f, 0);
   function runLaterJobs() {
     laterAsked = false;
     const jobs = [...laterJobs];
@@ -67,7 +66,7 @@ const ruotaPage = (() => {
     laterJobs.add(job);
     if (laterAsked) return;
     laterAsked = true;
-    afterFrame(() => whenIdle(runLaterJobs));
+    afterFrame(() => setTimeout(runLaterJobs, 0));
   }
   const laterPending = () => laterAsked;
 
