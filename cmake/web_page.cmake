@@ -1,5 +1,5 @@
 # Makes the page one file: its HTML template with the style, the page's script, the program's
-# JavaScript and WebAssembly (gzipped, as base64 text) and the icon put in.
+# JavaScript and WebAssembly (as base64 text) and the icon put in.
 # Called with -DWEB_DIR=<web folder> -DICON=<png> -DPROGRAM=<ruota-program, without .js/.wasm>
 # -DOUT=<ruota.html> -DSCRIPTS=<the page's other scripts in WEB_DIR, put in after page.js,
 # parted by commas>; and -DSITE_HEAD=<html> for the page of the site, whose head links its
@@ -8,16 +8,6 @@ cmake_minimum_required(VERSION 3.22)
 function(read_base64 file out)
   execute_process(COMMAND base64 -w 0 ${file} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cannot read ${file}")
-  endif()
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-# The WebAssembly is gzipped first: the page is then less than half as long for the browser to
-# decode, scan and parse before the first picture, and the browser inflates it natively.
-function(read_gzip_base64 file out)
-  execute_process(COMMAND gzip -9 -n -c ${file} COMMAND base64 -w 0
-    OUTPUT_VARIABLE text RESULTS_VARIABLE rcs)
-  if(NOT rcs STREQUAL "0;0")
     message(FATAL_ERROR "cannot read ${file}")
   endif()
   set(${out} "${text}" PARENT_SCOPE)
@@ -32,7 +22,7 @@ foreach(script IN LISTS scripts)
   string(APPEND page_js "\n${script_js}")
 endforeach()
 file(READ ${PROGRAM}.js program_js)
-read_gzip_base64(${PROGRAM}.wasm wasm)
+read_base64(${PROGRAM}.wasm wasm)
 read_base64(${ICON} icon)
 if(program_js MATCHES "</script" OR page_js MATCHES "</script")
   message(FATAL_ERROR "a script holds </script: it would end its element early")

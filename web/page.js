@@ -19,6 +19,7 @@ const ruotaPage = (() => {
   const viewContext = view.getContext('2d', { alpha: false, desynchronized: true });
   const cursorContext = cursor.getContext('2d', { desynchronized: true });
 
+  let viewPending = false;  // the smoothed view of the first picture, not made yet (below)
   // Figures for the benchmark: when the first picture was painted, and how long each key took
   // from its event to the canvas drawn, and to the end of the work of the frame that shows it
   // (the wait for that frame left out).
@@ -68,7 +69,7 @@ const ruotaPage = (() => {
     laterAsked = true;
     afterFrame(() => setTimeout(runLaterJobs, 0));
   }
-  const laterPending = () => laterAsked;
+  const laterPending = () => laterAsked || viewPending;
 
   // --- Text for the program --------------------------------------------------------------------
   // A JavaScript string may hold a lone surrogate (a paste, a field); emscripten's stringToUTF8
@@ -183,8 +184,26 @@ const ruotaPage = (() => {
     return { width: Math.floor(stage.clientWidth * dpr), height: Math.floor(stage.clientHeight * dpr) };
   }
 
+  // The first picture is shown at once, the backing store scaled by the browser as it is
+  // (nearest neighbour); the smoothed copy, whose enlarged canvas would cost that picture tens
+  // of milliseconds on a slow phone, takes its place in a task after the first frame.
+  let viewMade = false;
+  let lastPlace = null;
+  function makeViewLater() {
+    if (viewPending) return;
+    viewPending = true;
+    afterFrame(() => setTimeout(() => {
+      viewPending = false;
+      viewMade = true;
+      place(...lastPlace);
+    }, 0));
+  }
+
   // Where the picture goes, in device pixels of the stage, as the program's fit decided.
-  function place(x, y, width, height, factor, smooth) {
+  function place(x, y, width, height, factor, smoothOfFit) {
+    lastPlace = [x, y, width, height, factor, smoothOfFit];
+    if (smoothOfFit && !viewMade) makeViewLater();
+    const smooth = smoothOfFit && viewMade;
     const dpr = window.devicePixelRatio || 1;
     placed = { left: x / dpr, top: y / dpr, width: width / dpr, height: height / dpr, factor, smooth };
     const shown = smooth ? view : screen;
@@ -513,18 +532,6 @@ const ruotaPage = (() => {
            utf8Length, programStopped, onStopped, isEnded: () => ended };
 })();
 
-// The program's WebAssembly, kept in the page gzipped, as base64 text: inflated by the browser
-// and compiled as it comes, while the browser reads the program's JavaScript.
-const ruotaProgram = (() => {
-  const text = document.getElementById('program').textContent;
-  const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
-                                      : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
-  const wasm = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-  const response = new Response(wasm, { headers: { 'Content-Type': 'application/wasm' } });
-  if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(response);
-  return response.arrayBuffer().then((buffer) => WebAssembly.compile(buffer));
-})();
-
 var Module = {
   instantiateWasm: (imports, receive) => {
     ruotaProgram.then((module) => WebAssembly.instantiate(module, imports))
@@ -538,7 +545,8 @@ var Module = {
   // What the program throws before its first sleep comes here, as does its first sleep itself
   // (emscripten's ExitStatus, which is no stop).
   quit: (status, thrown) => {
-    if (!thrown || thrown.name !== 'ExitStatus') ruotaPage.programStopped();
+    if (thrown && thrown.name === 'ExitStatus') return;  // thrown only to be caught at once
+    ruotaPage.programStopped();
     throw thrown;
   },
 };
