@@ -55,7 +55,7 @@ target_link_options(ruota_web PRIVATE -sASYNCIFY -sENVIRONMENT=web
 
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 # The page's scripts beside page.js, each one job, put in after it in this order.
-set(RUOTA_PAGE_SCRIPTS notice.js screen_text_view.js link.js profile.js workshop.js)
+set(RUOTA_PAGE_SCRIPTS notice.js announce.js screen_text_view.js link.js profile.js workshop.js)
 list(TRANSFORM RUOTA_PAGE_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_script_files)
 string(JOIN "," page_scripts ${RUOTA_PAGE_SCRIPTS})
 set(page ${CMAKE_BINARY_DIR}/ruota.html)

@@ -5,18 +5,21 @@
 const ruotaPage = (() => {
   // The kinds of page::Event in src/platform/web/page.h, in its order.
   const Kind = { text: 1, extended: 2, alt: 3, ctrl: 4, tap: 5, resize: 6, copy: 7, paste: 8,
-                 restart: 9, idle: 10 };
+                 restart: 9, idle: 10, menu: 11 };
   const byId = (id) => document.getElementById(id);
   const stage = byId('stage');
   const screen = byId('screen');  // the backing store: the picture at one pixel a pixel
   const view = byId('view');      // the picture enlarged, when a whole factor is too small
   const cursor = byId('cursor');  // the typing cursor, over the picture and never in it
+  // The backing store is shown only at a whole factor: smoothed, it is not rendered at all, and
+  // a desynchronized one would be handed to the compositor all the same at every present.
+  const screenContext = screen.getContext('2d', { alpha: false });
   // Desynchronized: the compositor takes a present without the next frame's commit waiting on
   // it; on a slow phone that halves the main thread's work of a frame.
-  const screenContext = screen.getContext('2d', { alpha: false, desynchronized: true });
   const viewContext = view.getContext('2d', { alpha: false, desynchronized: true });
   const cursorContext = cursor.getContext('2d', { desynchronized: true });
 
+  let viewPending = false;  // the smoothed view of the first picture, not made yet (below)
   // Figures for the benchmark: when the first picture was painted, and how long each key took
   // from its event to the canvas drawn, and to the end of the work of the frame that shows it
   // (the wait for that frame left out).
@@ -48,13 +51,12 @@ const ruotaPage = (() => {
 
   // --- Work that waits for the picture ---------------------------------------------------------
   // What a key changes beside the picture (the screen's text, the panels, the address) is done
-  // once the frame that shows the picture is painted and the page is idle, so that a key's
-  // picture never waits for it; a job asked for by many presents meanwhile runs once.
+  // once the frame that shows the picture is painted, in a task after it, behind whatever that
+  // frame's end let in (waiting for the browser to call the page idle cost the screen's text
+  // tens of milliseconds on a slow phone), so that a key's picture never waits for it; a job
+  // asked for by many presents meanwhile runs once.
   const laterJobs = new Set();
   let laterAsked = false;
-  const whenIdle = window.requestIdleCallback
-    ? (f) => requestIdleCallback(f, { timeout: 250 })
-    : (f) => setTimeout(f, 0);
   function runLaterJobs() {
     laterAsked = false;
     const jobs = [...laterJobs];
@@ -65,9 +67,9 @@ const ruotaPage = (() => {
     laterJobs.add(job);
     if (laterAsked) return;
     laterAsked = true;
-    afterFrame(() => whenIdle(runLaterJobs));
+    afterFrame(() => setTimeout(runLaterJobs, 0));
   }
-  const laterPending = () => laterAsked;
+  const laterPending = () => laterAsked || viewPending;
 
   // --- Text for the program --------------------------------------------------------------------
   // A JavaScript string may hold a lone surrogate (a paste, a field); emscripten's stringToUTF8
@@ -182,8 +184,26 @@ const ruotaPage = (() => {
     return { width: Math.floor(stage.clientWidth * dpr), height: Math.floor(stage.clientHeight * dpr) };
   }
 
+  // The first picture is shown at once, the backing store scaled by the browser as it is
+  // (nearest neighbour); the smoothed copy, whose enlarged canvas would cost that picture tens
+  // of milliseconds on a slow phone, takes its place in a task after the first frame.
+  let viewMade = false;
+  let lastPlace = null;
+  function makeViewLater() {
+    if (viewPending) return;
+    viewPending = true;
+    afterFrame(() => setTimeout(() => {
+      viewPending = false;
+      viewMade = true;
+      place(...lastPlace);
+    }, 0));
+  }
+
   // Where the picture goes, in device pixels of the stage, as the program's fit decided.
-  function place(x, y, width, height, factor, smooth) {
+  function place(x, y, width, height, factor, smoothOfFit) {
+    lastPlace = [x, y, width, height, factor, smoothOfFit];
+    if (smoothOfFit && !viewMade) makeViewLater();
+    const smooth = smoothOfFit && viewMade;
     const dpr = window.devicePixelRatio || 1;
     placed = { left: x / dpr, top: y / dpr, width: width / dpr, height: height / dpr, factor, smooth };
     const shown = smooth ? view : screen;
@@ -233,7 +253,7 @@ const ruotaPage = (() => {
   });
 
   // --- Keys -------------------------------------------------------------------------------------
-  const controlCharacters = { Enter: '\r', Backspace: '\b', Tab: '\t', Escape: '\x1b' };
+  const controlCharacters = { Enter: '\r', Backspace: '\b', Escape: '\x1b' };
   const scanCodes = {
     F1: 0x3b, F2: 0x3c, F3: 0x3d, F4: 0x3e, F5: 0x3f, F6: 0x40, F7: 0x41, F8: 0x42, F9: 0x43,
     F10: 0x44, F11: 0x85, F12: 0x86, Home: 0x47, ArrowUp: 0x48, PageUp: 0x49, ArrowLeft: 0x4b,
@@ -286,23 +306,33 @@ const ruotaPage = (() => {
     if (keySince === null) keySince = e.timeStamp;
   }
 
-  // Keys and pastes in the fields of the panels beside the picture are theirs.
-  const inPanels = (e) => e.target instanceof Element &&
-                          e.target.closest('#panels :is(input, textarea, select)') !== null;
+  // The focus decides which keys are the page's own: a field's are all its own; a control's
+  // (a button, a panel's title) only Enter and the space bar, which work it; Tab and Shift+Tab
+  // move the focus between the picture, the controls and the fields, and the program never
+  // sees them. Every other key, the picture focused or not, is the program's.
+  const inField = () => document.activeElement instanceof Element &&
+                        document.activeElement.matches('input, textarea, select, [contenteditable]');
+  const worksControl = (e) => (e.key === 'Enter' || e.key === ' ') && !e.ctrlKey && !e.altKey &&
+                              !e.metaKey && document.activeElement instanceof Element &&
+                              document.activeElement.matches('button, summary, a[href]');
+  const movesFocus = (e) => e.key === 'Tab' && !e.ctrlKey && !e.altKey && !e.metaKey;
+
+  // The page's own keys, beside the browser's: Ctrl+Shift+C copies the screen as text,
+  // Ctrl+Shift+S saves the picture, Ctrl+Shift+M starts the program again at its main menu.
+  const pageKeys = { c: () => push({ kind: Kind.copy }), s: () => savePng(), m: () => backToMenu() };
 
   window.addEventListener('keydown', (e) => {
-    if (ended || e.isComposing) return;  // after the end, keys work the page's controls
-    if (inPanels(e)) return;
+    if (e.isComposing || movesFocus(e) || inField() || worksControl(e)) return;
     const altGr = e.getModifierState('AltGraph') || (e.ctrlKey && e.altKey);
     const ctrlOnly = e.ctrlKey && !altGr;
     const leftAlt = e.altKey && !altGr;
     const letter = letterOf(e);
-    if (ctrlOnly && e.shiftKey && !e.altKey && (letter === 'c' || letter === 's')) {
+    if (ctrlOnly && e.shiftKey && !e.altKey && pageKeys[letter]) {
       e.preventDefault();
-      if (letter === 'c') push({ kind: Kind.copy });
-      else savePng();
+      pageKeys[letter]();
       return;
     }
+    if (ended) return;  // after the end, keys work the page's controls
     if (leftAlt && !e.ctrlKey && e.key === 'Enter') {
       e.preventDefault();
       toggleFullScreen();
@@ -317,7 +347,7 @@ const ruotaPage = (() => {
   }, true);
 
   document.addEventListener('paste', (e) => {
-    if (ended || inPanels(e)) return;
+    if (ended || inField()) return;
     e.preventDefault();
     push({ kind: Kind.paste, text: e.clipboardData ? e.clipboardData.getData('text/plain') : '' });
   });
@@ -430,13 +460,16 @@ const ruotaPage = (() => {
     }, 'image/png');
   }
 
-  // Buttons never keep the focus: keys stay the program's.
-  for (const button of document.querySelectorAll('button'))
-    button.addEventListener('mousedown', (e) => e.preventDefault());
+  // A tap or click leaves the focus where it was, so that keys stay the program's; Tab brings
+  // the focus to the controls.
+  for (const control of document.querySelectorAll('button, summary'))
+    control.addEventListener('mousedown', (e) => e.preventDefault());
 
   const padNames = { Backspace: '\b', Enter: '\r', Escape: '\x1b' };
   const pad = byId('pad');
   const padToggle = byId('pad-toggle');
+  // The pad's keys are the keyboard's own: Tab passes them by.
+  for (const key of pad.querySelectorAll('button')) key.tabIndex = -1;
   pad.addEventListener('click', (e) => {
     const key = e.target.closest('button[data-key]');
     if (!key || ended) return;
@@ -457,6 +490,9 @@ const ruotaPage = (() => {
   let ended = false;
   const restart = byId('restart');
   restart.addEventListener('click', () => push({ kind: Kind.restart }));
+  // The way back from anywhere: a new run at the main menu, without the stop screen.
+  const backToMenu = () => push({ kind: Kind.menu });
+  byId('menu').addEventListener('click', backToMenu);
   function showEnded(now) {
     ended = now;
     restart.hidden = !now;
@@ -520,15 +556,6 @@ const ruotaPage = (() => {
            utf8Length, programStopped, onStopped, isEnded: () => ended };
 })();
 
-// The program's WebAssembly, kept in the page as base64 text: compiled at once, while the
-// browser reads the program's JavaScript.
-const ruotaProgram = (() => {
-  const text = document.getElementById('program').textContent;
-  const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
-                                      : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
-  return WebAssembly.compile(bytes);
-})();
-
 var Module = {
   instantiateWasm: (imports, receive) => {
     ruotaProgram.then((module) => WebAssembly.instantiate(module, imports))
@@ -542,7 +569,8 @@ var Module = {
   // What the program throws before its first sleep comes here, as does its first sleep itself
   // (emscripten's ExitStatus, which is no stop).
   quit: (status, thrown) => {
-    if (!thrown || thrown.name !== 'ExitStatus') ruotaPage.programStopped();
+    if (thrown && thrown.name === 'ExitStatus') return;  // thrown only to be caught at once
+    ruotaPage.programStopped();
     throw thrown;
   },
 };

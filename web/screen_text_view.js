@@ -1,10 +1,10 @@
 'use strict';
 // The screen as real text beside the picture: the rows ruota-script prints for it (the same
-// text the copy takes), in letters a phone can read, selectable, and a live region that a screen
-// reader reads out after each key. The results table's columns become tables of figures with
-// their labels, the drawing's values pairs of label and figure, a menu's lines and the command
-// bar buttons that type their keys. Shown without asking when the picture's cells would be
-// small (a phone); otherwise on request, and kept for screen readers while hidden.
+// text the copy takes), in letters a phone can read, selectable. The results table's columns
+// become tables of figures with their labels, the drawing's values pairs of label and figure, a
+// menu's lines and the command bar buttons that type their keys. Shown without asking when the
+// picture's cells would be small (a phone); otherwise on request, and kept for screen readers
+// while hidden. After each key it says what changed, for the page to announce (announce.js).
 (() => {
   const view = document.getElementById('screen-text');
   const toggle = document.getElementById('text-toggle');
@@ -212,6 +212,36 @@
     return element('p', text, 'line');
   }
 
+  // --- What changed, to be announced ------------------------------------------------------------
+  // A row as a line to hear, or null: the frame's stars and the drawing's cells are no part of
+  // it, and rules say nothing.
+  function heardLine(row) {
+    const framed = /^\s*\*\s+(.*?)\s+\*\s*$/.exec(row);
+    const text = (framed ? framed[1] : row).replaceAll(kNotText, ' ').replace(/\s+/g, ' ').trim();
+    return /[^\s*\-]/.test(text) ? text : null;
+  }
+
+  // A table's figures as the view has them: each row's label and figures, under its caption.
+  function tableWords(table) {
+    const headings = table.tHead ? [...table.tHead.rows[0].cells].map((c) => c.textContent) : null;
+    const rows = [...table.tBodies[0].rows].map((r) => [...r.cells]
+      .map((c, i) => (headings ? `${headings[i]} ${c.textContent}` : c.textContent)).join(' '));
+    return (table.caption ? `${table.caption.textContent}: ` : '') + rows.join(', ');
+  }
+
+  // Up to two rows changed: the line being typed (a character, an edit, the next question) as
+  // it now reads. More: a new screen, told by its first line that changed and its tables'
+  // figures.
+  const kEditedRows = 2;
+  function whatChanged(before, rows) {
+    const changed = rows.map((row, i) => i).filter((i) => !before || before[i] !== rows[i]);
+    const lines = changed.map((i) => heardLine(rows[i])).filter((line) => line !== null);
+    if (before && before.length === rows.length && changed.length <= kEditedRows)
+      return lines.join('. ');
+    const figures = [...view.querySelectorAll('table')].map(tableWords).join('; ');
+    return [lines[0], figures].filter(Boolean).join(': ');
+  }
+
   function render({ text, targets, anyKey }) {
     const rows = text.split('\n');
     rows.pop();  // the last line end
@@ -276,8 +306,12 @@
     flushPairs();
     view.replaceChildren(...nodes);
     view.dataset.screen = String(++shownCount);
-    // The figures, where there are any, are what the user came for. The layout this forces is
-    // done now, while the page is idle, rather than by the next key.
+    ruotaPage.announceChange(whatChanged(shownRows, rows));
+    shownRows = rows;
+    // Where the view scrolls in a box of its own (beside the picture), its figures, where there
+    // are any, are what the user came for. The layout this forces is done now, while the page
+    // is idle, rather than by the next key; upright, the view is in the page's flow.
+    if (!document.body.classList.contains('with-text') || !beside.matches) return;
     const table = view.querySelector('table');
     view.scrollTop = table ? table.offsetTop - view.offsetTop : 0;
   }
@@ -287,6 +321,8 @@
   // the text of a screen costs more than a frame), and only for a screen that changed.
   let latest = null;
   let shownCount = 0;
+  let shownRows = null;  // the rows last shown
+  const beside = window.matchMedia('(orientation: landscape)');
   ruotaPage.showScreenText = (text, targets, anyKey) => {
     latest = { text, targets, anyKey };
     render(latest);

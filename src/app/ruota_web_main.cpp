@@ -1,5 +1,6 @@
 // ruota in a web page: the program on the page's canvas; when it ends, the last screen stays
-// until the page's restart control starts it again. The keys of a link in the address are typed
+// until the page's restart control starts it again, and its Menu control starts it again from
+// the main menu whatever it is doing. The keys of a link in the address are typed
 // first, and the address keeps the keys a link replays to come back to the present screen. The
 // page's panels ask the door (web_door.h) about the wheel the running program holds.
 #include "platform/web/page.h"
@@ -24,8 +25,8 @@ int main() {
     ruota::Program program(machine);
     running = &program;
     door.read_wheel_of(&program.ruota());
-    program.run();
-    machine.wait_for_restart();
+    // The Menu control ends a run to start the next at once; any other end waits for a restart.
+    if (program.run() != ruota::RunEnd::restart_asked) machine.wait_for_restart();
     record.clear();
     ruota::page::forget_typed();
   }

@@ -18,9 +18,10 @@ struct CellPosition {
 };
 
 // Thrown by a machine when the program cannot go on: the window was closed, the scripted keys
-// are used up, or the program itself has ended. Caught once, at the top of the program.
+// are used up, the program itself has ended, or the user asked for it to start again from its
+// main menu (the page's Menu). Caught once, at the top of the program.
 struct MachineStopped {
-  enum class Why { window_closed, keys_used_up, program_ended };
+  enum class Why { window_closed, keys_used_up, program_ended, restart_asked };
   Why why;
 };
 

@@ -49,6 +49,8 @@ TEST(Program, TellsWhatItWasDoingFromHowTheRunEnded) {
       {RunEnd::keys_used_up, false, Activity::waiting_for_key},
       {RunEnd::keys_used_up, true, Activity::typing_number},
       {RunEnd::window_closed, true, Activity::typing_number},
+      {RunEnd::restart_asked, true, Activity::typing_number},
+      {RunEnd::restart_asked, false, Activity::waiting_for_key},
   };
   for (const Case& c : cases)
     EXPECT_EQ(activity_at_stop(c.end, c.typing_cursor_shown), c.activity)

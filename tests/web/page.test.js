@@ -276,7 +276,8 @@ describe('keys', () => {
     const page = await freshPage();
     const cases = [
       [{ key: 'F1', code: 'F1' }, true], [{ key: 'F5', code: 'F5' }, true],
-      [{ key: 'Backspace', code: 'Backspace' }, true], [{ key: 'Tab', code: 'Tab' }, true],
+      [{ key: 'Backspace', code: 'Backspace' }, true], [{ key: 'Tab', code: 'Tab' }, false],
+      [{ key: 'Tab', code: 'Tab', shiftKey: true }, false], [{ key: 'm', code: 'KeyM', ctrlKey: true, shiftKey: true }, true],
       [{ key: 'a', code: 'KeyA', ctrlKey: true }, true], [{ key: 'd', code: 'KeyD', altKey: true }, true],
       [{ key: 'è', code: 'BracketLeft' }, true], [{ key: 'ArrowUp', code: 'ArrowUp', ctrlKey: true }, true],
       [{ key: 'Enter', code: 'NumpadEnter' }, true], [{ key: 'Pause', code: 'Pause', ctrlKey: true }, true],

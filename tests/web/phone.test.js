@@ -96,7 +96,7 @@ describe('the screen as text', () => {
         return { view: v.scrollWidth - v.clientWidth, page: document.documentElement.scrollWidth - window.innerWidth };
       });
       assert.deepEqual(widths, { view: 0, page: 0 }, 'something scrolls sideways');
-      assert.equal(await page.getAttribute('#screen-text', 'aria-live'), 'polite');
+      assert.equal(await page.getAttribute('#screen-text', 'aria-live'), null, 'the whole screen is announced');
       const selectable = await page.$eval('#screen-text td', (e) => getComputedStyle(e).userSelect);
       assert.notEqual(selectable, 'none');
 
@@ -343,4 +343,92 @@ describe('a link to a wheel', () => {
       await page.closeAll();
     });
   }
+});
+
+describe('an upright phone', () => {
+  // Boxes that scroll inside the page: elements taller inside than they show, that scroll.
+  const scrollBoxes = (page) => page.evaluate(() => [...document.querySelectorAll('body *')]
+    .filter((e) => ['auto', 'scroll'].includes(getComputedStyle(e).overflowY) && e.scrollHeight > e.clientHeight + 1)
+    .map((e) => e.id || e.tagName));
+
+  async function openWithPanels(keys) {
+    const page = await openIn(phone);
+    await d.typeKeys(page, keys);
+    await press(page, '#officina summary');
+    await press(page, '#profilo summary');
+    if (keys) await page.waitForSelector('#profilo-anteprima', { state: 'visible' });  // the outline made
+    await d.settled(page);
+    return page;
+  }
+
+  it('scrolls as one page: the text in its flow, the panels under it, no box of its own', async () => {
+    const page = await openWithPanels('413{Enter}20{Enter}');
+    assert.deepEqual(await scrollBoxes(page), []);
+    const boxes = await page.evaluate(() => Object.fromEntries(['stage', 'screen-text', 'panels'].map((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return [id, { top: r.top + scrollY, bottom: r.bottom + scrollY, height: r.height }];
+    })));
+    assert.ok(boxes['screen-text'].top >= boxes.stage.bottom - 1, 'the text is not under the picture');
+    assert.ok(boxes.panels.top >= boxes['screen-text'].bottom - 1, 'the panels are not under the text');
+    assert.ok(boxes['screen-text'].height >= 844, `the results have ${boxes['screen-text'].height} px`);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollHeight > innerHeight * 2));
+    await page.closeAll();
+  });
+
+  it('lets every download and the mate\'s answer be reached and tapped, the pad still at hand', async () => {
+    const page = await openWithPanels('413{Enter}20{Enter}');
+    // A finger scrolls the page to the end; what it taps there is what it sees.
+    const atPoint = (selector) => page.evaluate((s) => {
+      const target = document.querySelector(s);
+      const r = target.getBoundingClientRect();
+      const y = r.top + r.height / 2;
+      const shown = y > 0 && y < innerHeight;
+      return shown && target.contains(document.elementFromPoint(r.left + r.width / 2, y));
+    }, selector);
+    await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+    await page.waitForTimeout(100);
+    for (const selector of ['#profilo-svg', '#profilo-dxf'])
+      assert.ok(await atPoint(selector), `${selector} cannot be tapped at the end of the page`);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.tap('#profilo-dxf')]);
+    assert.equal(download.suggestedFilename(), 'ruota-20-denti.dxf');
+    await page.evaluate(() => document.querySelector('#officina-mate .answer').scrollIntoView({ block: 'center' }));
+    assert.ok(await atPoint('#officina-mate .answer'), 'the mate\'s answer is hidden');
+    // Back over the results, the pad is on the screen, over the text.
+    await page.evaluate(() => document.getElementById('screen-text').scrollIntoView());
+    assert.ok(await atPoint('#pad button[data-key="Enter"]'), 'the pad went with the text');
+    await page.closeAll();
+  });
+
+  it('makes every field 44 px tall with 16 px text, and a check box\'s label its target', async () => {
+    const page = await openWithPanels('');
+    const fields = await page.$$eval('#panels :is(input:not([type=checkbox]), summary, label:has(input[type=checkbox]))',
+                                     (es) => es.map((e) => ({ name: e.name || e.id || e.textContent.trim(),
+                                                             height: e.getBoundingClientRect().height,
+                                                             size: parseFloat(getComputedStyle(e).fontSize) })));
+    assert.ok(fields.length >= 12, `only ${fields.length} fields`);
+    assert.deepEqual(fields.filter((f) => f.height < 44 || f.size < 16), []);
+    // A tap on the label's words, away from the box, ticks it.
+    const words = await page.evaluate(() => {
+      const label = document.querySelector('#officina-mate input[name=internal]').closest('label');
+      const r = label.getBoundingClientRect();
+      return { x: r.right - 8, y: r.top + 4 };
+    });
+    await page.touchscreen.tap(words.x, words.y);
+    assert.equal(await page.isChecked('#officina-mate input[name=internal]'), true);
+    await page.closeAll();
+  });
+
+  it('wraps a long notice within the screen', async () => {
+    const page = await openIn(phone, `${d.pageUrl}#k=${encodeURIComponent(`41{${'Sconosciuto'.repeat(8)}}`)}`);
+    const notice = await page.evaluate(() => {
+      const n = document.getElementById('notice');
+      const r = n.getBoundingClientRect();
+      return { left: r.left, right: r.right, height: r.height, cut: n.scrollWidth > n.clientWidth, text: n.textContent };
+    });
+    assert.match(notice.text, /^Collegamento non valido \(.*\.\.\.\): si parte dal menu\.$/);
+    assert.equal(notice.cut, false, 'the notice is cut off');
+    assert.ok(notice.left >= 0 && notice.right <= 390, `the notice spans ${notice.left} to ${notice.right}`);
+    assert.ok(notice.height > 50, 'the notice is one line');
+    await page.closeAll();
+  });
 });

@@ -30,6 +30,7 @@ struct Event {
     paste,     // text pasted into the page (text)
     restart,   // the restart control, after the program has ended
     idle,      // the picture asked for by ask_idle is painted and the page has nothing to do
+    menu,      // the Menu control: the program starts again at its main menu, whatever it does
   };
   Kind kind = Kind::none;
   int number = 0;

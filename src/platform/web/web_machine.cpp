@@ -149,6 +149,14 @@ void WebMachine::handle(const page::Event& e) {
     case Kind::idle:
       after_picture();
       return;
+    case Kind::menu:
+      // The keys typed before it are dropped; those typed after it go to the new run.
+      keys_.clear();
+      if (ended_)
+        restart_ = true;
+      else
+        menu_asked_ = true;
+      return;
   }
 }
 
@@ -164,6 +172,14 @@ void WebMachine::take_page_events() {
   for (page::Event e = page::take_event(); e.kind != page::Event::Kind::none;
        e = page::take_event())
     handle(e);
+}
+
+// The Menu control ends the run at once, wherever the program is: no stop screen, no key to wait
+// for; the page starts a new run at the main menu.
+void WebMachine::stop_if_menu_asked() {
+  if (!menu_asked_) return;
+  menu_asked_ = false;
+  throw MachineStopped{MachineStopped::Why::restart_asked};
 }
 
 void WebMachine::follow_blinking(Clock::time_point now) {
@@ -205,6 +221,7 @@ void WebMachine::present(const Display& display, std::optional<CellPosition> typ
 
 Key WebMachine::poll_key() {
   take_page_events();
+  stop_if_menu_asked();
   if (keys_.empty()) return {};
   Key key = std::move(keys_.front());
   keys_.pop_front();
@@ -217,6 +234,7 @@ void WebMachine::wait_for_key(std::optional<std::chrono::milliseconds> timeout) 
   if (timeout) deadline = Clock::now() + *timeout;
   for (;;) {
     take_page_events();
+    stop_if_menu_asked();
     if (!keys_.empty()) return;
     const Clock::time_point now = Clock::now();
     if (deadline && now >= *deadline) return;

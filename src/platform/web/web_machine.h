@@ -25,7 +25,7 @@ class WebMachine : public Machine {
   void beep() override { page::ring_bell(); }
 
   // After the program has ended: keeps the last screen on show (copy and resizing still work)
-  // until the page's restart control is used.
+  // until the page's restart control or its Menu is used.
   void wait_for_restart();
 
   // Keys typed before any of the page's, as if the user had typed them (a link's keys).
@@ -37,6 +37,7 @@ class WebMachine : public Machine {
   using Clock = std::chrono::steady_clock;
 
   void take_page_events();
+  void stop_if_menu_asked();
   void handle(const page::Event& event);
   void refit();
   void render_picture(Clock::time_point now);
@@ -56,6 +57,7 @@ class WebMachine : public Machine {
   bool after_picture_due_ = false;  // the screen's text waits for the page's idle
   bool ended_ = false;
   bool restart_ = false;
+  bool menu_asked_ = false;  // the Menu control, not yet acted on
 
   Display shown_;  // the display last presented
   bool shown_blinks_ = false;
