@@ -7,7 +7,7 @@
 #include "platform/safe_text.h"
 #include "platform/sdl/sdl_machine.h"
 #include "program/program.h"
-#include "workshop/outline_files.h"
+#include "window_files.h"
 
 namespace {
 
@@ -23,6 +23,7 @@ Keys of the window, which the program never sees:
   Ctrl+Shift+C            copy the screen as text, as ruota-script prints it
   Ctrl+Shift+S            save the picture as a PNG in the pictures folder
   Ctrl+Shift+E            save the wheel's outline, 1:1 in mm, as SVG and DXF beside them
+  Ctrl+Shift+P            save the wheel's sheet, outline 1:1 and data table, as a PDF
   Ctrl+V, Shift+Insert    type the first line of the clipboard
 A click on an item of the command bar, or on a numbered line of a menu, types its key.
 
@@ -32,15 +33,6 @@ Options:
 
 ruota-script runs the same program from a key script, without a window.
 )";
-
-// The outline of the wheel the table shows, as ruota-script writes it with no other option.
-ruota::OutlineFiles outline_files(const ruota::RUOTA& r) {
-  const ruota::WheelOrReason wheel = ruota::whole_wheel(r);
-  if (!wheel.wheel) return {{}, {}, "nessuna ruota intera da 5 a 10000 denti calcolata"};
-  const ruota::OutlineOrReason got = ruota::wheel_outline(*wheel.wheel, {});
-  if (!got.outline) return {{}, {}, got.reason};
-  return {ruota::svg_outline(*got.outline), ruota::dxf_outline(*got.outline), {}};
-}
 
 // What --help and --version print; exit status 1 when it could not be written.
 int print(const std::string& text) {
@@ -69,7 +61,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   ruota::Program program(*machine);
-  machine->set_outline_files([&program] { return outline_files(program.ruota()); });
+  machine->set_outline_files([&program] { return ruota::window_outline_files(program.ruota()); });
+  machine->set_sheet_file([&program] { return ruota::window_sheet_file(program.ruota()); });
   program.run();  // closing the window ends the program as normally as the exit screen does
   return 0;
 }

@@ -113,10 +113,16 @@ std::string sheet_maker() {
 }
 
 PdfBytesOrReason wheel_sheet_pdf(const Outline& outline, const SheetOptions& options) {
+  PdfBytesOrReason got = sheet_pdf(outline, options);
+  if (!got.pdf) got.reason = "no sheet: " + got.reason;
+  return got;
+}
+
+PdfBytesOrReason sheet_pdf(const Outline& outline, const SheetOptions& options) {
   const workshop::CheckOrReason check = workshop::check_wheel(outline.wheel, {});
-  if (!check.check) return {std::nullopt, "no sheet: " + check.reason};
+  if (!check.check) return {std::nullopt, check.reason};
   PdfOrReason pdf = pdf_of(wheel_sheet(outline, *check.check, options));
-  if (!pdf.pdf) return {std::nullopt, "no sheet: " + pdf.reason};
+  if (!pdf.pdf) return {std::nullopt, pdf.reason};
   return {std::move(pdf.pdf), {}};
 }
 
