@@ -327,7 +327,8 @@ TEST_F(SdlMachineTest, SaveSheetWritesItsPdfBesideThePicturesOrTheTitleSaysWhyNo
   EXPECT_EQ(std::string(SDL_GetWindowTitle(window())),
             "ruota - foglio non salvato: the drawing would take 40 pages");
 
-  const std::string pdf("%PDF-1.4\n\0binary\xff\n%%EOF\n", 26);
+  constexpr char kBytes[] = "%PDF-1.4\n\0binary\xff\n%%EOF\n";  // a NUL and a byte above 127
+  const std::string pdf(kBytes, sizeof kBytes - 1);
   machine->set_sheet_file([&pdf] { return SheetFile{pdf, {}}; });
   for (int i = 0; i < 2; ++i) push(key_down(SDLK_p, KMOD_LCTRL | KMOD_LSHIFT));
   EXPECT_EQ(take_keys(), std::vector<Key>{});
