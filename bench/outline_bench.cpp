@@ -1,7 +1,9 @@
 // The wheel's outline: a 200-tooth wheel's (module 2, a bore), the geometry alone and with its
-// two files; the goal is under 5 ms and files under 1 MiB each.
+// two files; the goal is under 5 ms and files under 1 MiB each. Then its sheet, the PDF of
+// ruota-script --pdf, whose whole run tools/bench.sh times as well (the goal: under 20 ms).
 #include <benchmark/benchmark.h>
 
+#include "script/sheet_run.h"
 #include "workshop/outline.h"
 #include "workshop/outline_files.h"
 
@@ -47,6 +49,19 @@ void BM_Outline200Files(benchmark::State& state) {
   state.counters["dxf_bytes"] = static_cast<double>(dxf);
 }
 BENCHMARK(BM_Outline200Files)->Unit(benchmark::kMicrosecond);
+
+void BM_Sheet200(benchmark::State& state) {
+  const Wheel w = two_hundred_teeth();
+  std::size_t pdf = 0;
+  for (auto _ : state) {
+    const OrReason<Outline> got = wheel_outline(w, kTableTooth, with_bore());
+    const PdfBytesOrReason sheet = wheel_sheet_pdf(*got, SheetOptions{});
+    pdf = sheet.pdf->size();
+    benchmark::DoNotOptimize(sheet.pdf->data());
+  }
+  state.counters["pdf_bytes"] = static_cast<double>(pdf);
+}
+BENCHMARK(BM_Sheet200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ruota::workshop::bench

@@ -17,7 +17,8 @@ window_runs=${BENCH_WINDOW_RUNS:-10}
 idle_s=${BENCH_IDLE_SECONDS:-10}
 failed=0
 
-for t in bench/ruota_bench bench/ruota_probe bench/ruota_minimal_window ruota ruota-script; do
+for t in bench/ruota_bench bench/ruota_probe bench/ruota_minimal_window \
+  bench/ruota_minimal_file_writer ruota ruota-script; do
   [ -x "$build/$t" ] || { echo "bench: $build/$t is missing (libbenchmark-dev, libx11-dev?)" >&2; exit 1; }
 done
 
@@ -43,6 +44,17 @@ echo "== ruota-script, one calculation, exec to exit ($exec_runs runs)"
 "$build/bench/ruota_probe" exec "$exec_runs" -- "$build/ruota-script" '413{Enter}20{Enter}' \
   | tee "$out/probe-script.txt"
 
+# The sheet as the user feels it: the whole ruota-script --pdf run for 200 teeth, module 2, a
+# bore, beside the least a program does to leave as many bytes in a file whole.
+echo "== ruota-script --pdf, a 200-tooth sheet, exec to exit, and a minimal program ($exec_runs runs each)"
+sheets=$(mktemp -d)
+trap 'rm -rf "$sheets"' EXIT
+"$build/bench/ruota_probe" exec "$exec_runs" -- "$build/ruota-script" --pdf "$sheets/sheet.pdf" \
+  --bore 40 '412{Enter}200{Enter}' | tee "$out/probe-sheet.txt"
+sheet_bytes=$(stat -c %s "$sheets/sheet.pdf")
+"$build/bench/ruota_probe" exec "$exec_runs" -- "$build/bench/ruota_minimal_file_writer" \
+  "$sheets/minimal.pdf" "$sheet_bytes" | tee "$out/probe-minimal-file.txt"
+
 echo "== ruota-script --batch --json against one process a calculation"
 "$root/tools/bench-batch.sh" "$build/ruota-script" "$out/batch.txt" || failed=1
 
@@ -54,7 +66,7 @@ echo "== window under Xvfb ($window_runs runs, ${idle_s} s idle)"
 xvfb_log=$(mktemp)
 Xvfb -displayfd 4 -br -nolisten tcp -screen 0 1920x1200x24 4>"$xvfb_log.fd" 2>"$xvfb_log" &
 xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null || true; rm -f "$xvfb_log" "$xvfb_log.fd"' EXIT
+trap 'kill $xvfb_pid 2>/dev/null || true; rm -f "$xvfb_log" "$xvfb_log.fd"; rm -rf "$sheets"' EXIT
 for _ in $(seq 100); do [ -s "$xvfb_log.fd" ] && break; sleep 0.05; done
 export DISPLAY=:$(head -n1 "$xvfb_log.fd")
 if ! "$build/bench/ruota_probe" window "$window_runs" "$idle_s" -- "$build/ruota" \
@@ -106,6 +118,9 @@ check_ns=$(bm_ns BM_Check)
 mate_ns=$(bm_ns BM_Mate)
 slowest_answer_ns=$(printf '%s\n' "$identify_ns" "$identify_spans_ns" "$check_ns" "$mate_ns" |
   awk 'NF { if ($1 > m) m = $1; n++ } END { if (n == 4) print m }')
+sheet_ns=$(bm_ns BM_Sheet200)
+sheet_ms=$(probe_value "$out/probe-sheet.txt" wall_ms_median)
+minimal_file_ms=$(probe_value "$out/probe-minimal-file.txt" wall_ms_median)
 cpu_model=$(lscpu | sed -n 's/^Model name: *//p' | head -n1)
 cores=$(nproc)
 us() { awk -v n="$1" 'BEGIN { if (n == "") print "n/a"; else printf "%.2f us\n", n / 1000 }'; }
@@ -128,6 +143,7 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo "  parse_number \"9.424778\"                             $(ns "$(bm_ns BM_ParseNumber/decimals)")"
   echo "  outline of 200 teeth, module 2, bore                $(us "$outline_ns")"
   echo "    with its SVG and DXF                              $(us "$(bm_ns BM_Outline200Files)") ($svg_bytes and $dxf_bytes bytes)"
+  echo "    its sheet, the PDF of ruota-script --pdf          $(us "$sheet_ns") ($(bm_counter BM_Sheet200 pdf_bytes) bytes)"
   echo "  workshop, whole JSON answer: --identify 20 44.1      $(us "$identify_ns")"
   echo "    the same with --span                              $(us "$identify_spans_ns")"
   echo "    --check                                           $(us "$check_ns")"
@@ -135,6 +151,8 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo
   echo "Processes:"
   echo "  ruota-script, one calculation, exec to exit          $(probe_value "$out/probe-script.txt" wall_ms_median) ms (peak $(mib "$(probe_value "$out/probe-script.txt" max_rss_kib)"))"
+  echo "  ruota-script --pdf, 200 teeth, exec to exit         ${sheet_ms:-n/a} ms ($sheet_bytes bytes, peak $(mib "$(probe_value "$out/probe-sheet.txt" max_rss_kib)"))"
+  echo "    a minimal program writing as many bytes whole     ${minimal_file_ms:-n/a} ms (peak $(mib "$(probe_value "$out/probe-minimal-file.txt" max_rss_kib)"))"
   [ -s "$out/batch.txt" ] && sed 's/^/  /' "$out/batch.txt"
   echo "  ruota under Xvfb, exec to first frame               ${ruota_ff:-n/a} ms (window ${w%.*}x${h%.*}, peak $(mib "$ruota_rss"))"
   echo "  minimal SDL2 program, exec to first frame           ${min_ff:-n/a} ms (peak $(mib "$min_rss"))"
@@ -148,6 +166,7 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo "  idle CPU                           ${idle_pct:-n/a} %  (below 0.5: $(verdict "${idle_pct:-n/a}" 0.5))"
   echo "  200-tooth outline                  $(us "$outline_ns") (below 5 ms: $(verdict "$outline_ns" 5000000))"
   echo "  its larger file                    $larger_file bytes (below 1 MiB: $(verdict "$larger_file" 1048576))"
+  echo "  200-tooth sheet, exec to exit      ${sheet_ms:-n/a} ms (below 20 ms: $(verdict "${sheet_ms:-n/a}" 20))"
   echo "  slowest workshop answer            $(us "$slowest_answer_ns") (below 20 us: $(verdict "${slowest_answer_ns:-n/a}" 20000))"
 } | tee "$out/latest.txt"
 
@@ -174,6 +193,10 @@ jq -n --arg cpu_model "$cpu_model" --argjson cores "$cores" '
   outline_200_teeth_ns "$outline_ns" \
   outline_200_teeth_svg_bytes "$svg_bytes" \
   outline_200_teeth_dxf_bytes "$dxf_bytes" \
+  sheet_200_teeth_ns "$sheet_ns" \
+  sheet_200_teeth_pdf_bytes "$sheet_bytes" \
+  script_sheet_200_teeth_ms "$sheet_ms" \
+  minimal_file_writer_ms "$minimal_file_ms" \
   workshop_identify_ns "$identify_ns" \
   workshop_identify_spans_ns "$identify_spans_ns" \
   workshop_check_ns "$check_ns" \

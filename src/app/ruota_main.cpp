@@ -7,8 +7,7 @@
 #include "platform/safe_text.h"
 #include "platform/sdl/sdl_machine.h"
 #include "program/program.h"
-#include "workshop/outline_files.h"
-#include "workshop/ranges.h"
+#include "window_files.h"
 
 namespace {
 
@@ -24,6 +23,7 @@ Keys of the window, which the program never sees:
   Ctrl+Shift+C            copy the screen as text, as ruota-script prints it
   Ctrl+Shift+S            save the picture as a PNG in the pictures folder
   Ctrl+Shift+E            save the wheel's outline, 1:1 in mm, as SVG and DXF beside them
+  Ctrl+Shift+P            save the wheel's sheet, outline 1:1 and data table, as a PDF
   Ctrl+V, Shift+Insert    type the first line of the clipboard
 A click on an item of the command bar, or on a numbered line of a menu, types its key.
 
@@ -33,21 +33,6 @@ Options:
 
 ruota-script runs the same program from a key script, without a window.
 )";
-
-// The outline of the wheel the table shows, as ruota-script writes it with no other option.
-ruota::OutlineFiles outline_files(const ruota::RUOTA& r) {
-  namespace workshop = ruota::workshop;
-  const workshop::OrReason<workshop::Wheel> wheel = workshop::wheel_of(r);
-  if (!wheel)
-    return {{},
-            {},
-            "nessuna ruota intera da " + std::to_string(workshop::kMinTeeth) + " a " +
-                std::to_string(workshop::kMaxTeeth) + " denti calcolata"};
-  const workshop::OrReason<workshop::Outline> got =
-      workshop::wheel_outline(*wheel, workshop::kTableTooth, {});
-  if (!got) return {{}, {}, got.reason().text};
-  return {workshop::svg_outline(*got), workshop::dxf_outline(*got), {}};
-}
 
 // What --help and --version print; exit status 1 when it could not be written.
 int print(const std::string& text) {
@@ -76,7 +61,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   ruota::Program program(*machine);
-  machine->set_outline_files([&program] { return outline_files(program.ruota()); });
+  machine->set_outline_files([&program] { return ruota::window_outline_files(program.ruota()); });
+  machine->set_sheet_file([&program] { return ruota::window_sheet_file(program.ruota()); });
   program.run();  // closing the window ends the program as normally as the exit screen does
   return 0;
 }

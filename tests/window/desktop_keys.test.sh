@@ -3,8 +3,8 @@
 # toggle fullscreen, Ctrl+V and Shift+Insert type the clipboard's first line, Ctrl+Shift+C
 # copies the screen as ruota-script prints it, Ctrl+Shift+S saves the picture as ruota-script
 # --png writes it into the pictures folder, Ctrl+Shift+E the outline as --svg and --dxf write it
-# beside it; a click types the key under it. None of these
-# beeps or reaches the program otherwise. Run by with-xvfb.sh (window_driver.sh names the
+# beside it, Ctrl+Shift+P the sheet as --pdf writes it; a click types the key under it. None of
+# these beeps or reaches the program otherwise. Run by with-xvfb.sh (window_driver.sh names the
 # arguments). Needs openbox and xclip.
 # shellcheck source=window_driver.sh
 . "$(dirname "$0")/window_driver.sh" "$@"
@@ -49,6 +49,14 @@ saved_file() {
 
 if start_ruota desktop; then
   opened=$(geometry)
+  echo "--- Ctrl+Shift+P before any wheel: no sheet, and the title says why"
+  xdotool key ctrl+shift+p
+  sleep 0.3
+  title=$(xdotool getwindowname "$window")
+  [ "$title" = "ruota - foglio non salvato: nessuna ruota intera da 5 a 10000 denti calcolata" ] ||
+    fail "Ctrl+Shift+P on the main menu: the title is '$title'"
+  [ -z "$(ls -A "$HOME/Immagini" 2>/dev/null)" ] || fail "Ctrl+Shift+P on the main menu wrote a file"
+  shows "" "main menu after Ctrl+Shift+P"
   for toggle in F11 alt+Return; do
     echo "--- $toggle: fullscreen and back"
     xdotool key "$toggle"
@@ -151,6 +159,17 @@ if start_ruota desktop; then
     esac
   else
     fail "no outline in $HOME/Immagini"
+  fi
+  echo "--- Ctrl+Shift+P saves the wheel's sheet beside them, as ruota-script --pdf writes it"
+  xdotool key ctrl+shift+p
+  sheet=$(saved_file pdf)
+  if [ -n "$sheet" ]; then
+    "$script" --pdf "$work/want.pdf" "$keys" >/dev/null
+    cmp -s "$sheet" "$work/want.pdf" || fail "the saved sheet is not ruota-script's"
+    title=$(xdotool getwindowname "$window")
+    [ "$title" = "ruota - foglio salvato in $sheet" ] || fail "the title '$title' does not name $sheet"
+  else
+    fail "no sheet in $HOME/Immagini"
   fi
   shows "$keys" "the drawing, unchanged by the window's keys"
   [ "$(bursts "$work/bell.raw")" = "$beeps_so_far" ] || fail "the window's keys beeped"

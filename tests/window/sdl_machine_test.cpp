@@ -313,6 +313,41 @@ TEST_F(SdlMachineTest, SaveOutlineWritesBothFilesBesideThePicturesOrTheTitleSays
   std::filesystem::remove_all(folder.parent_path());
 }
 
+TEST_F(SdlMachineTest, SaveSheetWritesItsPdfBesideThePicturesOrTheTitleSaysWhyNot) {
+  using window_testing::key_down;
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("ruota-sheets-" + std::to_string(getpid())) / "not yet there";
+  ScopedEnv pictures("XDG_PICTURES_DIR", folder.c_str());
+  machine->present(graphics_with_text(), std::nullopt);
+  machine->set_outline_files([] { return OutlineFiles{"<svg/>\n", "0\nEOF\n", {}}; });
+  machine->set_sheet_file([] { return SheetFile{{}, "the drawing would take 40 pages"}; });
+  push(key_down(SDLK_p, KMOD_LCTRL | KMOD_LSHIFT));
+  EXPECT_EQ(take_keys(), std::vector<Key>{});
+  EXPECT_FALSE(std::filesystem::exists(folder)) << "nothing written without a sheet";
+  EXPECT_EQ(std::string(SDL_GetWindowTitle(window())),
+            "ruota - foglio non salvato: the drawing would take 40 pages");
+
+  constexpr char kBytes[] = "%PDF-1.4\n\0binary\xff\n%%EOF\n";  // a NUL and a byte above 127
+  const std::string pdf(kBytes, sizeof kBytes - 1);
+  machine->set_sheet_file([&pdf] { return SheetFile{pdf, {}}; });
+  for (int i = 0; i < 2; ++i) push(key_down(SDLK_p, KMOD_LCTRL | KMOD_LSHIFT));
+  EXPECT_EQ(take_keys(), std::vector<Key>{});
+  std::vector<std::filesystem::path> saved;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    saved.push_back(entry.path());
+    std::ifstream in(entry.path(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), pdf) << entry;
+    EXPECT_EQ(entry.path().extension(), ".pdf") << "the sheet key saves no outline";
+  }
+  ASSERT_EQ(saved.size(), 2u) << "a PDF each time, even within one second";
+  std::sort(saved.begin(), saved.end());
+  const std::string title = SDL_GetWindowTitle(window());
+  EXPECT_TRUE(title == "ruota - foglio salvato in " + saved[0].string() ||
+              title == "ruota - foglio salvato in " + saved[1].string())
+      << title;
+  std::filesystem::remove_all(folder.parent_path());
+}
+
 TEST_F(SdlMachineTest, SaveWritesThePictureIntoThePicturesFolderAndTheTitleSaysWhere) {
   using window_testing::key_down;
   const auto folder = std::filesystem::temp_directory_path() /

@@ -115,13 +115,19 @@ std::string sheet_maker() {
 }
 
 PdfBytesOrReason wheel_sheet_pdf(const workshop::Outline& outline, const SheetOptions& options) {
+  PdfBytesOrReason got = sheet_pdf(outline, options);
+  if (!got.pdf) got.reason = "no sheet: " + got.reason;
+  return got;
+}
+
+PdfBytesOrReason sheet_pdf(const workshop::Outline& outline, const SheetOptions& options) {
   workshop::ToothForm nominal = outline.tooth;  // the table gives the tooth without backlash
   nominal.backlash = 0;
   const workshop::OrReason<workshop::Check> check =
       workshop::check_wheel(outline.wheel, nominal, {});
-  if (!check) return {std::nullopt, "no sheet: " + check.reason().text};
+  if (!check) return {std::nullopt, check.reason().text};
   PdfOrReason pdf = pdf_of(wheel_sheet(outline, *check, options));
-  if (!pdf.pdf) return {std::nullopt, "no sheet: " + pdf.reason};
+  if (!pdf.pdf) return {std::nullopt, pdf.reason};
   return {std::move(pdf.pdf), {}};
 }
 

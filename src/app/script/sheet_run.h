@@ -28,8 +28,12 @@ struct PdfBytesOrReason {
   std::string reason;  // one line (exit 2)
 };
 
-// The PDF of the outline's wheel as asked, or why there is none.
+// The PDF of the outline's wheel as asked, or why there is none: "no sheet: " and the reason.
 PdfBytesOrReason wheel_sheet_pdf(const workshop::Outline& outline, const SheetOptions& options);
+
+// The same with the bare reason, for a caller that words the failure itself (the window's
+// title).
+PdfBytesOrReason sheet_pdf(const workshop::Outline& outline, const SheetOptions& options);
 
 // Writes it to its file whole, or to standard output; "" or the one-line reason (exit 1).
 std::string write_sheet(const std::string& pdf, const SheetOptions& options);

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
-#include <initializer_list>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/blink.h"
 #include "platform/cell_key.h"
@@ -86,7 +86,7 @@ void take_earliest(std::optional<Clock::time_point>& wake, std::optional<Clock::
 // Where new files of now go: the pictures folder (made if missing), under the name a picture of
 // now would have, without its extension and taken by none of `extensions` yet; nothing without
 // a pictures folder.
-std::optional<std::filesystem::path> new_file_stem(std::initializer_list<const char*> extensions) {
+std::optional<std::filesystem::path> new_file_stem(const std::vector<const char*>& extensions) {
   const std::optional<std::filesystem::path> folder = pictures_folder();
   if (!folder) return std::nullopt;
   std::error_code error;
@@ -103,6 +103,12 @@ std::optional<std::filesystem::path> new_file_stem(std::initializer_list<const c
     if (!taken) return stem;
   }
 }
+
+// One file of a save beside the pictures.
+struct FileToSave {
+  const char* extension;  // ".svg"
+  const std::string* bytes;
+};
 
 }  // namespace
 
@@ -126,6 +132,7 @@ struct SdlMachine::State {
   bool redraw_needed = false;
   std::optional<Clock::time_point> title_note_until;
   std::function<OutlineFiles()> outline_files;
+  std::function<SheetFile()> sheet_file;
 
   void render_picture(Clock::time_point now);
   void draw(Clock::time_point now);
@@ -134,6 +141,9 @@ struct SdlMachine::State {
   void copy_screen();
   void save_picture();
   void save_outline();
+  void save_sheet();
+  void save_beside_pictures(const std::string& what, const std::string& why_not,
+                            const std::vector<FileToSave>& files);
   void paste();
   void click(const SDL_MouseButtonEvent& button);
   void note_in_title(const std::string& note);
@@ -209,6 +219,9 @@ bool SdlMachine::State::take_window_key(const SDL_Event& event) {
     case WindowKey::save_outline:
       save_outline();
       break;
+    case WindowKey::save_sheet:
+      save_sheet();
+      break;
     case WindowKey::paste:
       paste();
       break;
@@ -242,28 +255,44 @@ void SdlMachine::State::save_picture() {
   }
 }
 
-// The outline's SVG and DXF beside the pictures, named as a picture of now would be (with .svg
-// and .dxf); the title says where, or why not.
+// The outline's SVG and DXF beside the pictures.
 void SdlMachine::State::save_outline() {
   const OutlineFiles files =
       outline_files ? outline_files() : OutlineFiles{{}, {}, "nessuna ruota"};
-  if (!files.why_not.empty()) {
-    note_in_title("profilo non salvato: " + files.why_not);
+  save_beside_pictures("profilo", files.why_not, {{".svg", &files.svg}, {".dxf", &files.dxf}});
+}
+
+// The sheet's PDF beside the pictures.
+void SdlMachine::State::save_sheet() {
+  const SheetFile file = sheet_file ? sheet_file() : SheetFile{{}, "nessuna ruota"};
+  save_beside_pictures("foglio", file.why_not, {{".pdf", &file.pdf}});
+}
+
+// Files named as a picture of now would be, with their own extensions, beside the pictures; the
+// title says where ("profilo salvato in .../ruota-....svg e .dxf"), or why not.
+void SdlMachine::State::save_beside_pictures(const std::string& what, const std::string& why_not,
+                                             const std::vector<FileToSave>& files) {
+  if (!why_not.empty()) {
+    note_in_title(what + " non salvato: " + why_not);
     return;
   }
-  const std::optional<std::filesystem::path> stem = new_file_stem({".svg", ".dxf"});
+  std::vector<const char*> extensions;
+  for (const FileToSave& file : files) extensions.push_back(file.extension);
+  const std::optional<std::filesystem::path> stem = new_file_stem(extensions);
   if (!stem) {
-    note_in_title("profilo non salvato: nessuna cartella delle immagini");
+    note_in_title(what + " non salvato: nessuna cartella delle immagini");
     return;
   }
   try {
-    write_whole_file(stem->string() + ".svg", files.svg);
-    write_whole_file(stem->string() + ".dxf", files.dxf);
+    for (const FileToSave& file : files)
+      write_whole_file(stem->string() + file.extension, *file.bytes);
   } catch (const FileWriteError& e) {
-    note_in_title(std::string("profilo non salvato: ") + e.what());
+    note_in_title(what + " non salvato: " + e.what());
     return;
   }
-  note_in_title("profilo salvato in " + stem->string() + ".svg e .dxf");
+  std::string where = stem->string() + extensions.front();
+  for (std::size_t i = 1; i < extensions.size(); ++i) where += std::string(" e ") + extensions[i];
+  note_in_title(what + " salvato in " + where);
 }
 
 void SdlMachine::State::paste() {
@@ -382,6 +411,10 @@ void SdlMachine::wait_for_key(std::optional<std::chrono::milliseconds> timeout) 
 
 void SdlMachine::set_outline_files(std::function<OutlineFiles()> make) {
   state_->outline_files = std::move(make);
+}
+
+void SdlMachine::set_sheet_file(std::function<SheetFile()> make) {
+  state_->sheet_file = std::move(make);
 }
 
 void SdlMachine::beep() {

@@ -3,7 +3,7 @@
 // through SDL key and text events, the mouse on the keys the screen shows, the bell through SDL
 // audio. The window keeps a few keys for itself: F11 and Alt+Enter (fullscreen), Ctrl+Shift+C
 // (copy the screen as text), Ctrl+Shift+S (save the picture), Ctrl+Shift+E (save the wheel's
-// outline), Ctrl+V and Shift+Insert (paste).
+// outline), Ctrl+Shift+P (save the wheel's sheet), Ctrl+V and Shift+Insert (paste).
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -25,6 +25,12 @@ struct OutlineFiles {
   std::string why_not;  // "" when there are files
 };
 
+// The wheel's sheet as its PDF, or why there is none (one line, for the title).
+struct SheetFile {
+  std::string pdf;
+  std::string why_not;  // "" when there is a file
+};
+
 class SdlMachine : public Machine {
  public:
   // Opens the window; throws DisplayUnavailable when there is no display to open it on.
@@ -38,6 +44,8 @@ class SdlMachine : public Machine {
 
   // What Ctrl+Shift+E saves: asked for when the key is pressed, while the program waits.
   void set_outline_files(std::function<OutlineFiles()> make);
+  // What Ctrl+Shift+P saves, asked for in the same way.
+  void set_sheet_file(std::function<SheetFile()> make);
 
  private:
   struct State;

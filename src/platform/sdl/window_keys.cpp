@@ -18,6 +18,7 @@ std::optional<WindowKey> window_key(const SDL_Keysym& key) {
   if (shift && *letter == 'c') return WindowKey::copy_screen;
   if (shift && *letter == 's') return WindowKey::save_picture;
   if (shift && *letter == 'e') return WindowKey::save_outline;
+  if (shift && *letter == 'p') return WindowKey::save_sheet;
   if (!shift && *letter == 'v') return WindowKey::paste;
   return std::nullopt;
 }

@@ -11,6 +11,7 @@ enum class WindowKey {
   copy_screen,        // Ctrl+Shift+C: the screen as text to the clipboard
   save_picture,       // Ctrl+Shift+S: the picture as PNG in the pictures folder
   save_outline,       // Ctrl+Shift+E: the wheel's outline as SVG and DXF, beside the pictures
+  save_sheet,         // Ctrl+Shift+P: the wheel's sheet as PDF, beside the pictures
   paste,              // Ctrl+V, Shift+Insert: the clipboard's first line typed as keys
 };
 

@@ -1,0 +1,39 @@
+#include "window_files.h"
+
+#include "script/sheet_run.h"
+#include "workshop/outline_files.h"
+#include "workshop/ranges.h"
+
+namespace ruota {
+
+namespace {
+
+namespace workshop = ruota::workshop;
+
+// The outline ruota-script draws when no outline option is given, or why there is none.
+workshop::OrReason<workshop::Outline> plain_outline(const RUOTA& r) {
+  const workshop::OrReason<workshop::Wheel> wheel = workshop::wheel_of(r);
+  if (!wheel)
+    return workshop::Reason{wheel.reason().code,
+                            "nessuna ruota intera da " + std::to_string(workshop::kMinTeeth) +
+                                " a " + std::to_string(workshop::kMaxTeeth) + " denti calcolata"};
+  return workshop::wheel_outline(*wheel, workshop::kTableTooth, {});
+}
+
+}  // namespace
+
+OutlineFiles window_outline_files(const RUOTA& r) {
+  const workshop::OrReason<workshop::Outline> got = plain_outline(r);
+  if (!got) return {{}, {}, got.reason().text};
+  return {workshop::svg_outline(*got), workshop::dxf_outline(*got), {}};
+}
+
+SheetFile window_sheet_file(const RUOTA& r) {
+  const workshop::OrReason<workshop::Outline> got = plain_outline(r);
+  if (!got) return {{}, got.reason().text};
+  PdfBytesOrReason sheet = sheet_pdf(*got, SheetOptions{});
+  if (!sheet.pdf) return {{}, sheet.reason};
+  return {std::move(*sheet.pdf), {}};
+}
+
+}  // namespace ruota
