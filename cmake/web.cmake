@@ -54,8 +54,14 @@ target_link_options(ruota_web PRIVATE -sASYNCIFY -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
 
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
+# The page's words, one table a language (web/words_it.js ...): a new language is a new file.
+file(GLOB RUOTA_PAGE_WORDS CONFIGURE_DEPENDS RELATIVE ${web_dir} ${web_dir}/words_*.js)
+list(SORT RUOTA_PAGE_WORDS)
+set(RUOTA_PAGE_LANGUAGES ${RUOTA_PAGE_WORDS})
+list(TRANSFORM RUOTA_PAGE_LANGUAGES REPLACE "^words_(.*)\\.js$" "\\1")
 # The page's scripts beside page.js, each one job, put in after it in this order.
-set(RUOTA_PAGE_SCRIPTS notice.js announce.js screen_text_view.js link.js profile.js workshop.js)
+set(RUOTA_PAGE_SCRIPTS ${RUOTA_PAGE_WORDS} words.js notice.js announce.js screen_text_view.js
+  link_settings.js link.js profile.js workshop.js)
 list(TRANSFORM RUOTA_PAGE_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_script_files)
 string(JOIN "," page_scripts ${RUOTA_PAGE_SCRIPTS})
 set(page ${CMAKE_BINARY_DIR}/ruota.html)
@@ -71,7 +77,12 @@ add_custom_target(ruota_page ALL DEPENDS ${page})
 
 # --- The same page as a site that can be installed and opened offline: build-web/site/ -------
 set(site ${CMAKE_BINARY_DIR}/site)
-set(site_files ${site}/index.html ${site}/manifest.webmanifest ${site}/service-worker.js
+# A manifest a language, which the page links in its own (the name from its words' siteName).
+set(site_manifests ${RUOTA_PAGE_LANGUAGES})
+list(TRANSFORM site_manifests PREPEND ${site}/manifest-)
+list(TRANSFORM site_manifests APPEND .webmanifest)
+string(JOIN "," site_languages ${RUOTA_PAGE_LANGUAGES})
+set(site_files ${site}/index.html ${site_manifests} ${site}/service-worker.js
   ${site}/ruota-192.png ${site}/ruota-512.png ${site}/ruota.svg)
 set(site_icons ${CMAKE_SOURCE_DIR}/packaging/icons)
 add_custom_command(OUTPUT ${site_files}
@@ -80,7 +91,7 @@ add_custom_command(OUTPUT ${site_files}
     -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${site}/index.html
     -DSITE_HEAD=${web_dir}/site_head.html -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICONS=${site_icons} -DSITE=${site}
-    -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+    -DLANGUAGES=${site_languages} -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
   DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js
     ${page_script_files} ${RUOTA_WEB_ICON} ${web_dir}/site_head.html ${web_dir}/manifest.webmanifest ${web_dir}/service-worker.js
     ${site_icons}/ruota-192.png ${site_icons}/ruota-512.png ${site_icons}/ruota.svg

@@ -1,17 +1,17 @@
 'use strict';
 // What a screen reader is told after a key: what changed, once, in one line. The text view says
 // what changed on the screen (a new screen's title and figures, or the line being typed as it
-// now reads); a beep is one word. The whole screen is not read out: the "Testo" view holds it.
+// now reads); a beep is one word, in the page's language. The whole screen is not read out: the
+// "Testo" view holds it.
 (() => {
   const region = document.getElementById('announce');
-  const kBeep = 'Bip';
   let change = null;  // what the screen's text says changed, not yet told
   let beeped = false;
   let told = '';
 
   function tell() {
     const parts = [];
-    if (beeped) parts.push(kBeep);
+    if (beeped) parts.push(ruotaPage.say('beep'));
     if (change) parts.push(change);
     change = null;
     beeped = false;

@@ -419,7 +419,7 @@ const ruotaPage = (() => {
 
   // --- Copy, save, paste, the key pad, the restart control --------------------------------------
   // The notice says it is done once the text is on the clipboard.
-  function copyText(text, notice = 'Schermo copiato negli appunti') {
+  function copyText(text, notice = ruotaPage.say('screenCopied')) {
     stats.copied = text;
     const done = () => ruotaPage.showNotice(notice);
     const byCommand = () => {
@@ -429,7 +429,7 @@ const ruotaPage = (() => {
       area.select();
       const copied = document.execCommand('copy');
       area.remove();
-      ruotaPage.showNotice(copied ? notice : 'Copia non riuscita');
+      ruotaPage.showNotice(copied ? notice : ruotaPage.say('copyFailed'));
     };
     if (navigator.clipboard && navigator.clipboard.writeText)
       navigator.clipboard.writeText(text).then(done, byCommand);
@@ -446,7 +446,7 @@ const ruotaPage = (() => {
   function savePng() {
     screen.toBlob((blob) => {
       if (!blob) {
-        ruotaPage.showNotice('Immagine non salvata');
+        ruotaPage.showNotice(ruotaPage.say('imageNotSaved'));
         return;
       }
       const link = document.createElement('a');
@@ -455,7 +455,7 @@ const ruotaPage = (() => {
       document.body.append(link);
       link.click();
       link.remove();
-      ruotaPage.showNotice(`Immagine salvata: ${link.download}`);
+      ruotaPage.showNotice(ruotaPage.say('imageSaved', link.download));
       setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     }, 'image/png');
   }
@@ -512,9 +512,8 @@ const ruotaPage = (() => {
   function programStopped() {
     if (stopped) return;
     stopped = true;
-    const why = 'ruota si è fermato per un errore interno: ricaricare la pagina.';
-    byId('keys-line').textContent = why;
-    ruotaPage.showNotice(why, { lasting: true });
+    ruotaPage.showWords(byId('keys-line'), 'stopped');
+    ruotaPage.showNotice(ruotaPage.say('stopped'), { lasting: true });
     for (const listener of stopListeners) listener();
   }
   const onStopped = (listener) => stopListeners.push(listener);

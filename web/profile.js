@@ -10,17 +10,19 @@ const ruotaProfile = (() => {
   const state = byId('profilo-stato');
   const svgButton = byId('profilo-svg');
   const dxfButton = byId('profilo-dxf');
-  const files = { svg: null, dxf: null, name: 'ruota' };
+  const files = { svg: null, dxf: null, teeth: null };
   let previewUrl = null;
   let shown = null;  // the text of the answer shown
+  let described = null;  // the answer and its files' bytes, for the words about them
+  const say = ruotaPage.say;
 
   const panel = byId('profilo').querySelector('details');
-  // Each field and the option it gives, with what the panel says when its value is no number.
+  // Each field and the option it gives, with the words the panel says when its value is no
+  // number.
   const fields = [
-    [byId('profilo-gioco'), '--backlash', 'il gioco non è un numero di mm (con il punto: 0.1)'],
-    [byId('profilo-foro'), '--bore', 'il foro non è un numero di mm (con il punto: 10.5)'],
-    [byId('profilo-tolleranza'), '--tolerance',
-     'la tolleranza non è un numero di mm (con il punto: 0.01)'],
+    [byId('profilo-gioco'), '--backlash', 'backlashNotNumber'],
+    [byId('profilo-foro'), '--bore', 'boreNotNumber'],
+    [byId('profilo-tolleranza'), '--tolerance', 'toleranceNotNumber'],
   ];
 
   // A blank field is the option's default; blanks around a value are left out.
@@ -34,15 +36,31 @@ const ruotaProfile = (() => {
   }
 
   function whyNot(error) {
-    if (error.code === 'no_wheel' || error.code === 'not_whole')
-      return 'nessuna ruota intera da 5 a 10000 denti calcolata';
-    if (error.code === 'too_large')
-      return 'la pagina non ha la memoria per questo profilo (ruota-script --svg e --dxf lo scrivono)';
+    if (error.code === 'no_wheel' || error.code === 'not_whole') return say('noWholeWheel');
+    if (error.code === 'too_large') return say('outlineTooLarge');
     const field = fields.find(([, option]) => option === error.option);
-    return field ? field[2] : error.message;
+    return field ? say(field[2]) : error.message;
   }
 
   const kib = (bytes) => `${(bytes.length / 1024).toFixed(1)} KiB`;
+
+  // What the panel says of the answer, in the page's language.
+  function describe() {
+    if (!described) {
+      state.textContent = say('noOutline', say('noWheelYet'));
+      return;
+    }
+    const { answer, bytes } = described;
+    if (answer.error) {
+      state.textContent = say('noOutline', whyNot(answer.error));
+      return;
+    }
+    const title = say('wheelTitle', answer.outline.teeth, answer.outline.module);
+    preview.alt = say('preview', title);
+    state.textContent = say('outlineMade', title, kib(bytes.svg), kib(bytes.dxf));
+  }
+  ruotaPage.onLanguage(describe);
+  describe();
 
   function show({ answer, files: bytes }) {
     if (previewUrl) URL.revokeObjectURL(previewUrl);
@@ -52,17 +70,15 @@ const ruotaProfile = (() => {
     files.dxf = ok ? new Blob([bytes.dxf], { type: 'application/dxf' }) : null;
     svgButton.disabled = dxfButton.disabled = !ok;
     preview.hidden = !ok;
+    described = { answer, bytes };
+    describe();
     if (!ok) {
       preview.removeAttribute('src');
-      state.textContent = `Nessun profilo: ${whyNot(answer.error)}.`;
       return;
     }
-    const { teeth, title } = answer.outline;
-    files.name = `ruota-${teeth}-denti`;
+    files.teeth = answer.outline.teeth;
     previewUrl = URL.createObjectURL(files.svg);
     preview.src = previewUrl;
-    preview.alt = `Profilo: ${title}`;
-    state.textContent = `${title}: SVG ${kib(bytes.svg)}, DXF ${kib(bytes.dxf)}.`;
   }
 
   function refresh() {
@@ -84,7 +100,7 @@ const ruotaProfile = (() => {
     if (!blob) return;
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
-    link.download = `${files.name}.${extension}`;
+    link.download = `${say('fileName', files.teeth)}.${extension}`;
     document.body.append(link);
     link.click();
     link.remove();

@@ -1,9 +1,10 @@
 'use strict';
-// The site's service worker: keeps the page, its manifest and icons, so that once visited the page
+// The site's service worker: keeps the page, its manifests and icons, so that once visited the page
 // opens without the network, installed or not. Each build names its own cache (the build fills in
 // a digest of the files), so a new build replaces the old files at the next visit.
 const kCache = 'ruota-@SITE_VERSION@';
-const kFiles = ['index.html', 'manifest.webmanifest', 'ruota-192.png', 'ruota-512.png', 'ruota.svg'];
+// The build fills in the manifests, one a language of the page.
+const kFiles = ['index.html', @SITE_MANIFESTS@'ruota-192.png', 'ruota-512.png', 'ruota.svg'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles))

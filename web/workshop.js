@@ -2,7 +2,7 @@
 // The workshop panel beside the picture: what gear this is, how to check it, what meshes with
 // it, for the wheel the program has just computed. The answers come through the program's door
 // (ruotaPage.ask: the code of ruota-script --json), so every figure is the same to the last
-// digit; the panel writes them as text. Its fields keep their keys only while they have the
+// digit; the panel writes them as text, in the page's language. Its fields keep their keys only while they have the
 // focus (page.js); a tap on the picture gives the keys back to the program.
 const ruotaWorkshop = (() => {
   const panel = document.getElementById('officina');
@@ -12,64 +12,65 @@ const ruotaWorkshop = (() => {
     mate: document.getElementById('officina-mate'),
   };
   const answers = { identify: null, check: null, mate: null };  // the door's answers last shown
+  const shown = { identify: null, check: null, mate: null };    // their JSON, to write again
+  const say = ruotaPage.say;
 
   const field = (form, name) => form.elements[name].value.trim();
   const checked = (form, name) => form.elements[name].checked;
 
-  const series = { fine: 'fine', preferred: 'preferenziale', non_preferred: 'non preferenziale' };
-
+  // The answer's lines in the page's language, its figures as the program wrote them.
   function lines(kind, { answer: a, warnings, error }) {
-    if (error) {
-      return error.code === 'no_wheel'
-        ? ['Nessuna ruota calcolata: portare un calcolo fino alla tabella.']
-        : [`Errore: ${error.message}`];
-    }
+    if (error) return [error.code === 'no_wheel' ? say('noWheel') : say('error', error.message)];
     if (kind === 'check') {
       return [
-        `Diametro di base ${a.base_diameter} mm`,
-        `Passo di base ${a.base_pitch} mm`,
-        `Quota W su ${a.span.teeth} denti ${a.span.length} mm`,
-        `  tocca i fianchi al diametro ${a.span.contact_diameter} mm` +
-          (a.span.on_flanks ? '' : ' (fuori dai fianchi)'),
-        `Quota su due rulli da ${a.pins.diameter} mm: ${a.pins.over} mm`,
-        `  i rulli toccano al diametro ${a.pins.contact_diameter} mm`,
-        `Spessore cordale ${a.chordal.thickness} mm`,
-        `Altezza cordale ${a.chordal.height} mm`,
-        `Sottotaglio: ${a.undercut ? 'sì' : 'no'} (nessuno da ${a.min_teeth} denti in su)`,
+        say('baseDiameter', a.base_diameter),
+        say('basePitch', a.base_pitch),
+        say('span', a.span.teeth, a.span.length),
+        say('spanContact', a.span.contact_diameter, a.span.on_flanks),
+        say('pins', a.pins.diameter, a.pins.over),
+        say('pinsContact', a.pins.contact_diameter),
+        say('chordalThickness', a.chordal.thickness),
+        say('chordalHeight', a.chordal.height),
+        say('undercut', a.undercut, a.min_teeth),
       ];
     }
     if (kind === 'mate') {
+      const language = ruotaPage.language();
       return [
-        `Rapporto di trasmissione ${a.ratio}`,
-        `Interasse ${a.centre_distance} mm`,
-        `Rapporto di condotta ${a.contact_ratio}`,
-        `Compagna: N ${a.mate.N}, M ${a.mate.M}, DP ${a.mate.DP}, DE ${a.mate.DE}, DI ${a.mate.DI}`,
-        ...a.rpm.map((r) => `${r.pairing} (${r.m_per_s} m/s): ruota ${r.wheel}, compagna ${r.mate} giri/min`),
-        ...warnings.map((w) => `ATTENZIONE: ${w.label}`),
+        say('ratio', a.ratio),
+        say('centreDistance', a.centre_distance),
+        say('contactRatio', a.contact_ratio),
+        say('mateFigures', a.mate),
+        ...a.rpm.map((r) => say('revolutions', say('pairing', r.pairing), r.m_per_s, r.wheel, r.mate)),
+        ...warnings.map((w) => say('warning', (w.labels && w.labels[language]) || w.label)),
       ];
     }
-    const out = [`Diametro esterno ${a.outside} mm; dal più vicino:`];
+    const out = [say('outsideNearest', a.outside)];
     for (const c of a.candidates) {
-      const name = c.system === 'module' ? `modulo ${c.value} (${series[c.series]})`
-                                         : `passo diametrale ${c.value} (modulo ${c.module})`;
-      const tooth = c.convention === 'ruota' ? 'dente della tabella' : 'dente normale';
+      const name = c.system === 'module' ? say('moduleOf', c.value, say('series')[c.series])
+                                         : say('diametralPitch', c.value, c.module);
+      const tooth = say(c.convention === 'ruota' ? 'tableTooth' : 'normalTooth');
       const angle = c.pressure_angle === '20' ? '' : `, ${c.pressure_angle}°`;
-      out.push(`${name}, ${tooth}${angle}: ${c.outside} mm, differenza ${c.difference} mm ` +
-               `(${c.percent} %), passo di base ${c.base_pitch} mm`);
+      out.push(say('candidate', name, tooth, angle, c));
     }
-    if (a.ambiguous) {
-      out.push(`I primi due sono troppo vicini: misurare W su ${a.usual_span_teeth} e su ` +
-               `${Number(a.usual_span_teeth) + 1} denti.`);
-    }
+    if (a.ambiguous) out.push(say('ambiguous', a.usual_span_teeth, Number(a.usual_span_teeth) + 1));
     return out;
+  }
+
+  function write(kind) {
+    forms[kind].querySelector('.answer').textContent = lines(kind, shown[kind]).join('\n');
   }
 
   function show(kind, args) {
     const got = ruotaPage.ask(args);
     if (!got || got.text === answers[kind]) return;
     answers[kind] = got.text;
-    forms[kind].querySelector('.answer').textContent = lines(kind, got.answer).join('\n');
+    shown[kind] = got.answer;
+    write(kind);
   }
+  ruotaPage.onLanguage(() => {
+    for (const kind of Object.keys(forms)) if (shown[kind]) write(kind);
+  });
 
   function argsOf(kind) {
     const f = forms[kind];
@@ -93,9 +94,13 @@ const ruotaWorkshop = (() => {
 
   // The wheel may have changed whenever the program shows a picture; the panel asks once the
   // picture is painted, and only while it is open, or when it opens.
+  // Identify, which needs no wheel, is asked with them once it has been asked, or when its
+  // fields came filled with the page (a link's settings).
   const details = document.getElementById('officina-details');
+  let identifyAsked = field(forms.identify, 'teeth') !== '' || field(forms.identify, 'outside') !== '';
   function refresh() {
     if (!details.open) return;
+    if (identifyAsked) show('identify', argsOf('identify'));
     show('check', argsOf('check'));
     show('mate', argsOf('mate'));
   }
@@ -109,6 +114,7 @@ const ruotaWorkshop = (() => {
   for (const [kind, form] of Object.entries(forms)) {
     form.addEventListener('submit', (e) => {
       e.preventDefault();
+      if (kind === 'identify') identifyAsked = true;
       show(kind, argsOf(kind));
       if (document.activeElement instanceof HTMLElement && panel.contains(document.activeElement))
         document.activeElement.blur();

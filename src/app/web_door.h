@@ -5,9 +5,11 @@
 // (web_door_answers.h) and the bytes of each file it lists, in its order:
 //   --identify Z D ..., --check ..., --mate Z2 ... (with --json or without: the answer is JSON)
 //     {"answer":<ruota-script --json's object, as it prints it>,
-//      "warnings":[{"code":"undercut_wheel","label":"la ruota ha meno di 17 denti: sottotaglio"}]}
+//      "warnings":[{"code":"undercut_wheel","label":"la ruota ha meno di 17 denti: sottotaglio",
+//                   "labels":{"it":"la ruota ...","en":"the wheel has fewer than 17 teeth:
+//                   undercut"}}]}
 //   --svg FILE, --dxf FILE [--backlash MM] [--bore MM] [--tolerance MM] (no FILE is written)
-//     {"outline":{"teeth":20,"title":"Ruota di 20 denti, modulo 3 mm"},
+//     {"outline":{"teeth":20,"title":"Ruota di 20 denti, modulo 3 mm","module":3},
 //      "files":[{"kind":"svg","bytes":16213},{"kind":"dxf","bytes":20877}],"made":3}
 //   anything refused
 //     {"error":{"code":"no_wheel","message":"the keys did not reach the results table"}}

@@ -1,5 +1,6 @@
 #include "web_door_answers.h"
 
+#include "export/grid.h"
 #include "script/json_text.h"
 #include "script/warning_labels.h"
 #include "workshop/outline_files.h"
@@ -37,7 +38,10 @@ std::string workshop_answer(std::string_view answer,
     out += '{';
     json::append_string(field(out, "code"), warning_code(w));
     json::append_string(field(out, "label"), warning_label(w));
-    out += '}';
+    field(out, "labels") += '{';
+    for (const LabelLanguage language : kLabelLanguages)
+      json::append_string(field(out, label_language_code(language)), warning_label(w, language));
+    out += "}}";
   }
   return out + "]}";
 }
@@ -47,6 +51,7 @@ std::string outline_answer(const workshop::Outline& outline, std::span<const Doo
   std::string out = "{\"outline\":{";
   field(out, "teeth") += std::to_string(outline.wheel.teeth);
   json::append_string(field(out, "title"), outline_title(outline));
+  field(out, "module") += grid_decimal(to_grid(outline.wheel.module));  // as the title has it
   out += "},\"files\":[";
   for (const DoorFile& file : files) {
     if (out.back() != '[') out += ',';

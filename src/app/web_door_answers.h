@@ -18,11 +18,13 @@ struct DoorFile {
 
 // {"error":{"code":"...","message":"..."}}, with "option":"--bore" when `option` is not empty.
 std::string error_answer(DoorError error, std::string_view message, std::string_view option);
-// {"answer":...,"warnings":[{"code":"...","label":"..."}]}: `answer` is ruota-script --json's
-// object, put in as it is, without its line end.
+// {"answer":...,"warnings":[{"code":"...","label":"...","labels":{"it":"...","en":"..."}}]}:
+// `answer` is ruota-script --json's object, put in as it is, without its line end; "label" is
+// the one ruota-script's text writes, "labels" the label in each of the page's languages.
 std::string workshop_answer(std::string_view answer,
                             std::span<const workshop::MateWarning> warnings);
-// {"outline":{"teeth":N,"title":"..."},"files":[{"kind":"svg","bytes":N}],"made":N}
+// {"outline":{"teeth":N,"title":"...","module":M},"files":[{"kind":"svg","bytes":N}],"made":N}:
+// the module as the title writes it.
 std::string outline_answer(const workshop::Outline& outline, std::span<const DoorFile> files,
                            unsigned made);
 

@@ -1,7 +1,8 @@
 #pragma once
 // The page's door's errors: a stable code each, which the page's panels tell apart, beside a
-// one-line English message for a person. A panel shows a code's own Italian line or the message;
-// it never parses the message. A new code is a new case here and a line in the panels.
+// one-line English message for a person. A panel shows a code's own line in the page's language
+// or the message; it never parses the message. A new code is a new case here and a line in the
+// panels' words.
 namespace ruota {
 
 enum class DoorError {

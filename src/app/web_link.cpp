@@ -1,5 +1,6 @@
 #include "web_link.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/web/page.h"
@@ -9,25 +10,21 @@ namespace ruota {
 
 namespace {
 
-constexpr std::size_t kReasonLength = 60;  // the notice stays one line
+constexpr std::size_t kReasonLength = 60;  // the notice stays short
 
 void refuse(std::string reason) {
   if (reason.size() > kReasonLength) reason = reason.substr(0, kReasonLength) + "...";
-  page::show_notice("Collegamento non valido (" + reason + "): si parte dal menu.");
+  page::refuse_link(reason);
 }
 
 }  // namespace
 
 std::deque<Key> link_keys() {
-  const page::LinkScript link = page::link_script();
-  if (!link.script) return {};
-  if (!link.refused.empty()) {
-    refuse(link.refused);
-    return {};
-  }
+  const std::optional<std::string> script = page::link_script();
+  if (!script) return {};
   std::deque<Key> keys;
   try {
-    for (ScriptStep& step : parse_key_script(*link.script, kLinkMaxKeys))
+    for (ScriptStep& step : parse_key_script(*script, kLinkMaxKeys))
       if (!step.key.empty()) keys.push_back(std::move(step.key));
   } catch (const UnknownKeyToken& e) {
     refuse(e.what());

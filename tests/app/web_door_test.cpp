@@ -51,13 +51,21 @@ TEST(WebDoor, AnswersTheWorkshopAsRuotaScriptJsonPrintsIt) {
       {{"--mate", "40"}, &twenty, "[]"},
       {{"--mate", "12"},
        &thirteen,
-       "[{\"code\":\"undercut_wheel\",\"label\":\"la ruota ha meno di 17 denti: sottotaglio\"},"
-       "{\"code\":\"undercut_mate\",\"label\":\"la compagna ha meno di 17 denti: sottotaglio\"}]"},
+       "[{\"code\":\"undercut_wheel\",\"label\":\"la ruota ha meno di 17 denti: sottotaglio\","
+       "\"labels\":{\"it\":\"la ruota ha meno di 17 denti: sottotaglio\","
+       "\"en\":\"the wheel has fewer than 17 teeth: undercut\"}},"
+       "{\"code\":\"undercut_mate\",\"label\":\"la compagna ha meno di 17 denti: sottotaglio\","
+       "\"labels\":{\"it\":\"la compagna ha meno di 17 denti: sottotaglio\","
+       "\"en\":\"the mate has fewer than 17 teeth: undercut\"}}]"},
       {{"--mate", "20", "--internal"},
        &thirteen,
-       "[{\"code\":\"undercut_wheel\",\"label\":\"la ruota ha meno di 17 denti: sottotaglio\"},"
+       "[{\"code\":\"undercut_wheel\",\"label\":\"la ruota ha meno di 17 denti: sottotaglio\","
+       "\"labels\":{\"it\":\"la ruota ha meno di 17 denti: sottotaglio\","
+       "\"en\":\"the wheel has fewer than 17 teeth: undercut\"}},"
        "{\"code\":\"internal_too_close\",\"label\":\"la corona ha meno di 10 denti più del "
-       "pignone: non si monta\"}]"},
+       "pignone: non si monta\",\"labels\":{\"it\":\"la corona ha meno di 10 denti più del "
+       "pignone: non si monta\",\"en\":\"the ring has fewer than 10 teeth more than the pinion: "
+       "it cannot be fitted\"}}]"},
       {{"--identify", "40", "16.74", "--span", "4:4.326:5.264"}, nullptr, "[]"},
   };
   for (const auto& c : cases) {
@@ -172,7 +180,8 @@ TEST(WebDoor, HandsOverTheFilesRuotaScriptWrites) {
                 "\",\"bytes\":" + std::to_string(file.bytes.size()) + "}";
     }
     EXPECT_EQ(got.json,
-              "{\"outline\":{\"teeth\":20,\"title\":\"Ruota di 20 denti, modulo 3 mm\"},"
+              "{\"outline\":{\"teeth\":20,\"title\":\"Ruota di 20 denti, modulo 3 mm\","
+              "\"module\":3},"
               "\"files\":[" +
                   listed + "],\"made\":1}");
   }
@@ -206,6 +215,8 @@ TEST(WebDoor, MakesAnOutlineAgainOnlyWhenItsQuestionOrTheWheelChange) {
   const DoorAnswer& changed = ask(door, outline);
   EXPECT_EQ(made(changed).number, "4}");
   EXPECT_NE(changed.json.find("200 denti"), std::string::npos) << changed.json;
+  EXPECT_NE(changed.json.find("modulo 0.5 mm\",\"module\":0.5}"), std::string::npos)
+      << changed.json;
   // An answer without files is made at every question: the wheel may have changed.
   EXPECT_EQ(ask(door, {"--check"}).json, ask(door, {"--check"}).json);
 }

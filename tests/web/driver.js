@@ -22,14 +22,17 @@ function chromiumArgs() {
   return args;
 }
 
-// A browser of its own (with a fresh profile, as playwright makes one) for each test file.
+// A browser of its own (with a fresh profile, as playwright makes one) for each test file. Its
+// pages are in an Italian browser unless a test asks for another `locale`: the page's own words
+// follow the browser's language.
 async function launch() {
   const browser = await chromium.launch({
     executablePath: process.env.RUOTA_CHROMIUM || '/usr/bin/chromium', headless: true,
     args: chromiumArgs(),
   });
   const newContext = (options = {}) =>
-    browser.newContext({ viewport: { width: 1400, height: 1100 }, acceptDownloads: true, ...options });
+    browser.newContext({ viewport: { width: 1400, height: 1100 }, acceptDownloads: true, locale: 'it-IT',
+                         ...options });
   const context = await newContext();
   return { browser, context, newContext, close: () => browser.close() };
 }

@@ -67,15 +67,17 @@ describe('a large wheel', () => {
 
 describe('a stop', () => {
   // Ways the program stops for good, each from a page function it calls (the bell): an abort,
-  // and an error thrown through it, after a key and while a link is typed at the start.
+  // and an error thrown through it, after a key and while a link is typed at the start; a link
+  // with the panels' settings loses them too.
   const abortAtBell = () => { ruotaPage.ringBell = () => abort('a fault in a test'); };
   const throwAtBell = () => { ruotaPage.ringBell = () => { throw new Error('a fault in a test'); }; };
   const cases = [
     ['an abort after a key', '413{Enter}20{Enter}', abortAtBell, 'x'],
     ['an error thrown through the program after a key', '413{Enter}20{Enter}D', throwAtBell, 'x'],
     ['an error while the link is typed', '413{Enter}20{Enter}x', throwAtBell, null],
+    ['an abort with the panels open', '413{Enter}20{Enter}', abortAtBell, 'x', '&p=workshop.open:1,mate.teeth:97'],
   ];
-  for (const [what, keys, fault, key] of cases) {
+  for (const [what, keys, fault, key, settings = ''] of cases) {
     it(`is not typed again by the reload after ${what}`, async () => {
       // The fault is in place before the program starts, on this load only.
       const init = `if (!sessionStorage.getItem('test-loaded')) {
@@ -83,7 +85,7 @@ describe('a stop', () => {
         const instantiate = WebAssembly.instantiate;
         WebAssembly.instantiate = (...args) => { (${fault})(); return instantiate(...args); };
       }`;
-      const page = await openLogged(link(keys), init);
+      const page = await openLogged(link(keys) + settings, init);
       if (key) {
         await d.settled(page);
         await page.keyboard.press(key);
@@ -95,6 +97,9 @@ describe('a stop', () => {
       await page.reload();
       await d.settled(page);
       assert.equal(await page.evaluate(() => location.hash), '');
+      assert.deepEqual(await page.evaluate(() => [document.getElementById('officina-details').open,
+                                                  document.querySelector('#officina-mate [name=teeth]').value]),
+                       [false, '40']);
       // The notice first: it goes after a while, and a loaded machine may take that long to
       // compare the picture.
       assert.equal(await noticeText(page), restartedNotice);

@@ -59,6 +59,29 @@ describe('the site', () => {
     assert.doesNotMatch(page, /manifest|serviceWorker/, 'ruota.html asks for files beside it');
   });
 
+  it("names the site in the page's language, and again when it changes", async () => {
+    const server = await serveSite();
+    const context = await browser().newContext({ locale: 'en-GB' });
+    try {
+      const page = await d.openRuota(context, { url: server.url });
+      const session = await context.newCDPSession(page);
+      const read = async () => {
+        const got = await session.send('Page.getAppManifest');
+        assert.deepEqual(got.errors, [], 'the manifest has errors');
+        const { name, lang } = JSON.parse(got.data);
+        return { name, lang };
+      };
+      assert.deepEqual(await read(), { name: 'ruota - spur gear calculator', lang: 'en' });
+      await page.click('#language');
+      await d.settled(page);
+      assert.deepEqual(await read(), { name: 'ruota - calcolo ruote dentate', lang: 'it' });
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+      await server.stop();
+    }
+  });
+
   it('is installable, and opens without the server once visited', async () => {
     const server = await serveSite();
     const context = await browser().newContext();

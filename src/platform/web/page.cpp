@@ -63,15 +63,13 @@ EM_JS(void, ruota_page_show_screen_text, (const char* text, int length, const ch
   ruotaPage.showScreenText(UTF8ToString(text, length), UTF8ToString(targets, targets_length),
                            any_key !== 0);
 });
-EM_JS(void, ruota_page_show_notice, (const char* text, int length), {
-  ruotaPage.showNotice(UTF8ToString(text, length), { seconds: 10 });
+EM_JS(void, ruota_page_refuse_link, (const char* reason, int length), {
+  ruotaPage.refuseLink(UTF8ToString(reason, length));
 });
-// The link's script in two calls: its length in bytes (-1: none, -2: undecodable), then the text.
+// The link's script in two calls: its length in bytes (-1: none), then the text.
 EM_JS(int, ruota_page_link_length, (), {
   const s = ruotaPage.linkScript();
-  if (s === null) return -1;
-  if (s === undefined) return -2;
-  return ruotaPage.utf8Length(s);
+  return s === null ? -1 : ruotaPage.utf8Length(s);
 });
 EM_JS(void, ruota_page_link_read, (char* text, int capacity), {
   ruotaPage.writeUtf8(ruotaPage.linkScript(), text, capacity);
@@ -172,18 +170,17 @@ void show_screen_text(std::string_view text, std::string_view targets, bool any_
                               static_cast<int>(targets.size()), any_key ? 1 : 0);
 }
 
-void show_notice(std::string_view text) {
-  ruota_page_show_notice(text.data(), static_cast<int>(text.size()));
+void refuse_link(std::string_view reason) {
+  ruota_page_refuse_link(reason.data(), static_cast<int>(reason.size()));
 }
 
-LinkScript link_script() {
+std::optional<std::string> link_script() {
   const int length = ruota_page_link_length();
-  if (length == -1) return {};
-  if (length < 0) return {std::string(), "indirizzo non decifrabile"};
+  if (length < 0) return std::nullopt;
   std::string text(static_cast<std::size_t>(length) + 1, '\0');  // with the terminating zero
   ruota_page_link_read(text.data(), length + 1);
   text.resize(static_cast<std::size_t>(length));
-  return {std::move(text), {}};
+  return text;
 }
 
 void note_typed(std::string_view key_text) {

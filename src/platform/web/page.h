@@ -79,16 +79,13 @@ void show_ended(bool ended);
 // The screen as text beside the picture: its rows (screen_text), and where its keys are, one
 // line "row first_column last_column key" per target; any_key when a tap anywhere is a key.
 void show_screen_text(std::string_view text, std::string_view targets, bool any_key);
-// A short line on the page that says what happened (a copy, a refused link).
-void show_notice(std::string_view text);
+// The page says that the address's key script was refused, and why (the parser's words): the
+// program starts at its main menu.
+void refuse_link(std::string_view reason);
 
 // The key script of the page's address (what follows "#k="), decoded; nothing when the address
-// holds none, and an empty script with a reason in `refused` when it cannot be decoded.
-struct LinkScript {
-  std::optional<std::string> script;
-  std::string refused;
-};
-LinkScript link_script();
+// holds none (or none the page could decode, which it says itself).
+std::optional<std::string> link_script();
 // The keys the address holds for a link back to the present screen: one more key (in the key
 // syntax), all of them anew, none (a new run), or none because a link of at most `max_keys`
 // keys cannot come back here, which the page says.

@@ -1,0 +1,139 @@
+'use strict';
+// A link is the whole view: the address carries the panels' settings beside the keys (the
+// workshop's fields and boxes, the outline's, which panel is open), so a reload or the link
+// opened afresh shows the panels as they were, answers and all; settings that are not valid
+// are left out with a notice, and the keys are typed all the same.
+const { describe, it } = require('node:test');
+const assert = require('node:assert/strict');
+const d = require('./driver');
+const { sharedBrowser } = require('./shared_browser');
+
+const browser = sharedBrowser();
+
+// Every setting the panels have, and a value other than the page's own (the odd box as the
+// page has it: 40 teeth are even).
+const settings = [
+  ['#officina-identify [name=teeth]', '40'], ['#officina-identify [name=outside]', '16.74'],
+  ['#officina-identify [name=odd]', false], ['#officina-identify [name=k]', '4'],
+  ['#officina-identify [name=wk]', '4.326'], ['#officina-identify [name=wk1]', '5.264'],
+  ['#officina-check [name=k]', '2'], ['#officina-check [name=pins]', '3.5'],
+  ['#officina-mate [name=teeth]', '97'], ['#officina-mate [name=internal]', true],
+  ['#profilo-gioco', '0.1'], ['#profilo-foro', '10, a bore'], ['#profilo-tolleranza', '0.01'],
+];
+
+// What the user sees of the panels: each setting, each panel open or not, the answers.
+const view = (page) => page.evaluate((selectors) => ({
+  settings: selectors.map((s) => {
+    const e = document.querySelector(s);
+    return e.type === 'checkbox' ? e.checked : e.value;
+  }),
+  open: [...document.querySelectorAll('#panels details')].map((e) => e.open),
+  answers: [...document.querySelectorAll('#officina .answer, #profilo-stato')].map((e) => e.textContent),
+}), settings.map(([selector]) => selector));
+
+const hash = (page) => page.evaluate(() => location.hash);
+
+async function openAt(url) {
+  const context = await browser().newContext();
+  const page = await d.openRuota(context, { url });
+  page.closeAll = () => context.close();
+  return page;
+}
+
+describe('a link with the panels', () => {
+  it('shows the panels as they were after a reload, and where the link is opened afresh', async () => {
+    const keys = '413{Enter}30{Enter}';
+    const page = await openAt(d.pageUrl);
+    await d.typeKeys(page, keys);
+    await page.click('#officina summary');
+    await page.click('#profilo summary');
+    for (const [selector, value] of settings) {
+      if (typeof value === 'boolean') await page.setChecked(selector, value);
+      else await page.fill(selector, value);
+    }
+    for (const form of ['identify', 'check', 'mate']) await page.click(`#officina-${form} button[type=submit]`);
+    await page.mouse.click(5, 5);  // the keys back to the program
+    await d.settled(page);
+    await page.waitForFunction(() => location.hash.includes('outline.tolerance'));
+    const seen = await view(page);
+    assert.match(seen.answers[0], /^Diametro esterno 16\.74 mm; dal più vicino:\n.*\nmodulo 0\.4 \(fine\)/);
+    assert.match(seen.answers[2], /^Rapporto di trasmissione /);
+    assert.match(seen.answers[3], /^Nessun profilo: il foro non è un numero/);
+    const link = await page.evaluate(() => location.href);
+    assert.ok(link.startsWith(`${d.pageUrl}#k=413{Enter}30{Enter}&p=`), link);
+
+    await page.reload();
+    await d.settled(page);
+    assert.deepEqual(await view(page), seen);
+    assert.equal(await d.canvasMatchesScript(page, keys), null);
+
+    const again = await openAt(link);
+    assert.deepEqual(await view(again), seen);
+    assert.equal(await d.canvasMatchesScript(again, keys), null);
+    assert.deepEqual([...page.problems, ...again.problems], []);
+    await again.closeAll();
+
+    // The settings follow the keys typed after, and go once they are the page's own again.
+    await d.typeKeys(page, 'D');
+    for (const [selector, value] of settings) {
+      if (typeof value === 'boolean') await page.uncheck(selector);
+      else await page.fill(selector, selector === '#officina-mate [name=teeth]' ? '40' : '');
+    }
+    await page.click('#officina summary');
+    await page.click('#profilo summary');
+    await page.waitForFunction(() => !location.hash.includes('&p='));
+    assert.equal(await hash(page), `#k=413{Enter}30{Enter}D`);
+    await page.closeAll();
+  });
+
+  it('opens the menu with the panels of a link that has no keys', async () => {
+    const page = await openAt(`${d.pageUrl}#p=workshop.open:1,mate.teeth:50,check.pins:%202%2C5`);
+    assert.equal(await d.canvasMatchesScript(page, ''), null);
+    const seen = await view(page);
+    assert.deepEqual(seen.open, [true, false]);
+    assert.equal(seen.settings[8], '50');
+    assert.equal(seen.settings[7], ' 2,5');
+    // Written again in the panels' order.
+    assert.equal(await hash(page), '#p=check.pins:%202%2C5,mate.teeth:50,workshop.open:1');
+    await d.typeKeys(page, '413{Enter}20{Enter}');
+    await page.waitForFunction(() => location.hash.startsWith('#k='));
+    assert.equal(await hash(page), '#k=413{Enter}20{Enter}&p=check.pins:%202%2C5,mate.teeth:50,workshop.open:1');
+    await page.closeAll();
+  });
+
+  const bad = [
+    ['a setting the page has not', 'k=41&p=colour:red', /^colour sconosciuta$/],
+    ['one given twice', 'k=41&p=check.k:2,check.k:3', /^check\.k ripetuta$/],
+    ['a value that cannot be decoded', 'k=41&p=check.k:%E0%A4%A', /^check\.k non decifrabile$/],
+    ['a name without a value', 'k=41&p=check.k', /^check\.k non decifrabile$/],
+    ['a box neither ticked nor not', 'k=41&p=mate.internal:yes', /^mate\.internal non è 0 né 1$/],
+    ['a panel neither open nor closed', 'p=outline.open:2', /^outline\.open non è 0 né 1$/],
+  ];
+  for (const [what, fragment, reason] of bad) {
+    it(`leaves out the settings with a notice for ${what}, and types the keys`, async () => {
+      const page = await openAt(`${d.pageUrl}#${fragment}`);
+      const keys = fragment.startsWith('k=') ? '41' : '';
+      assert.equal(await d.canvasMatchesScript(page, keys), null);
+      const notice = /^Impostazioni del collegamento non valide \((.*)\): ignorate\.$/.exec(await page.textContent('#notice'));
+      assert.ok(notice, await page.textContent('#notice'));
+      assert.match(notice[1], reason);
+      assert.ok(await page.isVisible('#notice'));
+      const seen = await view(page);
+      assert.deepEqual(seen.open, [false, false]);
+      assert.deepEqual(seen.settings, settings.map(([selector, value]) =>
+        (typeof value === 'boolean' ? false : selector === '#officina-mate [name=teeth]' ? '40' : '')));
+      assert.deepEqual(page.problems, []);
+      await page.closeAll();
+    });
+  }
+
+  it('says both when the keys and the settings are refused', async () => {
+    const page = await openAt(`${d.pageUrl}#k=${encodeURIComponent('4{Foo}')}&p=colour:red`);
+    assert.equal(await d.canvasMatchesScript(page, ''), null);
+    assert.deepEqual((await page.textContent('#notice')).split('\n'), [
+      'Impostazioni del collegamento non valide (colour sconosciuta): ignorate.',
+      'Collegamento non valido (unknown key token: {Foo}): si parte dal menu.',
+    ]);
+    await page.closeAll();
+  });
+});
