@@ -14,7 +14,7 @@
 namespace ruota::workshop {
 
 // The tooth's half angle on the tip circle of radius tip_r >= base_r: psi - inv a_tip, with
-// cos a_tip = rb / tip_r. m 2, z 20 with ISO's rack (tip 22 mm): 0.042324.
+// cos a_tip = rb / tip_r. m 2, z 20 with ISO's rack (tip 22 mm): 0.0315855, a land of 1.3898 mm.
 double tip_half_angle(const GeneratedRoot& root, double tip_r);
 
 std::vector<Vec> generated_half_tooth(const GeneratedRoot& root, double tip_r, double e);

@@ -11,6 +11,7 @@
 
 #include "rack_cutter.h"
 #include "table_wheel.h"
+#include "workshop/generated_tooth.h"
 #include "workshop/outline.h"
 #include "workshop/outline_files.h"
 
@@ -66,8 +67,8 @@ double inside_cut_wheel(P p, const Cutter& cutter, double tip_r) {
 OrReason<Outline> outline_of(const Case& c) {
   OutlineRequest request;
   if (c.tip_shortening > 0) request.tip_diameter_mm = 2 * tip_radius(c);
-  return wheel_outline(table_wheel(c.cut.teeth, static_cast<float>(c.cut.module)),
-                       tooth_of(c.cut), request);
+  return wheel_outline(table_wheel(c.cut.teeth, static_cast<float>(c.cut.module)), tooth_of(c.cut),
+                       request);
 }
 
 // The tooth a point belongs to: 0 on +x, counting counter-clockwise.
@@ -103,6 +104,13 @@ TEST(GeneratedOutline, IsWhatTheCutterLeavesWithin1Micron) {
     EXPECT_LT(worst_vertex, 0.01 * kMicron) << "mm";
     EXPECT_LT(worst_chord, kMicron) << "mm";
   }
+}
+
+// generated_tooth.h's worked example: the tip land of an ISO wheel of 20 teeth, module 2.
+TEST(GeneratedTooth, HasTheTipLandItsHeaderGives) {
+  const GeneratedRoot g = generated_root(ToothForm{}, 2, 20);
+  EXPECT_NEAR(tip_half_angle(g, 22), 0.0315855, 5e-8);
+  EXPECT_NEAR(2 * 22 * tip_half_angle(g, 22), 1.3898, 5e-5);
 }
 
 }  // namespace
