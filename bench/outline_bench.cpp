@@ -1,6 +1,8 @@
-// The wheel's outline: a 200-tooth wheel's (module 2, a bore), the geometry alone and with its
-// two files; the goal is under 5 ms and files under 1 MiB each. Then its sheet, the PDF of
-// ruota-script --pdf, whose whole run tools/bench.sh times as well (the goal: under 20 ms).
+// The wheel's outline as the rack cutter leaves it: a 200-tooth wheel's (module 2, ISO's rack,
+// a bore), the geometry alone and with its two files, and an undercut 8-tooth pinion, whose
+// involute's start is searched; the goal is under 5 ms and files under 1 MiB each. Then its
+// sheet, the PDF of ruota-script --pdf, whose whole run tools/bench.sh times as well (the goal:
+// under 20 ms).
 #include <benchmark/benchmark.h>
 
 #include "script/sheet_run.h"
@@ -10,14 +12,11 @@
 namespace ruota::workshop::bench {
 namespace {
 
-Wheel two_hundred_teeth() {
+// The outline takes the count and the module; its diameters come from the tooth.
+Wheel wheel_of(int teeth, float module) {
   Wheel w;
-  w.teeth = 200;
-  w.module = 2;
-  w.pitch = 2 * 3.14159265f;
-  w.pitch_diameter = 400;
-  w.outside_diameter = 403.4f;
-  w.root_diameter = 395.32f;
+  w.teeth = teeth;
+  w.module = module;
   return w;
 }
 
@@ -28,16 +27,16 @@ OutlineRequest with_bore() {
 }
 
 void BM_Outline200(benchmark::State& state) {
-  const Wheel w = two_hundred_teeth();
-  for (auto _ : state) benchmark::DoNotOptimize(wheel_outline(w, kTableTooth, with_bore()));
+  const Wheel w = wheel_of(200, 2);
+  for (auto _ : state) benchmark::DoNotOptimize(wheel_outline(w, ToothForm{}, with_bore()));
 }
 BENCHMARK(BM_Outline200)->Unit(benchmark::kMicrosecond);
 
 void BM_Outline200Files(benchmark::State& state) {
-  const Wheel w = two_hundred_teeth();
+  const Wheel w = wheel_of(200, 2);
   std::size_t svg = 0, dxf = 0;
   for (auto _ : state) {
-    const OrReason<Outline> got = wheel_outline(w, kTableTooth, with_bore());
+    const OrReason<Outline> got = wheel_outline(w, ToothForm{}, with_bore());
     const std::string s = svg_outline(*got);
     const std::string d = dxf_outline(*got);
     svg = s.size();
@@ -51,7 +50,7 @@ void BM_Outline200Files(benchmark::State& state) {
 BENCHMARK(BM_Outline200Files)->Unit(benchmark::kMicrosecond);
 
 void BM_Sheet200(benchmark::State& state) {
-  const Wheel w = two_hundred_teeth();
+  const Wheel w = wheel_of(200, 2);
   std::size_t pdf = 0;
   for (auto _ : state) {
     const OrReason<Outline> got = wheel_outline(w, kTableTooth, with_bore());
@@ -62,6 +61,11 @@ void BM_Sheet200(benchmark::State& state) {
   state.counters["pdf_bytes"] = static_cast<double>(pdf);
 }
 BENCHMARK(BM_Sheet200)->Unit(benchmark::kMicrosecond);
+void BM_OutlineUndercut8(benchmark::State& state) {
+  const Wheel w = wheel_of(8, 2);
+  for (auto _ : state) benchmark::DoNotOptimize(wheel_outline(w, ToothForm{}, {}));
+}
+BENCHMARK(BM_OutlineUndercut8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ruota::workshop::bench

@@ -54,6 +54,16 @@ trap 'rm -rf "$sheets"' EXIT
 sheet_bytes=$(stat -c %s "$sheets/sheet.pdf")
 "$build/bench/ruota_probe" exec "$exec_runs" -- "$build/bench/ruota_minimal_file_writer" \
   "$sheets/minimal.pdf" "$sheet_bytes" | tee "$out/probe-minimal-file.txt"
+# The outline as a user waits for it: ruota-script writing the 200-tooth wheel's SVG and DXF,
+# beside the same calculation alone.
+echo "== ruota-script, 200 teeth alone and with its SVG and DXF, exec to exit ($exec_runs runs)"
+files=$(mktemp -d)
+"$build/bench/ruota_probe" exec "$exec_runs" -- "$build/ruota-script" '412{Enter}200{Enter}' \
+  >"$out/probe-script-200.txt"
+"$build/bench/ruota_probe" exec "$exec_runs" -- "$build/ruota-script" --svg "$files/w.svg" \
+  --dxf "$files/w.dxf" --bore 40 '412{Enter}200{Enter}' >"$out/probe-script-outline.txt"
+rm -rf "$files"
+cat "$out/probe-script-200.txt" "$out/probe-script-outline.txt"
 
 echo "== ruota-script --batch --json against one process a calculation"
 "$root/tools/bench-batch.sh" "$build/ruota-script" "$out/batch.txt" || failed=1
@@ -112,6 +122,9 @@ outline_ns=$(bm_ns BM_Outline200)
 svg_bytes=$(bm_counter BM_Outline200Files svg_bytes)
 dxf_bytes=$(bm_counter BM_Outline200Files dxf_bytes)
 larger_file=$(awk -v a="$svg_bytes" -v b="$dxf_bytes" 'BEGIN { print (a > b ? a : b) }')
+alone_ms=$(probe_value "$out/probe-script-200.txt" wall_ms_median)
+files_ms=$(probe_value "$out/probe-script-outline.txt" wall_ms_median)
+files_extra_ms=$(awk -v a="$files_ms" -v b="$alone_ms" 'BEGIN { if (a == "" || b == "") print "n/a"; else printf "%.3f\n", a - b }')
 identify_ns=$(bm_ns BM_Identify)
 identify_spans_ns=$(bm_ns BM_IdentifyWithSpans)
 check_ns=$(bm_ns BM_Check)
@@ -144,6 +157,7 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo "  outline of 200 teeth, module 2, bore                $(us "$outline_ns")"
   echo "    with its SVG and DXF                              $(us "$(bm_ns BM_Outline200Files)") ($svg_bytes and $dxf_bytes bytes)"
   echo "    its sheet, the PDF of ruota-script --pdf          $(us "$sheet_ns") ($(bm_counter BM_Sheet200 pdf_bytes) bytes)"
+  echo "  outline of 8 undercut teeth, module 2               $(us "$(bm_ns BM_OutlineUndercut8)")"
   echo "  workshop, whole JSON answer: --identify 20 44.1      $(us "$identify_ns")"
   echo "    the same with --span                              $(us "$identify_spans_ns")"
   echo "    --check                                           $(us "$check_ns")"
@@ -153,6 +167,8 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo "  ruota-script, one calculation, exec to exit          $(probe_value "$out/probe-script.txt" wall_ms_median) ms (peak $(mib "$(probe_value "$out/probe-script.txt" max_rss_kib)"))"
   echo "  ruota-script --pdf, 200 teeth, exec to exit         ${sheet_ms:-n/a} ms ($sheet_bytes bytes, peak $(mib "$(probe_value "$out/probe-sheet.txt" max_rss_kib)"))"
   echo "    a minimal program writing as many bytes whole     ${minimal_file_ms:-n/a} ms (peak $(mib "$(probe_value "$out/probe-minimal-file.txt" max_rss_kib)"))"
+  echo "  ruota-script, 200 teeth, exec to exit               ${alone_ms:-n/a} ms (peak $(mib "$(probe_value "$out/probe-script-200.txt" max_rss_kib)"))"
+  echo "    the same writing its SVG and DXF                  ${files_ms:-n/a} ms (peak $(mib "$(probe_value "$out/probe-script-outline.txt" max_rss_kib)"))"
   [ -s "$out/batch.txt" ] && sed 's/^/  /' "$out/batch.txt"
   echo "  ruota under Xvfb, exec to first frame               ${ruota_ff:-n/a} ms (window ${w%.*}x${h%.*}, peak $(mib "$ruota_rss"))"
   echo "  minimal SDL2 program, exec to first frame           ${min_ff:-n/a} ms (peak $(mib "$min_rss"))"
@@ -167,6 +183,7 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo "  200-tooth outline                  $(us "$outline_ns") (below 5 ms: $(verdict "$outline_ns" 5000000))"
   echo "  its larger file                    $larger_file bytes (below 1 MiB: $(verdict "$larger_file" 1048576))"
   echo "  200-tooth sheet, exec to exit      ${sheet_ms:-n/a} ms (below 20 ms: $(verdict "${sheet_ms:-n/a}" 20))"
+  echo "  its files, as ruota-script waits   $files_extra_ms ms more than the calculation alone (below 5: $(verdict "$files_extra_ms" 5))"
   echo "  slowest workshop answer            $(us "$slowest_answer_ns") (below 20 us: $(verdict "${slowest_answer_ns:-n/a}" 20000))"
 } | tee "$out/latest.txt"
 
@@ -197,6 +214,9 @@ jq -n --arg cpu_model "$cpu_model" --argjson cores "$cores" '
   sheet_200_teeth_pdf_bytes "$sheet_bytes" \
   script_sheet_200_teeth_ms "$sheet_ms" \
   minimal_file_writer_ms "$minimal_file_ms" \
+  outline_8_undercut_teeth_ns "$(bm_ns BM_OutlineUndercut8)" \
+  script_200_teeth_ms "$alone_ms" \
+  script_200_teeth_files_ms "$files_ms" \
   workshop_identify_ns "$identify_ns" \
   workshop_identify_spans_ns "$identify_spans_ns" \
   workshop_check_ns "$check_ns" \

@@ -4,24 +4,29 @@
 
 #include "maths/trig.h"
 #include "workshop/chord_steps.h"
+#include "workshop/involute.h"
 
 namespace ruota::workshop {
 
 namespace {
 
-// The fillet's point in the fixed frame: on the line from I through the corner's centre, rho
-// beyond the centre (the corner's point whose normal passes through the pitch point, where
-// cutter and wheel roll on each other).
-Vec fixed_fillet_point(const GeneratedRoot& g, double phi) {
-  const Vec centre{g.corner_u - g.pitch_r * phi, g.corner_y};
-  const Vec away = centre - Vec{0, g.pitch_r};
-  const double length = std::sqrt(dot(away, away));
-  return centre + (g.corner_r / length) * away;
+// The wheel's turn when the corner's normal at theta passes through I: the corner's centre is
+// then (yc - r) tan theta to the left of I.
+double turn_at(const GeneratedRoot& g, double theta) {
+  return (g.corner_u + (g.corner_y - g.pitch_r) * tangent(theta)) / g.pitch_r;
+}
+
+// The fillet's point in the fixed frame: rho from the corner's centre along its normal at theta,
+// (sin theta, -cos theta).
+Vec fixed_fillet_point(const GeneratedRoot& g, double theta) {
+  const double s = trig::sin(theta), c = trig::cos(theta);
+  const Vec centre{(g.pitch_r - g.corner_y) * (s / c), g.corner_y};
+  return centre + g.corner_r * Vec{s, -c};
 }
 
 // How much farther into the tooth the fillet cuts than the involute at the same radius.
-double beyond_involute(const GeneratedRoot& g, double phi) {
-  const SpacePoint p = fillet_point(g, phi);
+double beyond_involute(const GeneratedRoot& g, double theta) {
+  const SpacePoint p = fillet_point(g, theta);
   if (p.radius < g.base_r) return 1;  // no involute there: the fillet is the outline
   return p.from_centre - involute_from_centre(g, p.radius);
 }
@@ -29,11 +34,11 @@ double beyond_involute(const GeneratedRoot& g, double phi) {
 // Where the undercutting fillet crosses the involute, searched from the root up.
 double crossing(const GeneratedRoot& g) {
   constexpr int kSamples = 4096;
-  double below = g.phi_root;
+  double below = 0;
   for (int i = 1; i <= kSamples; ++i) {
-    const double phi = g.phi_root + (g.phi_flank - g.phi_root) * i / kSamples;
-    if (beyond_involute(g, phi) <= 0) {
-      double above = phi;
+    const double theta = g.theta_flank * i / kSamples;
+    if (beyond_involute(g, theta) <= 0) {
+      double above = theta;
       for (int k = 0; k < 200; ++k) {
         const double mid = below + (above - below) / 2;
         if (!(mid != below && mid != above)) break;
@@ -41,16 +46,16 @@ double crossing(const GeneratedRoot& g) {
       }
       return below;
     }
-    below = phi;
+    below = theta;
   }
-  return g.phi_flank;
+  return g.theta_flank;
 }
 
 Vec in_outline_frame(const GeneratedRoot& g, SpacePoint p) {
   return polar(p.radius, g.half_pitch_angle - p.from_centre);
 }
 
-// The fillet between phi a and b as chords within e: halved until the curve's points at a
+// The fillet between theta a and b as chords within e: halved until the curve's points at a
 // quarter, half and three quarters of the way lie within e of the chord.
 void append_fillet(std::vector<Vec>& out, const GeneratedRoot& g, double a, double b, double e,
                    int depth) {
@@ -99,29 +104,26 @@ GeneratedRoot generated_root(const ToothForm& tooth, double module, int teeth) {
   g.corner_u = cutter_half - (reference_y - g.corner_y) * tan_a - g.corner_r / cos_a;
   if (g.corner_u < 0) g.corner_u = 0;  // a full-round tip, to the rounding
   g.phi_root = g.corner_u / g.pitch_r;
-  // The corner meets the straight flank where the line from I through its centre is the flank's
-  // normal (cos a, -sin a).
-  const double corner_phi_flank =
-      (g.corner_u - (g.pitch_r - g.corner_y) * cos_a / sin_a) / g.pitch_r;
-  // The flank's lowest point, this far below the pitch line, touches the wheel on the line of
-  // action r sin a - depth / sin a from the base circle's tangent point; short of it, undercut.
+  // The flank's lowest point, where the corner meets it, lies this far below the pitch line and
+  // touches the wheel on the line of action r sin a - depth / sin a from the base circle's
+  // tangent point; short of it, undercut.
   const double depth = g.pitch_r - (g.corner_y - g.corner_r * sin_a);
   const double roll = g.pitch_r * sin_a - depth / sin_a;
   g.undercut = roll < 0;
-  g.phi_flank = corner_phi_flank;
+  g.theta_flank = kPi / 2 - a;
   if (g.undercut) {
-    g.phi_flank = crossing(g);
-    g.flank_r = fillet_point(g, g.phi_flank).radius;
+    g.theta_flank = crossing(g);
+    g.flank_r = fillet_point(g, g.theta_flank).radius;
   } else {
     g.flank_r = std::sqrt(g.base_r * g.base_r + roll * roll);
   }
   return g;
 }
 
-SpacePoint fillet_point(const GeneratedRoot& g, double phi) {
-  const Vec p = fixed_fillet_point(g, phi);
+SpacePoint fillet_point(const GeneratedRoot& g, double theta) {
+  const Vec p = fixed_fillet_point(g, theta);
   // The wheel has turned by phi: a point of the fixed frame lies phi back in the wheel's.
-  return {std::sqrt(dot(p, p)), kPi / 2 - angle_of(p) + phi};
+  return {std::sqrt(dot(p, p)), kPi / 2 - angle_of(p) + turn_at(g, theta)};
 }
 
 double involute_from_centre(const GeneratedRoot& g, double r) {
@@ -132,7 +134,7 @@ double involute_from_centre(const GeneratedRoot& g, double r) {
 
 std::vector<Vec> generated_root_points(const GeneratedRoot& g, double e) {
   std::vector<Vec> out;
-  append_fillet(out, g, g.phi_flank, g.phi_root, e, 0);
+  append_fillet(out, g, g.theta_flank, 0, e, 0);
   const double sweep = g.phi_root;  // the root circle from the fillet's foot to the middle
   const int n = steps(sweep, arc_step(g.root_r, e));
   for (int i = 1; i <= n; ++i)

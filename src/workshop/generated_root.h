@@ -11,7 +11,11 @@
 // The frame: the wheel's centre at the origin, the space between two teeth centred on +y, the
 // rack's pitch line tangent to the pitch circle at I = (0, r). Turning the wheel by phi
 // (counter-clockwise) moves the rack by -r phi; the cutter's right tip corner, centred at
-// (uc - r phi, yc), shapes the flank on the clockwise side of the space.
+// (uc - r phi, yc), shapes the flank on the clockwise side of the space. The corner cuts where
+// its normal passes through I; the fillet is followed by that normal's angle theta from
+// straight down (0, on the root circle) towards the flank's normal (pi/2 - a), which holds
+// whether the corner's centre lies inside the pitch circle, on it (a large shift: the corner's
+// whole arc cuts at once) or outside it.
 #include <vector>
 
 #include "workshop/plane.h"
@@ -30,9 +34,9 @@ struct GeneratedRoot {
   double corner_u = 0, corner_y = 0, corner_r = 0;  // the corner's centre at phi = 0, its radius
   double half_pitch_angle = 0;                      // pi/z
   double half_thickness_angle = 0;                  // s/d + inv a: the involute at the base
-  double phi_root = 0;   // where the corner touches the root circle: uc / r
-  double phi_flank = 0;  // where the fillet meets the involute
-  double flank_r = 0;    // the involute's first radius: the form circle, or where undercut ends
+  double phi_root = 0;     // where the corner touches the root circle: uc / r
+  double theta_flank = 0;  // where the fillet meets the involute: pi/2 - a, less when undercut
+  double flank_r = 0;      // the involute's first radius: the form circle, or where undercut ends
   bool undercut = false;
 };
 
@@ -42,8 +46,9 @@ struct GeneratedRoot {
 // of m 2 (generated_root_test's cases, each checked against the rolling cutter itself).
 GeneratedRoot generated_root(const ToothForm& tooth, double module, int teeth);
 
-// The fillet's point when the wheel has turned by phi (phi_flank <= phi <= phi_root).
-SpacePoint fillet_point(const GeneratedRoot& root, double phi);
+// The fillet's point cut by the corner's normal at theta (0 <= theta <= theta_flank), when the
+// wheel has turned by phi = (uc + (yc - r) tan theta) / r.
+SpacePoint fillet_point(const GeneratedRoot& root, double theta);
 // The involute flank's angle from the space's centre at radius r >= base_r.
 double involute_from_centre(const GeneratedRoot& root, double r);
 

@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "maths/trig.h"
-#include "workshop/chord_steps.h"
-#include "workshop/circular_root.h"
+#include "workshop/generated_root.h"
+#include "workshop/generated_tooth.h"
 #include "workshop/involute.h"
 #include "workshop/ranges.h"
-#include "workshop/tooth_flank.h"
 
 namespace ruota::workshop {
 
@@ -18,47 +17,6 @@ constexpr double kMinBoreMm = 0.01;
 constexpr double kGridPerMm = 100000;  // 1 / kOutlineGridMm, exactly
 // The chords take this share of the tolerance; the grid's rounding (at most 7 nm) the rest.
 constexpr double kChordShare = 0.9;
-
-// The tip land and the flank's chords of the half tooth, counted before any point is made.
-struct FlankChords {
-  int tip = 0, upper_flank = 0, lower_flank = 0;
-  double tip_half_angle = 0, tip_roll = 0, pitch_roll = 0, low_roll = 0;
-  // The tip land's first point, and the point where the flank meets the root.
-  int points() const { return tip + upper_flank + lower_flank + 2; }
-};
-
-FlankChords flank_chords(const Tooth& tooth, double flank_end_r, double e) {
-  FlankChords p;
-  p.tip_roll = roll_at(tooth, tooth.tip_r);
-  p.tip_half_angle = angle_of(involute_point(tooth, p.tip_roll).at);
-  p.pitch_roll = roll_at(tooth, tooth.pitch_r);
-  p.low_roll = roll_at(tooth, flank_end_r);
-  p.tip = steps(p.tip_half_angle, arc_step(tooth.tip_r, e));
-  // The involute's radius of curvature is rb t: a chord of dt there strays rb t dt^2 / 8. A
-  // vertex on the pitch circle keeps the tooth's thickness there exact.
-  const double roll_step = std::sqrt(8 * e / (tooth.base_r * p.tip_roll));
-  p.upper_flank = steps(p.tip_roll - p.pitch_roll, roll_step);
-  p.lower_flank = steps(p.pitch_roll - p.low_roll, roll_step);
-  return p;
-}
-
-// From the tip's middle to the middle of the space after the tooth: the tip land, the involute,
-// the radial line below the base circle, then the root.
-std::vector<Vec> half_tooth(const Tooth& tooth, const Fillet& fillet, const FlankChords& p,
-                            const RootChords& root) {
-  std::vector<Vec> out;
-  out.reserve(static_cast<std::size_t>(p.points() + root.points()));
-  for (int i = 0; i <= p.tip; ++i) out.push_back(polar(tooth.tip_r, p.tip_half_angle * i / p.tip));
-  for (int i = 1; i <= p.upper_flank; ++i)
-    out.push_back(
-        involute_point(tooth, p.tip_roll - (p.tip_roll - p.pitch_roll) * i / p.upper_flank).at);
-  for (int i = 1; i <= p.lower_flank; ++i)
-    out.push_back(
-        involute_point(tooth, p.pitch_roll - (p.pitch_roll - p.low_roll) * i / p.lower_flank).at);
-  if (fillet.touch_r < tooth.base_r) out.push_back(fillet.touch.at);
-  append_root(out, tooth, fillet, root);
-  return out;
-}
 
 GridPoint on_grid(Vec v) {
   return {to_grid(v.x), to_grid(v.y)};
@@ -106,50 +64,78 @@ std::string mm(double v) {
   return grid_decimal(to_grid(v)) + " mm";
 }
 
-// What outline.h refuses before a point is made, in its order.
+bool from_zero(double v) {
+  return std::isfinite(v) && v >= 0;
+}
+
+// The tip circle the outline is drawn to: as asked, or the wheel's own, d + 2m(ha* + x).
+double tip_diameter_of(const Wheel& wheel, const ToothForm& form, const OutlineRequest& request) {
+  if (request.tip_diameter_mm > 0) return request.tip_diameter_mm;
+  return wheel.module * (wheel.teeth + 2 * (form.rack.addendum + form.shift));
+}
+
+// What outline.h refuses before the tooth is made, in its order.
 std::optional<Reason> refused_as_asked(const Wheel& wheel, const ToothForm& form,
                                        const OutlineRequest& request) {
-  if (form.shift != 0)
-    return refused(Refusal::bad_request, "the table's wheel is cut without profile shift");
-  if (!std::isfinite(form.backlash) || form.backlash < 0)
+  if (!(form.shift >= kLeastShift && form.shift <= kMostShift))
+    return refused(Refusal::out_of_range, "the profile shift is not a number from -1 to +2");
+  if (!from_zero(form.backlash))
     return refused(Refusal::out_of_range, "the backlash is not a finite number of mm from 0");
-  if (!std::isfinite(request.bore_mm) || request.bore_mm < 0)
+  if (!from_zero(request.bore_mm))
     return refused(Refusal::out_of_range, "the bore is not a finite number of mm from 0");
+  if (!from_zero(request.tip_diameter_mm))
+    return refused(Refusal::out_of_range, "the tip diameter is not a finite number of mm");
   if (!std::isfinite(request.tolerance_mm) || !(request.tolerance_mm >= kFinestToleranceMm))
     return refused(Refusal::out_of_range,
                    "the tolerance is not a finite number of mm from " + mm(kFinestToleranceMm));
   if (auto reason = module_out_of_range(wheel.module)) return reason;
-  if (wheel.outside_diameter > kMaxDiameterMm)
+  if (tip_diameter_of(wheel, form, request) > kMaxDiameterMm)
     return refused(Refusal::out_of_range,
                    "the wheel is more than " + mm(kMaxDiameterMm) + " across");
   if (request.bore_mm > 0 && request.bore_mm < kMinBoreMm)
     return refused(Refusal::out_of_range, "the bore is below " + mm(kMinBoreMm));
-  if (request.bore_mm >= wheel.root_diameter)
-    return refused(Refusal::no_outline,
-                   "the bore cuts the root circle DI of " + mm(wheel.root_diameter));
   return std::nullopt;
 }
 
-// The half tooth of the wheel cut by `form`.
-Tooth tooth_of(const Wheel& wheel, const ToothForm& form) {
-  Tooth tooth;
-  tooth.tip_r = wheel.outside_diameter / 2;
-  tooth.root_r = wheel.root_diameter / 2;
-  tooth.pitch_r = wheel.pitch_diameter / 2;
-  tooth.base_r = tooth.pitch_r * trig::cos(form.pressure_angle);
-  tooth.module = wheel.module;
-  tooth.half_pitch_angle = kPi / wheel.teeth;
-  const double thickness = wheel.pitch / 2 - form.backlash;
-  tooth.base_half_angle = thickness / wheel.pitch_diameter + inv(form.pressure_angle);
-  return tooth;
+// The teeth come to a point on the circle where the involute has turned by the tooth's half
+// angle at the base: inv a = psi.
+double pointed_diameter(const GeneratedRoot& g) {
+  return 2 * g.base_r / trig::cos(inverse_inv(g.half_thickness_angle));
 }
 
-// The backlash that makes the tip pointed: the half angle there, s/d + inv a - inv a_tip,
-// reaches 0.
-double most_backlash(const Wheel& wheel, const ToothForm& form, const Tooth& tooth) {
-  const double tip_pressure = trig::acos(tooth.base_r / tooth.tip_r);
-  const double pointed = wheel.pitch_diameter * (inv(tip_pressure) - inv(form.pressure_angle));
-  return wheel.pitch / 2 - pointed;
+// The tooth the cutter leaves has a tip land, its involutes above their start and its undercut
+// within the tooth.
+std::optional<Reason> tooth_refused(const Wheel& wheel, const ToothForm& form,
+                                    const GeneratedRoot& g, double tip_d, double bore_mm) {
+  if (bore_mm >= 2 * g.root_r)
+    return refused(Refusal::no_outline, "the bore cuts the root circle of " + mm(2 * g.root_r));
+  if (!(tip_d > 2 * g.flank_r) && g.undercut)
+    return refused(Refusal::no_outline, "the undercut leaves no involute: it reaches " +
+                                            mm(2 * g.flank_r) + ", past the tip circle of " +
+                                            mm(tip_d));
+  if (!(tip_d > 2 * g.flank_r))
+    return refused(Refusal::no_outline, "the tip circle of " + mm(tip_d) +
+                                            " is not above the form circle of " +
+                                            mm(2 * g.flank_r) + ", where the involute starts");
+  if (tip_half_angle(g, tip_d / 2) > 0) return std::nullopt;
+  // The backlash that makes the tip pointed: the half angle there, s/d + inv a - inv a_tip,
+  // reaches 0.
+  const double d = wheel.module * wheel.teeth;
+  const double a = form.pressure_angle;
+  const double most = wheel.module * (kPi / 2 + 2 * form.shift * tangent(a)) -
+                      d * (inv(trig::acos(g.base_r / (tip_d / 2))) - inv(a));
+  if (form.backlash > 0 && most > 0)
+    return refused(Refusal::no_outline,
+                   "the backlash leaves no tooth: it must be below " + mm(most));
+  return refused(Refusal::no_outline,
+                 "the teeth come to a point inside the tip circle: its "
+                 "diameter must be below " +
+                     mm(pointed_diameter(g)));
+}
+
+// The undercut of both flanks meets inside the tooth: a root point lies past its centre line.
+bool cut_through(const std::vector<Vec>& half) {
+  return std::any_of(half.begin(), half.end(), [](Vec v) { return v.y < 0; });
 }
 
 // The bore leaves the teeth whole: its circle as written stays more than the chords' sag
@@ -173,18 +159,14 @@ std::optional<Reason> bore_refused(const Outline& outline) {
 OrReason<Outline> wheel_outline(const Wheel& wheel, const ToothForm& form,
                                 const OutlineRequest& request) {
   if (auto reason = refused_as_asked(wheel, form, request)) return *reason;
-  const Tooth tooth = tooth_of(wheel, form);
-  if (const double most = most_backlash(wheel, form, tooth); !(form.backlash < most))
-    return refused(Refusal::no_outline,
-                   "the backlash leaves no tooth: it must be below " + mm(most));
+  const GeneratedRoot g = generated_root(form, wheel.module, wheel.teeth);
+  const double tip_d = tip_diameter_of(wheel, form, request);
+  if (auto reason = tooth_refused(wheel, form, g, tip_d, request.bore_mm)) return *reason;
 
-  const Fillet fillet = root_fillet(tooth, form.rack);
-  if (!fillet.fits)
-    return refused(Refusal::no_outline, "the teeth leave no room for a root fillet");
-  const double e = request.tolerance_mm * kChordShare;
-  const FlankChords flank = flank_chords(tooth, fillet.touch_r, e);
-  const RootChords root = root_chords(tooth, fillet, e);
-  const double count = 2.0 * (flank.points() + root.points()) * wheel.teeth;
+  const std::vector<Vec> half =
+      generated_half_tooth(g, tip_d / 2, request.tolerance_mm * kChordShare);
+  if (cut_through(half)) return refused(Refusal::no_outline, "the undercut cuts the teeth through");
+  const double count = 2.0 * static_cast<double>(half.size()) * wheel.teeth;
   if (count > static_cast<double>(kMaxOutlinePoints))
     return refused(Refusal::too_large, "the outline would have more than " +
                                            std::to_string(kMaxOutlinePoints) +
@@ -195,8 +177,11 @@ OrReason<Outline> wheel_outline(const Wheel& wheel, const ToothForm& form,
   outline.wheel = wheel;
   outline.tooth = form;
   outline.request = request;
-  outline.fillet_radius_mm = fillet.radius;
-  outline.points = whole_wheel_points(half_tooth(tooth, fillet, flank, root), wheel.teeth);
+  outline.tip_diameter_mm = tip_d;
+  outline.root_diameter_mm = 2 * g.root_r;
+  outline.form_diameter_mm = 2 * g.flank_r;
+  outline.undercut = g.undercut;
+  outline.points = whole_wheel_points(half, wheel.teeth);
   if (auto reason = bore_refused(outline)) return *reason;
   return outline;
 }

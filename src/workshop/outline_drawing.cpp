@@ -12,11 +12,11 @@ std::string outline_title(const Outline& outline) {
 Drawing drawing_of(const Outline& outline) {
   Drawing d;
   d.title = outline_title(outline);
-  d.description = "DE " + grid_decimal(to_grid(outline.wheel.outside_diameter)) + " mm, DI " +
-                  grid_decimal(to_grid(outline.wheel.root_diameter)) + " mm, gioco " +
+  d.description = "DE " + grid_decimal(to_grid(outline.tip_diameter_mm)) + " mm, DI " +
+                  grid_decimal(to_grid(outline.root_diameter_mm)) + " mm, gioco " +
                   grid_decimal(to_grid(outline.tooth.backlash)) + " mm, foro " +
                   grid_decimal(to_grid(outline.request.bore_mm)) + " mm";
-  const std::int64_t half = to_grid(outline.wheel.outside_diameter / 2 + 0.5);
+  const std::int64_t half = to_grid(outline.tip_diameter_mm / 2 + 0.5);
   d.low = {-half, -half};
   d.high = {half, half};
   d.outlines.push_back({outline.points, {}, {}});

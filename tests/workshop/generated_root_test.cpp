@@ -9,16 +9,21 @@
 #include <cmath>
 #include <vector>
 
+#include "rack_cutter.h"
+
 namespace ruota::workshop {
 namespace {
 
+using testing::Cutter;
+using testing::CutWheel;
+using testing::P;
+
 constexpr double kMicron = 1e-3;  // mm
 
-struct Case {
+struct Case : CutWheel {
+  Case(const char* n, int z, double m, double angle, double x, double b, BasicRack r, bool u)
+      : CutWheel{z, m, angle, x, b, r}, name(n), undercut(u) {}
   const char* name;
-  int teeth;
-  double module, degrees, shift, backlash;
-  BasicRack rack = kIsoRack;
   bool undercut;
 };
 
@@ -33,90 +38,14 @@ const Case kCases[] = {
     {"m 2, z 200", 200, 2, 20, 0, 0, kIsoRack, false},
     {"table's rack, m 2, z 15, undercut", 15, 2, 20, 0, 0, kTableRack, true},
     {"table's rack, m 2, z 20", 20, 2, 20, 0, 0, kTableRack, false},
+    {"m 1, z 30, x +0.87, the corner's centre on the pitch circle", 30, 1, 20, 0.87, 0, kIsoRack,
+     false},
+    {"m 0.5, z 40, x +1.5, the corner's centre outside it", 40, 0.5, 20, 1.5, 0, kIsoRack, false},
 };
 
 ToothForm tooth_of(const Case& c) {
   return {c.rack, c.degrees * kPi / 180, c.shift, c.backlash};
 }
-
-struct P {
-  double x, y;
-};
-
-// The signed distance from p to the convex polygon `v` (counter-clockwise): negative inside.
-double signed_distance(P p, const std::vector<P>& v) {
-  double nearest = INFINITY;
-  bool inside = true;
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    const P a = v[i], b = v[(i + 1) % v.size()];
-    const double ex = b.x - a.x, ey = b.y - a.y;
-    const double t =
-        std::clamp(((p.x - a.x) * ex + (p.y - a.y) * ey) / (ex * ex + ey * ey), 0.0, 1.0);
-    nearest = std::min(nearest, std::hypot(p.x - a.x - t * ex, p.y - a.y - t * ey));
-    if (ex * (p.y - a.y) - ey * (p.x - a.x) < 0) inside = false;
-  }
-  return inside ? -nearest : nearest;
-}
-
-// The rack cutter in the fixed frame (the pitch line at y = r, tangent at the space's centre),
-// built from the rack's definition: the tooth pi m / 2 + backlash thick on the reference line
-// x m above the pitch line, flanks at the pressure angle, the tip hf below, its corners rounded
-// by the largest radius up to rho* m that fits.
-struct Cutter {
-  double r, pitch, rho;
-  std::vector<P> core;  // the tooth shrunk by rho, truncated well above the wheel
-
-  explicit Cutter(const Case& c) {
-    const double a = c.degrees * kPi / 180;
-    const double m = c.module;
-    r = c.teeth * m / 2;
-    pitch = kPi * m;
-    const double reference = r + c.shift * m;
-    const double tip = reference - c.rack.dedendum * m;
-    const double half = (kPi * m / 2 + c.backlash) / 2;
-    const double fits =
-        (half - c.rack.dedendum * m * std::tan(a)) / (1 / std::cos(a) - std::tan(a));
-    rho = std::min(c.rack.tip_radius * m, fits);
-    const auto core_half = [&](double y) {
-      return std::max(0.0, half + (y - reference) * std::tan(a) - rho / std::cos(a));
-    };
-    const double low = tip + rho, high = reference + 3 * m;
-    core = {{-core_half(low), low},
-            {core_half(low), low},
-            {core_half(high), high},
-            {-core_half(high), high}};
-  }
-
-  // Positive outside every cutter tooth when the wheel has turned by phi.
-  double distance(P space_frame, double phi) const {
-    const P p{space_frame.x * std::cos(phi) - space_frame.y * std::sin(phi),
-              space_frame.x * std::sin(phi) + space_frame.y * std::cos(phi)};
-    double d = INFINITY;
-    for (int k = -1; k <= 1; ++k) {
-      const P q{p.x + r * phi - k * pitch, p.y};
-      d = std::min(d, signed_distance(q, core) - rho);
-    }
-    return d;
-  }
-
-  // The least distance over the whole roll: 0 on the cut surface, negative where cut away.
-  double least_over_roll(P space_frame, int teeth) const {
-    const double reach = std::min(1.5, 24.0 / teeth);
-    constexpr int kSamples = 3000;
-    const double step = 2 * reach / kSamples;
-    double best_phi = -reach, best = INFINITY;
-    for (int i = 0; i <= kSamples; ++i) {
-      const double phi = -reach + step * i;
-      if (const double d = distance(space_frame, phi); d < best) best = d, best_phi = phi;
-    }
-    double lo = best_phi - step, hi = best_phi + step;
-    for (int i = 0; i < 100; ++i) {
-      const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-      (distance(space_frame, m1) < distance(space_frame, m2) ? hi : lo) = (m1 + m2) / 2;
-    }
-    return std::min(best, distance(space_frame, (lo + hi) / 2));
-  }
-};
 
 // From outline.h's frame (tooth on +x, space on pi/z) to the space's (space on +y).
 P space_frame(Vec v, int teeth) {
@@ -136,11 +65,11 @@ TEST(GeneratedRoot, LiesOnWhatTheCutterCutsWithin1Micron) {
     Vec before = polar(g.flank_r, g.half_pitch_angle - involute_from_centre(g, g.flank_r));
     double worst_vertex = 0, worst_middle = 0;
     for (const Vec& v : points) {
-      worst_vertex = std::max(worst_vertex,
-                              std::fabs(cutter.least_over_roll(space_frame(v, c.teeth), c.teeth)));
+      worst_vertex =
+          std::max(worst_vertex, std::fabs(cutter.least_over_roll(space_frame(v, c.teeth))));
       const Vec middle = 0.5 * (before + v);
-      worst_middle = std::max(
-          worst_middle, std::fabs(cutter.least_over_roll(space_frame(middle, c.teeth), c.teeth)));
+      worst_middle =
+          std::max(worst_middle, std::fabs(cutter.least_over_roll(space_frame(middle, c.teeth))));
       before = v;
     }
     EXPECT_LT(worst_vertex, 1e-6) << "mm";
@@ -160,12 +89,12 @@ TEST(GeneratedRoot, TheInvoluteIsCutWhereItStartsAndAboveNotBelowWhenUndercut) {
     for (const double share : {0.0, 0.01, 0.2, 0.5, 0.9}) {
       const double r = g.flank_r + (tip_r - g.flank_r) * share;
       const Vec v = polar(r, g.half_pitch_angle - involute_from_centre(g, r));
-      EXPECT_NEAR(cutter.least_over_roll(space_frame(v, c.teeth), c.teeth), 0, 1e-6) << r;
+      EXPECT_NEAR(cutter.least_over_roll(space_frame(v, c.teeth)), 0, 1e-6) << r;
     }
     if (c.undercut && c.teeth <= 12) {  // below where the fillet crosses it, the involute is cut
       const double r = g.flank_r - 0.3 * (g.flank_r - g.base_r);
       const Vec v = polar(r, g.half_pitch_angle - involute_from_centre(g, r));
-      EXPECT_LT(cutter.least_over_roll(space_frame(v, c.teeth), c.teeth), -kMicron) << r;
+      EXPECT_LT(cutter.least_over_roll(space_frame(v, c.teeth)), -kMicron) << r;
     }
   }
 }

@@ -10,8 +10,9 @@
 #include <cmath>
 #include <numbers>
 #include <set>
-#include <sstream>
 
+#include "outline_reading.h"
+#include "rack_cutter.h"
 #include "table_wheel.h"
 #include "workshop/outline_files.h"
 
@@ -22,45 +23,12 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kMicron = 0.001;
 constexpr double kGrid = kOutlineGridMm;
 
-struct P {
-  double x, y;
-};
-
-struct Dxf {
-  std::vector<P> points;
-  bool closed = false;
-  int polylines = 0;
-  std::vector<double> circle_radii;
-};
-
-// Group by group: the LWPOLYLINE's vertices and flag, the CIRCLEs' radii.
-Dxf parse_dxf(const std::string& text) {
-  Dxf dxf;
-  std::istringstream in(text);
-  std::string code, value, entity;
-  while (std::getline(in, code) && std::getline(in, value)) {
-    const int c = std::stoi(code);
-    if (c == 0) entity = value;
-    if (c == 0 && value == "LWPOLYLINE") ++dxf.polylines;
-    if (entity == "LWPOLYLINE" && c == 70) dxf.closed = (std::stoi(value) & 1) != 0;
-    if (entity == "LWPOLYLINE" && c == 10) dxf.points.push_back({std::stod(value), 0});
-    if (entity == "LWPOLYLINE" && c == 20) dxf.points.back().y = std::stod(value);
-    if (entity == "CIRCLE" && c == 40) dxf.circle_radii.push_back(std::stod(value));
-  }
-  return dxf;
-}
+using testing::Dxf;
+using testing::P;
+using testing::parse_dxf;
 
 double radius(P p) {
   return std::hypot(p.x, p.y);
-}
-
-// The exact tooth's half angle at radius r: s/d + inv a - inv a_r, cos a_r = rb / r.
-double half_angle(const Wheel& w, double degrees, double backlash, double r) {
-  const double alpha = degrees * kPi / 180;
-  const double rb = w.pitch_diameter / 2 * std::cos(alpha);
-  const double ar = std::acos(rb / r);
-  return (w.pitch / 2 - backlash) / w.pitch_diameter + (std::tan(alpha) - alpha) -
-         (std::tan(ar) - ar);
 }
 
 // The point's angle from the middle of its nearest tooth.
@@ -138,27 +106,60 @@ struct Case {
   double backlash = 0;
   double bore = 0;
   double degrees = 20;  // the pressure angle
+  double shift = 0;
+  BasicRack rack = kTableRack;
+};
+
+// The wheel's figures from the rack, computed here with the C library's sines: the tip, root,
+// pitch and base radii, the tooth's thickness on the pitch circle, and the form circle, where
+// the rack's straight flank stops (its corner's tip radius as rack_cutter.h fits it).
+struct Figures {
+  double ra, rf, rp, rb, thickness, alpha, form;
+  bool undercut;  // the straight flank's end reaches past the interference point
+
+  explicit Figures(const Case& c) {
+    const double m = c.module;
+    alpha = c.degrees * kPi / 180;
+    rp = m * c.teeth / 2;
+    rb = rp * std::cos(alpha);
+    ra = rp + m * (c.rack.addendum + c.shift);
+    rf = rp - m * (c.rack.dedendum - c.shift);
+    thickness = m * (kPi / 2 + 2 * c.shift * std::tan(alpha)) - c.backlash;
+    const double rho = testing::Cutter({c.teeth, m, c.degrees, c.shift, c.backlash, c.rack}).rho;
+    const double depth = m * (c.rack.dedendum - c.shift) - rho * (1 - std::sin(alpha));
+    const double roll = rp * std::sin(alpha) - depth / std::sin(alpha);
+    undercut = roll < 0;
+    form = std::hypot(rb, roll);
+  }
+
+  // The exact tooth's half angle at radius r: s/d + inv a - inv a_r, cos a_r = rb / r.
+  double half_angle(double r) const {
+    const double ar = std::acos(rb / r);
+    return thickness / (2 * rp) + (std::tan(alpha) - alpha) - (std::tan(ar) - ar);
+  }
 };
 
 TEST(WheelOutline, MeasuresAsTheWheelItDraws) {
   const Case cases[] = {
-      {"fewest teeth, undercut range", 5, 2},
-      {"few teeth with backlash", 12, 1.5f, 0.1},
+      {"fewest teeth, undercut", 5, 2},
+      {"few teeth with backlash, undercut", 12, 1.5f, 0.1},
       {"the usual wheel with a bore", 20, 3, 0, 10},
       {"watch module", 40, 0.05f, 0.002},
       {"root above the base circle", 60, 1, 0.05, 20},
       {"many teeth, coarse", 200, 8, 0.3, 500},
       {"thousands of fine teeth", 3000, 0.2f},
       {"at 14.5°", 40, 2, 0.05, 0, 14.5},
-      {"at 25°", 30, 1, 0, 10, 25},
+      {"at 25°, a full-round cutter tip", 30, 1, 0, 10, 25},
+      {"ISO's rack, shifted out of undercut", 12, 2, 0.05, 0, 20, 0.5, kIsoRack},
+      {"ISO's rack, shifted in", 30, 1, 0, 10, 20, -0.4, kIsoRack},
+      {"ISO's rack, most shift", 60, 1, 0, 0, 20, 2, kIsoRack},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Wheel w = table_wheel(c.teeth, c.module);
     OutlineRequest request;
     request.bore_mm = c.bore;
-    ToothForm tooth = with_backlash(c.backlash);
-    tooth.pressure_angle = c.degrees * kPi / 180;
+    const ToothForm tooth{c.rack, c.degrees * kPi / 180, c.shift, c.backlash};
     const OrReason<Outline> got = wheel_outline(w, tooth, request);
     ASSERT_TRUE(got) << got.reason().text;
     const Dxf dxf = parse_dxf(dxf_outline(*got));
@@ -168,41 +169,55 @@ TEST(WheelOutline, MeasuresAsTheWheelItDraws) {
     ASSERT_GT(pts.size(), static_cast<std::size_t>(8 * c.teeth));
 
     // Tip and root circles; the teeth counted as the runs of vertices on the tip circle.
-    const double ra = w.outside_diameter / 2, rf = w.root_diameter / 2, rp = w.pitch_diameter / 2;
-    double highest = 0, lowest = ra;
+    const Figures f(c);
+    double highest = 0, lowest = f.ra;
     int tips = 0;
     for (std::size_t i = 0; i < pts.size(); ++i) {
       const double r = radius(pts[i]);
       highest = std::max(highest, r);
       lowest = std::min(lowest, r);
-      const bool on_tip = r > ra - kGrid,
-                 before = radius(pts[(i + pts.size() - 1) % pts.size()]) > ra - kGrid;
+      const bool on_tip = r > f.ra - kGrid,
+                 before = radius(pts[(i + pts.size() - 1) % pts.size()]) > f.ra - kGrid;
       if (on_tip && !before) ++tips;
     }
-    EXPECT_NEAR(highest, ra, kGrid);
-    EXPECT_NEAR(lowest, rf, kMicron);
+    EXPECT_NEAR(highest, f.ra, kGrid);
+    EXPECT_NEAR(lowest, f.rf, kMicron);
     EXPECT_EQ(tips, c.teeth);
+    EXPECT_NEAR(got->tip_diameter_mm, 2 * f.ra, 1e-9 * f.ra);
+    EXPECT_NEAR(got->root_diameter_mm, 2 * f.rf, 1e-9 * f.ra);
 
-    // Every tooth P/2 - backlash thick along the pitch circle, within a micron.
-    const std::vector<double> thick = pitch_thicknesses(pts, rp);
+    // Every tooth s less the backlash thick along the pitch circle, within a micron (a vertex
+    // lies on it). A wheel shifted so far that its root lies outside the pitch circle: as thick
+    // as its involutes make it halfway up its flanks, where each flank's chord may cross the
+    // circle a micron off its curve.
+    const bool on_pitch = f.rp > f.form && f.rp < f.ra;
+    const double measured_r = on_pitch ? f.rp : (f.form + f.ra) / 2;
+    const double expected = on_pitch ? f.thickness : 2 * measured_r * f.half_angle(measured_r);
+    const std::vector<double> thick = pitch_thicknesses(pts, measured_r);
     ASSERT_EQ(thick.size(), static_cast<std::size_t>(c.teeth));
-    for (double t : thick) ASSERT_NEAR(t, w.pitch / 2 - c.backlash, kMicron);
+    for (double t : thick) ASSERT_NEAR(t, expected, on_pitch ? kMicron : 2 * kMicron);
 
-    // The flanks, vertices and the middles of their chords, within a micron of the involute
-    // (the distance along the normal: the angle's error times r cos a_r).
-    const double rb = rp * std::cos(c.degrees * kPi / 180);
-    const double flank_from = std::max(rb, rp - w.module) + kMicron;
+    // The involute starts on the form circle, or higher where the cutter undercuts it; from
+    // there the flanks, vertices and the middles of their chords, lie within a micron of the
+    // involute (the distance along the normal: the angle's error times r cos a_r).
+    const double form = got->form_diameter_mm / 2;
+    EXPECT_EQ(got->undercut, f.undercut);
+    if (f.undercut) {
+      EXPECT_GT(form, f.rb);
+    } else {
+      EXPECT_NEAR(form, f.form, 1e-9 * f.ra);
+    }
+    const double flank_from = std::max(f.rb, form) + kMicron;
     double worst = 0;
     for (std::size_t i = 0; i < pts.size(); ++i) {
       const P a = pts[i], b = pts[(i + 1) % pts.size()];
       if (radius(a) < flank_from || radius(b) < flank_from ||
-          (radius(a) > ra - kGrid && radius(b) > ra - kGrid))
+          (radius(a) > f.ra - kGrid && radius(b) > f.ra - kGrid))
         continue;
       for (P q : {a, P{(a.x + b.x) / 2, (a.y + b.y) / 2}}) {
         const double r = radius(q);
-        const double off = std::fabs(std::fabs(from_tooth_middle(q, c.teeth)) -
-                                     half_angle(w, c.degrees, c.backlash, r));
-        worst = std::max(worst, off * r * (rb / r));
+        const double off = std::fabs(std::fabs(from_tooth_middle(q, c.teeth)) - f.half_angle(r));
+        worst = std::max(worst, off * r * (f.rb / r));
       }
     }
     EXPECT_LE(worst, kMicron);
@@ -227,8 +242,17 @@ TEST(WheelOutline, RefusesWhatLeavesNoOutline) {
   const double nan = std::nan("");
   const double inf = INFINITY;
   const double finest = kFinestToleranceMm;
-  ToothForm shifted = kTableTooth;
-  shifted.shift = 0.2;
+  const auto shifted = [](double shift) {
+    ToothForm tooth = kTableTooth;
+    tooth.shift = shift;
+    return tooth;
+  };
+  const auto tip = [](double diameter) {
+    OutlineRequest request;
+    request.tip_diameter_mm = diameter;
+    return request;
+  };
+  const ToothForm iso{kIsoRack, kPressure20, 0, 0};
   const struct {
     const char* name;
     Wheel wheel;
@@ -237,7 +261,27 @@ TEST(WheelOutline, RefusesWhatLeavesNoOutline) {
     const char* reason;
     Refusal code;
   } cases[] = {
-      {"a shifted tooth", w, shifted, {}, "without profile shift", Refusal::bad_request},
+      {"a shift beyond +2", w, shifted(2.01), {}, "from -1 to +2", Refusal::out_of_range},
+      {"a shift below -1", w, shifted(-1.01), {}, "from -1 to +2", Refusal::out_of_range},
+      {"a shift not a number", w, shifted(nan), {}, "from -1 to +2", Refusal::out_of_range},
+      {"a tip not a number", w, kTableTooth, tip(nan), "the tip diameter", Refusal::out_of_range},
+      {"a negative tip", w, kTableTooth, tip(-60), "the tip diameter", Refusal::out_of_range},
+      {"a tip over a kilometre", w, kTableTooth, tip(2e6), "more than", Refusal::out_of_range},
+      {"a tip shortened below the form circle", w, kTableTooth, tip(55),
+       "is not above the form circle of 56.55162 mm", Refusal::no_outline},
+      {"an undercut past the tip",
+       table_wheel(5, 1),
+       shifted(-1),
+       {},
+       "the undercut leaves no involute",
+       Refusal::no_outline},
+      {"teeth pointed inside the tip circle",
+       table_wheel(5, 1),
+       ToothForm{kIsoRack, kPressure20, 0.5, 0},
+       {},
+       "come to a point inside the tip circle: its diameter must be below 7.8",
+       Refusal::no_outline},
+      {"a tip past the point", w, iso, tip(70), "must be below 69.23002 mm", Refusal::no_outline},
       {"negative backlash",
        w,
        with_backlash(-0.1),
@@ -259,8 +303,8 @@ TEST(WheelOutline, RefusesWhatLeavesNoOutline) {
       {"bore on the root circle",
        w,
        kTableTooth,
-       {w.root_diameter, finest},
-       "cuts the root",
+       {52.981, finest},
+       "cuts the root circle of 52.98 mm",
        Refusal::no_outline},
       {"infinite bore", w, kTableTooth, {inf, finest}, "the bore is not", Refusal::out_of_range},
       {"tolerance too fine",
@@ -353,8 +397,8 @@ TEST(WheelOutline, ABoreLeavesTheTeethWhole) {
     double innermost = 0;  // how near the polygon comes to the centre, where it names it
   } cases[] = {
       {"fewest teeth, root inside the base circle", 5, 2, kFinestToleranceMm},
-      {"the usual wheel", 20, 2, kFinestToleranceMm, 35.31702, 17.65951},
-      {"the usual wheel, coarse chords", 20, 2, 1, 33.31122},
+      {"the usual wheel", 20, 2, kFinestToleranceMm, 35.3176, 17.65981},
+      {"the usual wheel, coarse chords", 20, 2, 1, 33.3196},
       {"root above the base circle", 60, 1, 0.01},
       {"watch module", 40, 0.05f, 0.004},
   };
@@ -390,19 +434,20 @@ TEST(WheelOutline, ABoreLeavesTheTeethWhole) {
   }
 }
 
-// circular_root.h's and outline_files.h's worked examples: the fillet bounded by half the
-// space, or by the rack's cutter tip radius when that is smaller; the files' wheel described.
-TEST(WheelOutline, TakesTheFilletFromTheRackAndNamesTheWheel) {
+// outline_files.h's worked example: the files' wheel described by the tip and root it is drawn
+// to; a shifted wheel's root, and a tip shortened as a pair asks.
+TEST(WheelOutline, NamesTheWheelItDraws) {
   const Wheel w = table_wheel(20, 3);
-  EXPECT_NEAR(wheel_outline(w, kTableTooth, {})->fillet_radius_mm, 0.51491, 5e-6);
-  ToothForm fine_tip = kTableTooth;
-  fine_tip.rack.tip_radius = 0.1;
-  EXPECT_NEAR(wheel_outline(w, fine_tip, {})->fillet_radius_mm, 0.3, 1e-12);
   const OrReason<Outline> got = wheel_outline(w, with_backlash(0.1), {10, kFinestToleranceMm});
   ASSERT_TRUE(got) << got.reason().text;
   const Drawing d = drawing_of(*got);
   EXPECT_EQ(d.title, "Ruota di 20 denti, modulo 3 mm");
   EXPECT_EQ(d.description, "DE 65.1 mm, DI 52.98 mm, gioco 0.1 mm, foro 10 mm");
+  OutlineRequest shortened;
+  shortened.tip_diameter_mm = 66.6;
+  const OrReason<Outline> shifted = wheel_outline(w, {kIsoRack, kPressure20, 0.3, 0}, shortened);
+  ASSERT_TRUE(shifted) << shifted.reason().text;
+  EXPECT_EQ(drawing_of(*shifted).description, "DE 66.6 mm, DI 54.3 mm, gioco 0 mm, foro 0 mm");
 }
 
 TEST(WheelOutline, WritesDecimalsExactly) {

@@ -104,7 +104,7 @@ answered --identify 5 1000000 --odd
 
 # The outline takes the same module range, and a bore that leaves the teeth whole: its circle
 # stays the chords' sag (the tolerance) inside the nearest point of the outline as written. On
-# module 2, 20 teeth, DI is 35.32 and the outline comes in to 17.65951 mm from the centre.
+# module 2, 20 teeth, DI is 35.32 and the outline comes in to 17.65981 mm from the centre.
 answered --dxf - "410.01{Enter}20{Enter}"
 refused_saying "module is above" --dxf - "411001{Enter}5{Enter}"
 answered --dxf - --bore 35.31 "$wheel"

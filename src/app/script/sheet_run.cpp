@@ -75,11 +75,11 @@ std::vector<std::string> warnings(const workshop::Check& c, SheetLanguage l) {
   std::vector<std::string> out;
   if (c.undercut)
     out.push_back(it ? "Meno di " + fewest +
-                           " denti: una dentiera creatrice li sottotaglierebbe; il contorno "
-                           "disegnato tiene il dente intero"
+                           " denti: una dentiera creatrice può sottotagliarli; il contorno "
+                           "disegnato è quello che taglia"
                      : "Fewer than " + fewest +
-                           " teeth: a rack cutter would undercut them; the drawn outline keeps "
-                           "the tooth whole");
+                           " teeth: a rack cutter may undercut them; the drawn outline is the "
+                           "one it cuts");
   if (!c.span_on_flanks)
     out.push_back(it ? "La quota W tocca i denti fuori dai fianchi, al diametro " +
                            mm(c.span_contact_diameter)
