@@ -9,6 +9,7 @@
 #include "program/program.h"
 #include "workshop/outline_files.h"
 #include "workshop/ranges.h"
+#include "workshop/tooth_name.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ Keys of the window, which the program never sees:
   F11, Alt+Enter          fullscreen on or off
   Ctrl+Shift+C            copy the screen as text, as ruota-script prints it
   Ctrl+Shift+S            save the picture as a PNG in the pictures folder
-  Ctrl+Shift+E            save the wheel's outline, 1:1 in mm, as SVG and DXF beside them
+  Ctrl+Shift+E            save the wheel's outline, 1:1 in mm, as SVG and DXF beside them,
+                          its tooth ISO 53 profile A at 20 degrees
   Ctrl+V, Shift+Insert    type the first line of the clipboard
 A click on an item of the command bar, or on a numbered line of a menu, types its key.
 
@@ -34,19 +36,24 @@ Options:
 ruota-script runs the same program from a key script, without a window.
 )";
 
-// The outline of the wheel the table shows, as ruota-script writes it with no other option.
+// The outline of the wheel the table shows, as ruota-script writes it with no other option: its
+// N and M cut with ISO's rack at 20°, unshifted.
 ruota::OutlineFiles outline_files(const ruota::RUOTA& r) {
   namespace workshop = ruota::workshop;
-  const workshop::OrReason<workshop::Wheel> wheel = workshop::wheel_of(r);
-  if (!wheel)
+  const workshop::OrReason<workshop::Wheel> table = workshop::wheel_of(r);
+  if (!table)
     return {{},
             {},
             "nessuna ruota intera da " + std::to_string(workshop::kMinTeeth) + " a " +
                 std::to_string(workshop::kMaxTeeth) + " denti calcolata"};
-  const workshop::OrReason<workshop::Outline> got =
-      workshop::wheel_outline(*wheel, workshop::kTableTooth, {});
+  const workshop::ToothForm tooth{};
+  const workshop::OrReason<workshop::Wheel> wheel =
+      workshop::wheel_cut(table->teeth, table->module, tooth);
+  if (!wheel) return {{}, {}, wheel.reason().text};
+  const workshop::OrReason<workshop::Outline> got = workshop::wheel_outline(*wheel, tooth, {});
   if (!got) return {{}, {}, got.reason().text};
-  return {workshop::svg_outline(*got), workshop::dxf_outline(*got), {}};
+  return {
+      workshop::svg_outline(*got), workshop::dxf_outline(*got), {}, workshop::tooth_name(tooth)};
 }
 
 // What --help and --version print; exit status 1 when it could not be written.

@@ -46,7 +46,7 @@ class WebDoor {
   // the page's one catch of the door, which then has one call to guard.
   [[gnu::noinline]] const DoorAnswer& answer();
   DoorAnswer answer_without_files(const ParsedCommandLine& parsed) const;
-  DoorAnswer outline(const OutlineOptions& options);
+  DoorAnswer outline(const ScriptOptions& options);
 
   const RUOTA* table_ = nullptr;
   std::string question_;

@@ -1,7 +1,6 @@
 #include "web_door_answers.h"
 
 #include "script/json_text.h"
-#include "script/warning_labels.h"
 #include "workshop/outline_files.h"
 
 namespace ruota {
@@ -26,17 +25,16 @@ std::string error_answer(DoorError error, std::string_view message, std::string_
   return out + "}}";
 }
 
-std::string workshop_answer(std::string_view answer,
-                            std::span<const workshop::MateWarning> warnings) {
+std::string workshop_answer(std::string_view answer, std::span<const WarningNote> warnings) {
   if (answer.ends_with('\n')) answer.remove_suffix(1);
   std::string out = "{";
   field(out, "answer") += answer;
   field(out, "warnings") += '[';
-  for (const workshop::MateWarning w : warnings) {
+  for (const WarningNote& w : warnings) {
     if (out.back() != '[') out += ',';
     out += '{';
-    json::append_string(field(out, "code"), warning_code(w));
-    json::append_string(field(out, "label"), warning_label(w));
+    json::append_string(field(out, "code"), w.code);
+    json::append_string(field(out, "label"), w.label);
     out += '}';
   }
   return out + "]}";

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "script/warning_labels.h"
 #include "web_door_errors.h"
-#include "workshop/mate.h"
 #include "workshop/outline.h"
 
 namespace ruota {
@@ -20,8 +20,7 @@ struct DoorFile {
 std::string error_answer(DoorError error, std::string_view message, std::string_view option);
 // {"answer":...,"warnings":[{"code":"...","label":"..."}]}: `answer` is ruota-script --json's
 // object, put in as it is, without its line end.
-std::string workshop_answer(std::string_view answer,
-                            std::span<const workshop::MateWarning> warnings);
+std::string workshop_answer(std::string_view answer, std::span<const WarningNote> warnings);
 // {"outline":{"teeth":N,"title":"..."},"files":[{"kind":"svg","bytes":N}],"made":N}
 std::string outline_answer(const workshop::Outline& outline, std::span<const DoorFile> files,
                            unsigned made);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "script/outline_run.h"
+#include "script/named_outline.h"
 #include "script/script_options.h"
 #include "script/workshop_report.h"
 #include "support/scripted_program.h"
@@ -67,9 +67,11 @@ TEST(WebDoor, AnswersTheWorkshopAsRuotaScriptJsonPrintsIt) {
     const DoorAnswer& got = ask(door, c.args);
     std::vector<std::string> line = c.args;
     if (c.table) line.push_back("{Enter}");  // its KEYS, which the page's wheel stands for
-    const WorkshopRequest request = *options_of(line).workshop;
+    const ScriptOptions options = options_of(line);
+    const WorkshopRequest request = *options.workshop;
     const workshop::OrReason<std::string> printed =
-        c.table ? wheel_answer(request, *c.table, true) : identify_answer(request, true);
+        c.table ? wheel_answer(request, options.wheel, c.table, true)
+                : identify_answer(request, true);
     ASSERT_TRUE(printed) << printed.reason().text;
     ASSERT_TRUE(printed->ends_with('\n'));
     EXPECT_EQ(got.json, "{\"answer\":" + printed->substr(0, printed->size() - 1) +
@@ -158,8 +160,9 @@ TEST(WebDoor, HandsOverTheFilesRuotaScriptWrites) {
     const DoorAnswer& got = ask(door, args);
     std::vector<std::string> line = args;
     line.push_back("{Enter}");
+    const ScriptOptions options = options_of(line);
     const workshop::OrReason<workshop::Outline> written =
-        outline_of_run(twenty, options_of(line).outline);
+        outline_of(options.wheel, &twenty, options.outline);
     ASSERT_TRUE(written) << written.reason().text;
     std::string listed;
     ASSERT_EQ(got.files.size(), c.kinds.size()) << got.json;

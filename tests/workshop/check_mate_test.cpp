@@ -101,36 +101,61 @@ TEST(Check, RefusesWhatDoesNotFitTheWheel) {
   }
 }
 
+Wheel cut(int teeth, double module, const ToothForm& tooth = {}) {
+  return wheel_cut(teeth, module, tooth).value();
+}
+
 TEST(Mate, ExternalAndInternalPairs) {
-  const RUOTA table = mate_table_wheel(2, 20, false);
-  const Wheel w = wheel_of(table).value();
-  const Mate outside = mate_wheel(w, kTableTooth, mate_table_wheel(2, 40, false), false).value();
+  const Wheel w = cut(20, 2);
+  const Mate outside = mate_wheel(w, {}, 40, false).value();
   EXPECT_EQ(outside.ratio, 2);
   EXPECT_EQ(outside.centre_distance, 60);
-  EXPECT_EQ(outside.wheel.DE, 83.4f);
-  const float rpm = table_revolutions(table)[0].wheel_rpm;
+  EXPECT_EQ(outside.wheel.outside_diameter, 84);  // ISO's rack: m (z + 2)
+  EXPECT_EQ(outside.wheel.root_diameter, 75);     // m (z - 2.5)
+  const float rpm = table_revolutions(mate_table_wheel(2, 20, false))[0].wheel_rpm;
   EXPECT_EQ(mate_rpm(20, 40, rpm), rpm / 2.0);
   EXPECT_TRUE(outside.warnings.empty());
-  const Mate ring = mate_wheel(w, kTableTooth, mate_table_wheel(2, 60, true), true).value();
+  const Mate ring = mate_wheel(w, {}, 60, true).value();
   EXPECT_EQ(ring.centre_distance, 40);
-  EXPECT_EQ(ring.wheel.DE, 116.6f);  // (60 - 2) 2 + 0.6, inside the pitch circle
-  EXPECT_EQ(ring.wheel.DI, 124.68f);
+  EXPECT_EQ(ring.wheel.outside_diameter, 116);           // 120 - 2 m, inside the pitch circle
+  EXPECT_EQ(ring.wheel.root_diameter, 125);              // 120 + 2.5 m
   EXPECT_GT(ring.contact_ratio, outside.contact_ratio);  // a ring wraps the pinion
   EXPECT_TRUE(ring.warnings.empty());
 }
 
+// With the table's rack the mate's tip and root are the table's own DE and DI, to the float's
+// rounding, for the mate outside and the ring alike.
+TEST(Mate, TheTablesRackGivesTheTablesMate) {
+  const ToothForm table{kTableRack};
+  for (const float module : {0.3f, 2.0f, 2.5f, 7.0f})
+    for (const int teeth : {21, 40, 97}) {
+      SCOPED_TRACE(::testing::Message() << "m " << module << " z " << teeth);
+      const Wheel w = cut(20, module, table);
+      for (const bool ring : {false, true}) {
+        const RUOTA expected = mate_table_wheel(module, teeth, ring);
+        const Mate m = mate_wheel(w, table, teeth, ring).value();
+        EXPECT_EQ(static_cast<float>(m.wheel.outside_diameter), expected.DE) << ring;
+        EXPECT_EQ(static_cast<float>(m.wheel.root_diameter), expected.DI) << ring;
+        EXPECT_EQ(static_cast<float>(m.wheel.pitch_diameter), expected.DP) << ring;
+      }
+    }
+}
+
 TEST(Mate, WarnsAndRefuses) {
-  const RUOTA small = mate_table_wheel(2, 12, false);
-  const Wheel w = wheel_of(small).value();
-  const Mate m = mate_wheel(w, kTableTooth, mate_table_wheel(2, 13, false), false).value();
+  const Wheel w = cut(12, 2);
+  const Mate m = mate_wheel(w, {}, 13, false).value();
   EXPECT_EQ(m.warnings,
             (std::vector<MateWarning>{MateWarning::undercut_wheel, MateWarning::undercut_mate}));
-  const Mate close = mate_wheel(w, kTableTooth, mate_table_wheel(2, 18, true), true).value();
+  // 17 teeth of ISO's rack are undercut by 0.006 m, 18 are not.
+  EXPECT_EQ(mate_wheel(cut(18, 2), {}, 17, false)->warnings,
+            std::vector<MateWarning>{MateWarning::undercut_mate});
+  EXPECT_TRUE(mate_wheel(cut(18, 2), {}, 18, false)->warnings.empty());
+  const Mate close = mate_wheel(w, {}, 18, true).value();
   EXPECT_NE(
       std::find(close.warnings.begin(), close.warnings.end(), MateWarning::internal_too_close),
       close.warnings.end());
-  EXPECT_TRUE(mate_wheel(w, kTableTooth, mate_table_wheel(2, 13, true), true));
-  ToothForm shifted = kTableTooth;
+  EXPECT_TRUE(mate_wheel(w, {}, 13, true));
+  ToothForm shifted;
   shifted.shift = -0.2;
   const struct {
     const char* name;
@@ -140,40 +165,56 @@ TEST(Mate, WarnsAndRefuses) {
     Refusal code;
     const char* says;
   } refused[] = {
-      {"a ring of as many teeth", kTableTooth, 12, true, Refusal::bad_request,
+      {"a ring of as many teeth",
+       {},
+       12,
+       true,
+       Refusal::bad_request,
        "a ring must have more teeth than the wheel inside it (12)"},
-      {"four teeth", kTableTooth, 4, false, Refusal::out_of_range,
+      {"four teeth",
+       {},
+       4,
+       false,
+       Refusal::out_of_range,
        "the mate's number of teeth must be a whole number from 5 to 10000"},
-      {"a ring of 10001 teeth", kTableTooth, 10001, true, Refusal::out_of_range,
+      {"a ring of 10001 teeth",
+       {},
+       10001,
+       true,
+       Refusal::out_of_range,
        "the mate's number of teeth must be a whole number from 5 to 10000"},
-      {"the most teeth an int holds", kTableTooth, 2147483647, false, Refusal::out_of_range,
+      {"the most teeth an int holds",
+       {},
+       2147483647,
+       false,
+       Refusal::out_of_range,
        "the mate's number of teeth must be a whole number from 5 to 10000"},
       {"a shifted tooth", shifted, 40, false, Refusal::bad_request,
-       "the table's wheels are cut without profile shift"},
+       "the mate of a shifted wheel is not worked out yet"},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.name);
-    const OrReason<Mate> got =
-        mate_wheel(w, c.tooth, mate_table_wheel(2, c.teeth, c.internal), c.internal);
+    const OrReason<Mate> got = mate_wheel(w, c.tooth, c.teeth, c.internal);
     ASSERT_FALSE(got);
     EXPECT_EQ(got.reason(), (Reason{c.code, c.says}));
   }
 }
 
-// mate.h's worked example; at 14.5° the same pair has another contact ratio and its 20 teeth
-// are undercut, the mate's 40 not.
+// mate.h's worked example, machinecalcs.com's 20/40 at m 2 with standard tips (1.64), and the
+// table's tooth's 1.42; at 14.5° the same pair has another contact ratio and its 20 teeth are
+// undercut, the mate's 40 not.
 TEST(Mate, RepeatsTheWorkedExampleAndTakesThePressureAngleOfTheTooth) {
-  const RUOTA table = mate_table_wheel(2, 20, false);
-  const Wheel w = wheel_of(table).value();
-  const RUOTA mate_table = mate_table_wheel(2, 40, false);
-  const Mate at20 = mate_wheel(w, kTableTooth, mate_table, false).value();
-  EXPECT_NEAR(at20.contact_ratio, 1.41997, 5e-6);
-  EXPECT_EQ(at20.wheel.DI, 75.32f);
-  ToothForm tooth = kTableTooth;
+  const Mate at20 = mate_wheel(cut(20, 2), {}, 40, false).value();
+  EXPECT_NEAR(at20.contact_ratio, 1.64, 5e-3);
+  EXPECT_NEAR(at20.contact_ratio, 1.6351860, 5e-7);
+  const ToothForm table{kTableRack};
+  const Mate of_table = mate_wheel(cut(20, 2, table), table, 40, false).value();
+  EXPECT_NEAR(of_table.contact_ratio, 1.41997, 5e-6);
+  ToothForm tooth;
   tooth.pressure_angle = kPressure14_5;
-  const Mate at14_5 = mate_wheel(w, tooth, mate_table, false).value();
-  EXPECT_EQ(at14_5.contact_ratio,
-            contact_ratio(2, 20, w.outside_diameter, 40, mate_table.DE, false, kPressure14_5));
+  const Wheel w = cut(20, 2, tooth);
+  const Mate at14_5 = mate_wheel(w, tooth, 40, false).value();
+  EXPECT_EQ(at14_5.contact_ratio, contact_ratio(2, 20, 44, 40, 84, false, kPressure14_5));
   EXPECT_GT(at14_5.contact_ratio, at20.contact_ratio);
   EXPECT_EQ(at14_5.warnings, std::vector<MateWarning>{MateWarning::undercut_wheel});
   EXPECT_EQ(mate_rpm(20, 40, 1000), 500);

@@ -243,7 +243,7 @@ void SdlMachine::State::save_picture() {
 }
 
 // The outline's SVG and DXF beside the pictures, named as a picture of now would be (with .svg
-// and .dxf); the title says where, or why not.
+// and .dxf); the title says where and of which tooth, or why not.
 void SdlMachine::State::save_outline() {
   const OutlineFiles files =
       outline_files ? outline_files() : OutlineFiles{{}, {}, "nessuna ruota"};
@@ -263,7 +263,8 @@ void SdlMachine::State::save_outline() {
     note_in_title(std::string("profilo non salvato: ") + e.what());
     return;
   }
-  note_in_title("profilo salvato in " + stem->string() + ".svg e .dxf");
+  note_in_title("profilo salvato in " + stem->string() + ".svg e .dxf" +
+                (files.what.empty() ? "" : " (" + files.what + ")"));
 }
 
 void SdlMachine::State::paste() {

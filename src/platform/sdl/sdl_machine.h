@@ -23,6 +23,7 @@ struct OutlineFiles {
   std::string svg;
   std::string dxf;
   std::string why_not;  // "" when there are files
+  std::string what{};   // the tooth they are of, for the title after a save
 };
 
 class SdlMachine : public Machine {
