@@ -15,8 +15,9 @@ double pressure_angle_degrees(double radians) {
 }
 
 std::string tooth_name(const ToothForm& tooth) {
-  const std::string rack =
-      std::string(tooth.rack.name) == kTableRack.name ? "dente della tabella" : "dente ISO 53 profilo A";
+  const std::string rack = std::string(tooth.rack.name) == kTableRack.name
+                               ? "dente della tabella"
+                               : "dente ISO 53 profilo A";
   const std::string shift = (tooth.shift > 0 ? "+" : "") + grid_decimal(to_grid(tooth.shift));
   return rack + ", " + grid_decimal(to_grid(pressure_angle_degrees(tooth.pressure_angle))) +
          "\u00B0, spostamento " + shift;

@@ -47,15 +47,21 @@ TEST(WebDoor, AnswersTheWorkshopAsRuotaScriptJsonPrintsIt) {
     const char* warnings;
   } cases[] = {
       {{"--check"}, &twenty, "[]"},
+      {{"--check", "--pins", "2.5", "--bore", "30"},
+       &twenty,
+       "[{\"code\":\"pins_below_tips\",\"label\":\"i rulli non sporgono dalle teste: il "
+       "micrometro toccherebbe i denti\"},{\"code\":\"thin_rim\",\"label\":\"corona sottile: "
+       "il foro lascia meno di 2 moduli sotto il piede\"}]"},
+      {{"--check", "--teeth", "12", "--module", "2", "--shift", "0.3"}, nullptr, "[]"},
       {{"--check", "--span", "2", "--pins=3.5", "--json"}, &twenty, "[]"},
       {{"--mate", "40"}, &twenty, "[]"},
       {{"--mate", "12"},
        &thirteen,
-       "[{\"code\":\"undercut_wheel\",\"label\":\"la ruota ha meno di 17 denti: sottotaglio\"},"
-       "{\"code\":\"undercut_mate\",\"label\":\"la compagna ha meno di 17 denti: sottotaglio\"}]"},
+       "[{\"code\":\"undercut_wheel\",\"label\":\"la ruota è sottotagliata\"},"
+       "{\"code\":\"undercut_mate\",\"label\":\"la compagna è sottotagliata\"}]"},
       {{"--mate", "20", "--internal"},
        &thirteen,
-       "[{\"code\":\"undercut_wheel\",\"label\":\"la ruota ha meno di 17 denti: sottotaglio\"},"
+       "[{\"code\":\"undercut_wheel\",\"label\":\"la ruota è sottotagliata\"},"
        "{\"code\":\"internal_too_close\",\"label\":\"la corona ha meno di 10 denti più del "
        "pignone: non si monta\"}]"},
       {{"--identify", "40", "16.74", "--span", "4:4.326:5.264"}, nullptr, "[]"},
@@ -66,12 +72,13 @@ TEST(WebDoor, AnswersTheWorkshopAsRuotaScriptJsonPrintsIt) {
     door.read_wheel_of(c.table);
     const DoorAnswer& got = ask(door, c.args);
     std::vector<std::string> line = c.args;
+    const bool keys = c.table || c.args[0] == "--identify";
     if (c.table) line.push_back("{Enter}");  // its KEYS, which the page's wheel stands for
     const ScriptOptions options = options_of(line);
     const WorkshopRequest request = *options.workshop;
     const workshop::OrReason<std::string> printed =
-        c.table ? wheel_answer(request, options.wheel, c.table, true)
-                : identify_answer(request, true);
+        keys && !c.table ? identify_answer(request, true)
+                         : wheel_answer(request, options.wheel, c.table, true);
     ASSERT_TRUE(printed) << printed.reason().text;
     ASSERT_TRUE(printed->ends_with('\n'));
     EXPECT_EQ(got.json, "{\"answer\":" + printed->substr(0, printed->size() - 1) +

@@ -28,7 +28,9 @@ TEST(Check, UsesTheUsualSpanAndPinUnlessAsked) {
   const Check asked = check_wheel(w, kTableTooth, {5, 3.5}).value();
   EXPECT_EQ(asked.span_teeth, 5);
   EXPECT_NEAR(asked.over_pins, 44.929, 5e-4);  // tandwiel.info's example, as in measures_test
-  EXPECT_TRUE(check_wheel(table_wheel(16, 2), kTableTooth, {})->undercut);
+  // The table's rack undercuts 15 teeth, not 16 (its straight flank ends 0.92 m deep).
+  EXPECT_TRUE(check_wheel(table_wheel(15, 2), kTableTooth, {})->undercut);
+  EXPECT_FALSE(check_wheel(table_wheel(16, 2), kTableTooth, {})->undercut);
   // Over 15 of 20 teeth the faces meet the wheel beyond its tips.
   EXPECT_FALSE(check_wheel(w, kTableTooth, {15, std::nullopt})->span_on_flanks);
 }
@@ -50,11 +52,11 @@ TEST(Check, RepeatsTheWorkedExample) {
   };
   for (const auto& f : figures) EXPECT_NEAR(f.got, f.expected, 5e-4) << f.name;
   EXPECT_EQ(c.span_teeth, 3);
-  EXPECT_EQ(c.min_teeth, 17);
+  EXPECT_EQ(c.min_teeth, 16);
   EXPECT_FALSE(c.undercut);
 }
 
-// At 14.5° the same wheel has a smaller base circle, a shorter usual span and undercut below 32.
+// At 14.5° the same wheel has a smaller base circle, a shorter usual span and undercut below 29.
 TEST(Check, TakesThePressureAngleOfTheTooth) {
   ToothForm tooth = kTableTooth;
   tooth.pressure_angle = kPressure14_5;
@@ -64,14 +66,13 @@ TEST(Check, TakesThePressureAngleOfTheTooth) {
   EXPECT_NEAR(c.base_pitch, 2 * kPi * cos_a, 1e-12);
   EXPECT_EQ(c.span_teeth, 2);  // 20 x 14.5 / 180 + 0.5 = 2.1
   EXPECT_EQ(c.span, span_length(2, 20, 2, kPressure14_5));
-  EXPECT_EQ(c.min_teeth, 32);
+  EXPECT_EQ(c.min_teeth, 29);
   EXPECT_TRUE(c.undercut);
 }
 
 TEST(Check, RefusesWhatDoesNotFitTheWheel) {
   const Wheel w = table_wheel(20, 2);
-  ToothForm shifted = kTableTooth, backlashed = kTableTooth;
-  shifted.shift = 0.5;
+  ToothForm backlashed = kTableTooth;
   backlashed.backlash = 0.05;
   const struct {
     CheckRequest request;
@@ -90,8 +91,9 @@ TEST(Check, RefusesWhatDoesNotFitTheWheel) {
       {{std::nullopt, 1e-300}, "too small"},
       {{std::nullopt, 0.0}, "pin diameter"},
       {{std::nullopt, std::nan("")}, "pin diameter"},
-      {{}, "without shift", Refusal::bad_request, shifted},
-      {{}, "without shift or backlash", Refusal::bad_request, backlashed},
+      {{}, "the check is of the tooth as cut, without backlash", Refusal::bad_request, backlashed},
+      {{std::nullopt, std::nullopt, -1}, "the bore is not a finite number of mm from 0"},
+      {{std::nullopt, std::nullopt, INFINITY}, "the bore is not a finite number of mm from 0"},
   };
   for (const auto& c : cases) {
     const OrReason<Check> got = check_wheel(w, c.tooth, c.request);
@@ -123,7 +125,7 @@ TEST(Mate, ExternalAndInternalPairs) {
   EXPECT_TRUE(ring.warnings.empty());
 }
 
-// With the table's rack the mate's tip and root are the table's own DE and DI, to the float's
+// With the table's rack the mate's tip and root are the table's own DE and DI to the float's
 // rounding, for the mate outside and the ring alike.
 TEST(Mate, TheTablesRackGivesTheTablesMate) {
   const ToothForm table{kTableRack};
@@ -134,9 +136,12 @@ TEST(Mate, TheTablesRackGivesTheTablesMate) {
       for (const bool ring : {false, true}) {
         const RUOTA expected = mate_table_wheel(module, teeth, ring);
         const Mate m = mate_wheel(w, table, teeth, ring).value();
-        EXPECT_EQ(static_cast<float>(m.wheel.outside_diameter), expected.DE) << ring;
-        EXPECT_EQ(static_cast<float>(m.wheel.root_diameter), expected.DI) << ring;
-        EXPECT_EQ(static_cast<float>(m.wheel.pitch_diameter), expected.DP) << ring;
+        // Within the float's last place: the table rounds each of its steps to a float.
+        for (const auto& [got, stored] : {std::pair{m.wheel.outside_diameter, expected.DE},
+                                          std::pair{m.wheel.root_diameter, expected.DI},
+                                          std::pair{m.wheel.pitch_diameter, expected.DP}})
+          EXPECT_LE(std::fabs(got - stored), std::nextafter(stored, INFINITY) - stored)
+              << got << " " << stored << (ring ? " ring" : "");
       }
     }
 }

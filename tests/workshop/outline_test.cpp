@@ -402,7 +402,9 @@ TEST(WheelOutline, TakesTheFilletFromTheRackAndNamesTheWheel) {
   ASSERT_TRUE(got) << got.reason().text;
   const Drawing d = drawing_of(*got);
   EXPECT_EQ(d.title, "Ruota di 20 denti, modulo 3 mm");
-  EXPECT_EQ(d.description, "DE 65.1 mm, DI 52.98 mm, gioco 0.1 mm, foro 10 mm");
+  EXPECT_EQ(d.description,
+            "dente della tabella, 20\u00B0, spostamento 0, DE 65.1 mm, DI 52.98 mm, gioco 0.1 mm, "
+            "foro 10 mm");
 }
 
 TEST(WheelOutline, WritesDecimalsExactly) {

@@ -80,7 +80,7 @@ std::string check_text(const Wheel& w, const Check& c) {
   if (c.bore > 0) out += row("Foro", mm(c.bore));
   for (CheckWarning warning : c.warnings) out += "  ATTENZIONE: " + warning_label(warning) + '\n';
   if (warned(c, CheckWarning::pins_below_tips))
-    out += row("  rulli che toccano vicino al primitivo", mm(c.pitch_circle_pin));
+    out += row("  rulli consigliati", mm(c.pitch_circle_pin));  // near the pitch circle
   return out;
 }
 

@@ -50,6 +50,13 @@ std::string shift_text(double shift) {
   return (shift > 0 ? "+" : "") + grid_decimal(to_grid(shift));
 }
 
+// A shift worked out, to three decimals: "+0.218".
+std::string signed_three(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%+.3f", v);
+  return text;
+}
+
 std::vector<SheetRow> table(const workshop::Outline& outline, const workshop::Check& c,
                             SheetLanguage l) {
   const workshop::Wheel& w = outline.wheel;
@@ -90,9 +97,9 @@ std::string warning_words(workshop::CheckWarning w, const workshop::Check& c, Sh
   switch (w) {
     case workshop::CheckWarning::undercut:
       return it ? "Sottotaglio: la dentiera taglia il piede del dente (spostamento minimo " +
-                      shift_text(c.sizes.least_shift) + ")"
+                      signed_three(c.sizes.least_shift) + ")"
                 : "Undercut: the rack cuts into the foot of the tooth (the least shift " +
-                      shift_text(c.sizes.least_shift) + ")";
+                      signed_three(c.sizes.least_shift) + ")";
     case workshop::CheckWarning::pointed_tip:
       return it ? "Dente appuntito: la testa è larga " + mm(c.sizes.tip_thickness)
                 : "Pointed tooth: the tip land is " + mm(c.sizes.tip_thickness);

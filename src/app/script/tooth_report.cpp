@@ -43,8 +43,8 @@ void tooth_fields(json::Object& o, const workshop::ToothForm& tooth,
 
 std::string tooth_rows(const workshop::ToothForm& tooth) {
   return row("Dentiera di riferimento", workshop::rack_words(tooth.rack)) +
-         row("Angolo di pressione", shortest(workshop::pressure_angle_degrees(tooth.pressure_angle)) +
-                                        "\u00B0") +
+         row("Angolo di pressione",
+             shortest(workshop::pressure_angle_degrees(tooth.pressure_angle)) + "\u00B0") +
          row("Spostamento di profilo", signed_shift(tooth.shift));
 }
 
