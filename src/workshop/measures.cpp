@@ -32,10 +32,12 @@ int usual_span_teeth(int teeth, double pressure_angle) {
 int usual_span_teeth(int teeth, double pressure_angle, double shift) {
   if (shift == 0) return usual_span_teeth(teeth, pressure_angle);
   const double c = trig::cos(pressure_angle), grown = 1 + 2 * shift / teeth;
-  const double k = (std::sqrt(grown * grown - c * c) / c - inv(pressure_angle) -
-                    2 * (shift / teeth) * tangent(pressure_angle)) /
-                   kPi;
-  return static_cast<int>(std::floor(teeth * k + 0.5 + 0.5));
+  // A circle d + 2xm inside the base circle (a pinion shifted far in) counts as the base circle.
+  const double across = grown > c ? std::sqrt(grown * grown - c * c) : 0;
+  const double k =
+      (across / c - inv(pressure_angle) - 2 * (shift / teeth) * tangent(pressure_angle)) / kPi;
+  const double usual = std::floor(teeth * k + 0.5 + 0.5);
+  return usual < 1 ? 1 : usual > teeth - 1 ? teeth - 1 : static_cast<int>(usual);
 }
 
 double span_length(double module, int teeth, int span_teeth, double pressure_angle, double shift) {

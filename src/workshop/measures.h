@@ -20,7 +20,8 @@ int usual_span_teeth(int teeth, double pressure_angle);
 double span_length(double module, int teeth, int span_teeth, double pressure_angle);
 // The usual span of a shifted wheel (KHK technical reference, tooth thickness): k = z K + 0.5
 // rounded half up, K = (1/pi)[sqrt((1 + 2x/z)^2 - cos^2 a) / cos a - inv a - 2 (x/z) tan a];
-// unshifted, the usual span above. ISO's m 3, z 24, x 0.4: K = 0.137, 4 teeth.
+// unshifted, the usual span above. A circle d + 2xm inside the base circle counts as the base
+// circle; k from 1 to z - 1. ISO's m 3, z 24, x 0.4: K = 0.137, 4 teeth.
 int usual_span_teeth(int teeth, double pressure_angle, double shift);
 // The span of a shifted wheel: the span above + 2 x m sin a (machinecalcs.com). m 3, z 24,
 // x 0.4, k 4: 32.827 mm.
