@@ -18,6 +18,118 @@
 namespace ruota::workshop {
 namespace {
 
+Wheel cut(int teeth, double module, const ToothForm& tooth = {}) {
+  return wheel_cut(teeth, module, tooth).value();
+}
+
+ToothForm iso(double shift) {
+  ToothForm t;
+  t.shift = shift;
+  return t;
+}
+
+// SDP/SI §10's shifted wheel (m 10, z 12, x +0.3) through the check: its thickness and chordal
+// figures, and the span 2 x m sin a longer than the unshifted wheel's over as many teeth.
+TEST(Check, OfAShiftedWheel) {
+  const Check c = check_wheel(cut(12, 10, iso(0.3)), iso(0.3), {}).value();
+  EXPECT_NEAR(c.sizes.pitch_thickness, 17.8918, 5e-5);
+  EXPECT_NEAR(c.chordal_thickness, 17.8256, 5e-5);
+  EXPECT_NEAR(c.chordal_height, 13.6657, 5e-5);
+  EXPECT_NEAR(c.span - span_length(10, 12, c.span_teeth, kPressure20),
+              2 * 0.3 * 10 * std::sin(kPressure20), 1e-12);
+  EXPECT_TRUE(c.warnings.empty());
+  EXPECT_EQ(c.tooth.shift, 0.3);
+}
+
+// Up to 8 teeth the usual k = 1 may touch the teeth below the form circle: the span is over the
+// fewest teeth that touch them between the form and the tip circles, where any do (a pinion
+// shifted far in has none: its span says it is off the flanks).
+TEST(Check, TheSpanOfFewTeethTouchesTheFlanks) {
+  for (int z = 5; z <= kFewTeethForTheSpan; ++z)
+    for (const double angle : {kPressure20, kPressure14_5, kPressure25})
+      for (const double shift : {-0.5, 0.0, 0.3, 1.5}) {
+        SCOPED_TRACE(::testing::Message() << z << " teeth, x " << shift << ", " << angle);
+        ToothForm tooth = iso(shift);
+        tooth.pressure_angle = angle;
+        const Check c = check_wheel(cut(z, 2, tooth), tooth, {}).value();
+        int fewest = 0;
+        for (int k = z - 1; k >= 1; --k) {
+          const double at =
+              span_contact_diameter(c.base_diameter, span_length(2, z, k, angle, shift));
+          if (at > c.sizes.form_diameter && at < c.sizes.tip_diameter) fewest = k;
+        }
+        if (fewest > 0) {
+          EXPECT_EQ(c.span_teeth, fewest);
+          EXPECT_TRUE(c.span_on_flanks);
+        } else {
+          EXPECT_FALSE(c.span_on_flanks);
+        }
+      }
+  // 5 teeth at 14.5° are undercut up to 10.3 mm: over 1 tooth the calliper touches at 9.4 mm.
+  ToothForm at14_5;
+  at14_5.pressure_angle = kPressure14_5;
+  EXPECT_EQ(check_wheel(cut(5, 2, at14_5), at14_5, {})->span_teeth, 2);
+  // Asked, a span is taken as it is, on the flanks or not.
+  const Check asked = check_wheel(cut(5, 2, at14_5), at14_5, {1, std::nullopt}).value();
+  EXPECT_EQ(asked.span_teeth, 1);
+  EXPECT_FALSE(asked.span_on_flanks);
+}
+
+// Pins whose outer edge does not clear the tips are warned of, with the pin that touches near
+// the pitch circle (KHK's ideal pin: on it, 3.4489 mm for m 2, z 20); left to the check, a pin
+// that serves: the usual 1.728 m, else that one.
+TEST(Check, PinsBelowTheTipsAreWarnedOfAndAnotherOffered) {
+  const Wheel w = cut(20, 2);
+  const Check small = check_wheel(w, {}, {std::nullopt, 2.5}).value();
+  EXPECT_LT(small.pins_outer_diameter, 44);
+  EXPECT_EQ(small.warnings, std::vector<CheckWarning>{CheckWarning::pins_below_tips});
+  EXPECT_NEAR(small.pitch_circle_pin, 3.4489, 5e-5);
+  const Check usual = check_wheel(w, {}, {}).value();
+  EXPECT_EQ(usual.pin_diameter, 1.728 * 2);
+  EXPECT_TRUE(usual.warnings.empty());
+  // Shifted in far, 30 teeth: the usual pin touches below the base circle; the offered one
+  // stands clear of the tips.
+  const Check in = check_wheel(cut(30, 2, iso(-1)), iso(-1), {}).value();
+  EXPECT_EQ(in.pin_diameter, in.pitch_circle_pin);
+  EXPECT_GT(in.pins_outer_diameter, in.sizes.tip_diameter);
+  EXPECT_FALSE(check_wheel(cut(30, 2, iso(-1)), iso(-1), {std::nullopt, 1.728 * 2}));
+}
+
+// A bore that leaves under 2 m of rim below the root: ISO's m 2, z 20 has its root at 35 mm,
+// so a bore up to 27 mm leaves the 4 mm.
+TEST(Check, ABoreThatLeavesAThinRimIsWarnedOf) {
+  const Wheel w = cut(20, 2);
+  const struct {
+    double bore;
+    bool thin;
+  } cases[] = {{0, false}, {10, false}, {27, false}, {27.01, true}, {34.9, true}};
+  for (const auto& c : cases) {
+    const Check got = check_wheel(w, {}, {std::nullopt, std::nullopt, c.bore}).value();
+    EXPECT_EQ(got.warnings == std::vector<CheckWarning>{CheckWarning::thin_rim}, c.thin) << c.bore;
+    EXPECT_EQ(got.bore, c.bore);
+  }
+}
+
+TEST(Check, WarnsOfUndercutAndAPointedTip) {
+  const struct {
+    int teeth;
+    double shift;
+    std::vector<CheckWarning> expected;
+  } cases[] = {
+      {12, 0, {CheckWarning::undercut}},
+      {12, 0.3, {}},  // machinecalcs.com's pinion: a tip land of 0.871 mm, 0.44 m
+      {12, 0.8, {CheckWarning::pointed_tip}},
+      {8, 0.6, {CheckWarning::pointed_tip}},
+      {7, 0.4, {CheckWarning::undercut, CheckWarning::pointed_tip}},  // x below 0.591
+      {40, -0.5, {}},
+  };
+  for (const auto& c : cases) {
+    const Check got = check_wheel(cut(c.teeth, 2, iso(c.shift)), iso(c.shift), {}).value();
+    EXPECT_EQ(got.warnings, c.expected) << c.teeth << " teeth, x " << c.shift;
+    EXPECT_EQ(got.undercut, got.sizes.undercut);
+  }
+}
+
 TEST(Check, UsesTheUsualSpanAndPinUnlessAsked) {
   const Wheel w = table_wheel(20, 2);
   const Check usual = check_wheel(w, kTableTooth, {}).value();
@@ -101,10 +213,6 @@ TEST(Check, RefusesWhatDoesNotFitTheWheel) {
     EXPECT_NE(got.reason().text.find(c.reason_has), std::string::npos) << got.reason().text;
     EXPECT_EQ(got.reason().code, c.code) << got.reason().text;
   }
-}
-
-Wheel cut(int teeth, double module, const ToothForm& tooth = {}) {
-  return wheel_cut(teeth, module, tooth).value();
 }
 
 TEST(Mate, ExternalAndInternalPairs) {
