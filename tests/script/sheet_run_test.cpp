@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screen_base/configured_settings.h"
 #include "script/script_options.h"
 #include "workshop/table_wheel.h"
 
@@ -86,7 +87,7 @@ TEST(SheetRun, TheTableInTheOrderOfTheGearData) {
   const Sheet it = wheel_sheet(m.outline, m.check, {"x", Paper::letter, SheetLanguage::italian});
   EXPECT_EQ(it.paper, Paper::letter);
   EXPECT_EQ(it.title, "Ruota di 20 denti, modulo 3 mm");
-  EXPECT_EQ(it.maker, "ruota 0.1.0");
+  EXPECT_EQ(it.maker, "ruota " + std::string(settings::configured::kVersion));
   EXPECT_EQ(
       labels(it),
       (std::vector<std::string>{
