@@ -8,7 +8,8 @@
 #   node build-web/ruota-script.js
 # --no-png leaves the images out, for a build that cannot write them.
 # RUOTA_CROSS_TABLE names another table. Then the outline's SVG and DXF of every wheel of
-# outlines.txt, and the sheet of every wheel of sheets.txt, byte for byte. Prints each
+# outlines.txt, and the sheet of every wheel of sheets.txt, byte for byte (KEYS "-": a wheel
+# named by its flags). Prints each
 # difference; exits 1 if there is any.
 set -euo pipefail
 
@@ -86,13 +87,19 @@ while IFS=$'\t' read -r keys options what || [ -n "$keys$what" ]; do
   for side in native other; do
     if [ $side = native ]; then runner=("$native"); else runner=("${other[@]}"); fi
     status=0
-    "${runner[@]}" --svg "$work/$side.svg" --dxf "$work/$side.dxf" "${words[@]}" -- "$keys" \
+    keyed=(-- "$keys")
+    [ "$keys" = - ] && keyed=()  # the wheel is named by its flags
+    "${runner[@]}" --svg "$work/$side.svg" --dxf "$work/$side.dxf" "${words[@]}" "${keyed[@]}" \
       >/dev/null 2>"$work/$side.err" || status=$?
     echo "$status" >>"$work/$side.err"
   done
   problems=()
-  for kind in svg dxf err; do
-    cmp -s "$work/native.$kind" "$work/other.$kind" || problems+=("$kind")
+  cmp -s "$work/native.err" "$work/other.err" || problems+=(err)
+  for kind in svg dxf; do
+    # A refused outline is no file on either side.
+    if [ -e "$work/native.$kind" ] || [ -e "$work/other.$kind" ]; then
+      cmp -s "$work/native.$kind" "$work/other.$kind" || problems+=("$kind")
+    fi
   done
   if [ ${#problems[@]} -gt 0 ]; then
     failures=$((failures + 1))
@@ -111,8 +118,10 @@ while IFS=$'\t' read -r keys options what || [ -n "$keys$what" ]; do
   for side in native other; do
     if [ $side = native ]; then runner=("$native"); else runner=("${other[@]}"); fi
     status=0
-    "${runner[@]}" --pdf "$work/$side.pdf" "${words[@]}" -- "$keys" >/dev/null 2>"$work/$side.err" ||
-      status=$?
+    keyed=(-- "$keys")
+    [ "$keys" = - ] && keyed=()  # the wheel is named by its flags
+    "${runner[@]}" --pdf "$work/$side.pdf" "${words[@]}" "${keyed[@]}" >/dev/null \
+      2>"$work/$side.err" || status=$?
     echo "$status" >>"$work/$side.err"
   done
   problems=()
@@ -133,7 +142,13 @@ done <"$(dirname "$0")/sheets.txt"
 grep -v '^#' "$table" | cut -f1 | grep -v '^$' >"$work/keys" || true
 workshop_runs=("--check --batch" "--check --batch --json" "--check --span 2 --pins 3.5 --batch --json"
   "--mate 40 --batch --json" "--mate 97 --internal --batch" "--mate 97 --internal --batch --json"
-  "--identify 20 44.1 --json" "--identify 21 45.83 --odd" "--identify 40 16.74 --span 4:4.326:5.264 --json")
+  "--identify 20 44.1 --json" "--identify 21 45.83 --odd" "--identify 40 16.74 --span 4:4.326:5.264 --json"
+  "--check --batch --json --shift 0.3 --alpha 25" "--check --batch --rack table --shift -0.5 --bore 5"
+  "--mate 40 --batch --json --rack table --alpha 14.5"
+  "--check --teeth 12 --module 2 --shift 0.3" "--check --json --teeth 12 --module 10 --shift 0.3"
+  "--check --json --teeth 9 --diametral-pitch 24 --alpha 14.5 --shift 1"
+  "--check --json --teeth 7 --module 1.5 --shift -0.5 --rack table --bore 3"
+  "--mate 97 --internal --json --teeth 20 --module 1.5")
 for args in "${workshop_runs[@]}"; do
   cases=$((cases + 1))
   # shellcheck disable=SC2086 # the arguments are words
