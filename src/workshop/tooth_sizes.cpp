@@ -23,6 +23,56 @@ double flank_roll(const ToothForm& tooth, double module, int teeth) {
   return module * teeth / 2 * s - depth / s;
 }
 
+// The root as generated_root.h sets it up, without the search for where the undercut ends.
+GeneratedRoot root_set_up(const ToothForm& tooth, double module, int teeth) {
+  const double a = tooth.pressure_angle;
+  const double sin_a = trig::sin(a), cos_a = trig::cos(a), tan_a = sin_a / cos_a;
+  GeneratedRoot g;
+  g.pitch_r = module * teeth / 2;
+  g.base_r = g.pitch_r * cos_a;
+  g.half_pitch_angle = kPi / teeth;
+  g.half_thickness_angle = pitch_thickness(tooth, module) / (2 * g.pitch_r) + (tan_a - a);
+  const double reference_y = g.pitch_r + tooth.shift * module;
+  g.root_r = reference_y - tooth.rack.dedendum * module;
+  g.corner_r = cutter_tip_radius(tooth, module);
+  g.corner_y = g.root_r + g.corner_r;
+  const double cutter_half = (kPi * module / 2 + tooth.backlash) / 2;
+  g.corner_u = cutter_half - (reference_y - g.corner_y) * tan_a - g.corner_r / cos_a;
+  if (g.corner_u < 0) g.corner_u = 0;
+  g.phi_root = g.corner_u / g.pitch_r;
+  g.phi_flank = (g.corner_u - (g.pitch_r - g.corner_y) * cos_a / sin_a) / g.pitch_r;
+  return g;
+}
+
+// How much farther into the tooth the fillet cuts than the involute at the same radius.
+double beyond_involute(const GeneratedRoot& g, double phi) {
+  const SpacePoint p = fillet_point(g, phi);
+  if (p.radius < g.base_r) return 1;  // no involute there: the fillet is the outline
+  return p.from_centre - involute_from_centre(g, p.radius);
+}
+
+// Where the undercutting fillet crosses the involute, as generated_root.h finds it, by fewer
+// steps, since every check asks for it: a scan from the root up, then halving.
+double undercut_end_radius(const ToothForm& tooth, double module, int teeth) {
+  const GeneratedRoot g = root_set_up(tooth, module, teeth);
+  constexpr int kSamples = 64;
+  double below = g.phi_root, above = g.phi_flank;
+  for (int i = 1; i <= kSamples; ++i) {
+    const double phi = g.phi_root + (g.phi_flank - g.phi_root) * i / kSamples;
+    if (beyond_involute(g, phi) <= 0) {
+      above = phi;
+      break;
+    }
+    below = phi;
+  }
+  for (int k = 0; k < 200; ++k) {
+    const double mid = below + (above - below) / 2;
+    if (!(mid != below && mid != above)) break;
+    (beyond_involute(g, mid) > 0 ? below : above) = mid;
+  }
+  return fillet_point(g, below).radius;
+}
+
 }  // namespace
 
 double tip_diameter(const ToothForm& tooth, double module, int teeth, double shortening) {
@@ -85,7 +135,7 @@ double form_diameter(const ToothForm& tooth, double module, int teeth) {
     const double rb = module * teeth / 2 * trig::cos(tooth.pressure_angle);
     return 2 * std::sqrt(rb * rb + roll * roll);
   }
-  return 2 * generated_root(tooth, module, teeth).flank_r;
+  return 2 * undercut_end_radius(tooth, module, teeth);
 }
 
 ToothSizes tooth_sizes(const ToothForm& tooth, double module, int teeth) {

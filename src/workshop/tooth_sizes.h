@@ -48,7 +48,7 @@ int fewest_teeth_without_undercut(const ToothForm& tooth, double module);
 // The form circle's diameter, where the involute starts: above the undercut, where the cutter's
 // rounded tip leaves the involute it cut, 2 sqrt(rb^2 + (r sin a - depth m / sin a)^2) with
 // depth = flank_end_depth - x; undercut, where the root's trochoid crosses the involute
-// (generated_root.h).
+// (generated_root.h's flank_r, found here by fewer steps).
 double form_diameter(const ToothForm& tooth, double module, int teeth);
 
 // Every size of the tooth of a wheel alone, in mm.

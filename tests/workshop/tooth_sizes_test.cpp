@@ -86,6 +86,14 @@ TEST(ToothSizes, UndercutAgreesWithTheGeneratedRoot) {
       EXPECT_NEAR(form_diameter(tooth, 2, c.teeth), 2 * g.flank_r, 1e-12 * c.teeth) << off;
     }
   }
+  // Deep undercut, where the fillet cuts far up the flank.
+  for (const int teeth : {5, 9, 30})
+    for (const double angle : {kPressure14_5, kPressure20, kPressure25}) {
+      const ToothForm deep = iso(-1, angle);
+      EXPECT_NEAR(form_diameter(deep, 1, teeth), 2 * generated_root(deep, 1, teeth).flank_r,
+                  1e-12 * teeth)
+          << teeth << " teeth at " << angle;
+    }
   const double s = std::sin(kPressure20);
   EXPECT_NEAR(least_shift_without_undercut(iso(0), 1, 12), 1 - 12 * s * s / 2, 1e-4);
   EXPECT_NEAR(least_shift_without_undercut(iso(0), 1, 12), 0.298, 5e-4);
