@@ -66,7 +66,10 @@ OrReason<double> pin_of(const Wheel& w, const ToothForm& tooth, const ToothSizes
   const double usual = kUsualPinPerModule * w.module;
   const PinFit fit = fit_of(w, tooth, s, usual);
   if (!fit.refusal && fit.above_tips) return usual;
-  if (auto refusal = fit_of(w, tooth, s, pitch_pin).refusal) return *refusal;
+  if (!(pitch_pin > 0) || fit_of(w, tooth, s, pitch_pin).refusal)
+    return refused(Refusal::out_of_range,
+                   "no pin serves this tooth: neither the usual one nor the one near the pitch "
+                   "circle touches its flanks between the base and the tip circles; ask for one");
   return pitch_pin;
 }
 

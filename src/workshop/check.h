@@ -63,9 +63,10 @@ struct Check {
 // flank, midway between the form and the tip circles). Refused: a tooth with a backlash, which
 // the check measures without (bad_request); a span k not from 1 to N - 1, a pin or a bore that is
 // not a finite number from 0, a pin that does not touch the flanks between the base and the tip
-// circle, too large before too small (out_of_range). ISO's rack, module 2, 20 teeth, pins of
-// 3.5 mm: tip 44 mm, W(3) 15.321 mm touching at 40.590 mm, 44.929 mm over the pins touching at
-// 40.083 mm, chordal thickness 3.138 mm and height 2.031 mm, no warning.
+// circle, too large before too small, and, none asked, a tooth neither pin serves (a pointed
+// one, or one shifted so far in that its tip is its pitch circle) (out_of_range). ISO's rack,
+// module 2, 20 teeth, pins of 3.5 mm: tip 44 mm, W(3) 15.321 mm touching at 40.590 mm, 44.929 mm
+// over the pins touching at 40.083 mm, chordal thickness 3.138 mm and height 2.031 mm, no warning.
 OrReason<Check> check_wheel(const Wheel& wheel, const ToothForm& tooth,
                             const CheckRequest& request);
 

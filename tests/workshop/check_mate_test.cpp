@@ -93,6 +93,12 @@ TEST(Check, PinsBelowTheTipsAreWarnedOfAndAnotherOffered) {
   EXPECT_EQ(in.pin_diameter, in.pitch_circle_pin);
   EXPECT_GT(in.pins_outer_diameter, in.sizes.tip_diameter);
   EXPECT_FALSE(check_wheel(cut(30, 2, iso(-1)), iso(-1), {std::nullopt, 1.728 * 2}));
+  // Five teeth shifted in by a module have their tips on the pitch circle: no pin serves them,
+  // and the refusal says so, not that a pin nobody asked for is too large.
+  const OrReason<Check> none = check_wheel(cut(5, 2, iso(-1)), iso(-1), {});
+  ASSERT_FALSE(none);
+  EXPECT_EQ(none.reason().code, Refusal::out_of_range);
+  EXPECT_TRUE(none.reason().text.starts_with("no pin serves this tooth")) << none.reason().text;
 }
 
 // A bore that leaves under 2 m of rim below the root: ISO's m 2, z 20 has its root at 35 mm,
