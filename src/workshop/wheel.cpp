@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "maths/trig.h"
 #include "workshop/ranges.h"
 #include "workshop/tooth_sizes.h"
 
@@ -41,6 +42,10 @@ OrReason<Wheel> wheel_cut(int teeth, double module, const ToothForm& tooth) {
   w.pitch_diameter = teeth * module;
   w.outside_diameter = tip_diameter(tooth, module, teeth);
   w.root_diameter = root_diameter(tooth, module, teeth);
+  // A tip on or inside the base circle leaves the tooth no involute at all.
+  if (!(w.outside_diameter > w.pitch_diameter * trig::cos(tooth.pressure_angle)))
+    return refused(Refusal::out_of_range,
+                   "the shift leaves the tip inside the base circle: the teeth have no involute");
   return w;
 }
 

@@ -29,7 +29,8 @@ OrReason<Wheel> wheel_of(const RUOTA& r);
 // The wheel of `teeth` teeth of `module` mm cut with `tooth`, in double: its pitch pi m, its
 // pitch diameter z m, its tip and root tooth_sizes.h's for a wheel alone, d + 2m(ha* + x) and
 // d - 2m(hf* - x). Refused (out_of_range): teeth or a module beyond ranges.h's, a module or a
-// shift that is not a finite number within them, a backlash that is not a finite number from 0.
+// shift that is not a finite number within them, a backlash that is not a finite number from 0,
+// a tip on or inside the base circle (the table's rack at 14.5° on 5 teeth shifted by -1).
 // ISO's rack, m 2, z 12, x 0.3: pitch 6.283 mm, tip 29.2 mm, root 20.2 mm.
 OrReason<Wheel> wheel_cut(int teeth, double module, const ToothForm& tooth);
 

@@ -170,6 +170,10 @@ TEST(WheelCut, NamesTheWheelOfACountAndAModuleOrRefuses) {
       {20, 2, iso(-1.01), "the profile shift must be a number from -1 to 2"},
       {20, 2, iso(NAN), "the profile shift must be a number from -1 to 2"},
       {20, 2, bad_backlash, "the backlash is not a finite number of mm from 0"},
+      {5,
+       2,
+       {kTableRack, kPressure14_5, -1, 0},
+       "the shift leaves the tip inside the base circle: the teeth have no involute"},
   };
   for (const auto& c : refused) {
     const OrReason<Wheel> got = wheel_cut(c.teeth, c.module, c.tooth);

@@ -142,6 +142,8 @@ refused_saying "--teeth does not go with --png" --svg - "${named[@]}" --png x.pn
 refused_saying "--teeth does not go with --json" --svg - "${named[@]}" --json
 refused_saying "--teeth does not go with --identify" --identify 20 44 "${named[@]}"
 refused_saying "--bore does not go with --mate" --mate 40 --bore 10 "$wheel"
+refused_saying "tip inside the base circle" --check --teeth 5 --module 2 --alpha 14.5 --rack table --shift -1
+refused_saying "tip inside the base circle" --svg - --teeth 5 --module 2 --alpha 14.5 --rack table --shift -1
 answered --check "${named[@]}"
 answered --check --teeth 12 --module 2 --shift 0.3 --alpha 25 --json
 answered --check --teeth 20 --diametral-pitch 10 --alpha 14.5 --rack table
