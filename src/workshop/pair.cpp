@@ -9,10 +9,6 @@ namespace ruota::workshop {
 
 namespace {
 
-double tan_of(double a) {
-  return trig::sin(a) / trig::cos(a);
-}
-
 // z1 + z2, or z2 - z1 for a ring.
 int teeth_sum(const PairTeeth& pair) {
   return pair.internal ? pair.mate - pair.wheel : pair.wheel + pair.mate;
@@ -32,7 +28,7 @@ double reference_centre_distance(const PairTeeth& pair) {
 
 double working_pressure_angle(const PairTeeth& pair, double shift1, double shift2) {
   const double a = pair.pressure_angle;
-  const double inv_w = 2 * tan_of(a) * sum_of(pair, shift1, shift2) / teeth_sum(pair) + inv(a);
+  const double inv_w = 2 * tangent(a) * sum_of(pair, shift1, shift2) / teeth_sum(pair) + inv(a);
   return inverse_inv(inv_w);
 }
 
@@ -46,7 +42,7 @@ double shift_sum_for_centre_distance(const PairTeeth& pair, double centres) {
   const double c = reference_centre_distance(pair) * trig::cos(a) / centres;
   if (!(c > 0 && c <= 1)) return NAN;
   const double aw = trig::acos(c);
-  return teeth_sum(pair) * (inv(aw) - inv(a)) / (2 * tan_of(a));
+  return teeth_sum(pair) * (inv(aw) - inv(a)) / (2 * tangent(a));
 }
 
 Shortening tip_shortening(const PairTeeth& pair, double shift1, double shift2) {

@@ -76,58 +76,44 @@ while IFS=$'\t' read -r keys what || [ -n "$keys$what" ]; do
   rm -f "$work"/native.* "$work"/other.*
 done <"$table"
 
-# The outline files of each wheel, and the exit status; the options are words of one line.
-while IFS=$'\t' read -r keys options what || [ -n "$keys$what" ]; do
-  case "$keys" in '#'*) continue ;; esac
-  [ -z "$keys$what" ] && continue
-  cases=$((cases + 1))
-  words=()
-  [ "$options" = - ] || read -r -a words <<<"$options"
-  for side in native other; do
-    if [ $side = native ]; then runner=("$native"); else runner=("${other[@]}"); fi
-    status=0
-    "${runner[@]}" --svg "$work/$side.svg" --dxf "$work/$side.dxf" "${words[@]}" -- "$keys" \
-      >/dev/null 2>"$work/$side.err" || status=$?
-    echo "$status" >>"$work/$side.err"
-  done
-  problems=()
-  for kind in svg dxf err; do
-    cmp -s "$work/native.$kind" "$work/other.$kind" || problems+=("$kind")
-  done
-  if [ ${#problems[@]} -gt 0 ]; then
-    failures=$((failures + 1))
-    echo "DIFFERENT OUTLINE ($(IFS=,; echo "${problems[*]}")): $what: $keys $options"
-    diff "$work/native.err" "$work/other.err" || true
-  fi
-  rm -f "$work"/native.* "$work"/other.*
-done <"$(dirname "$0")/outlines.txt"
-# The sheet of each wheel of sheets.txt, and the exit status, the same way.
-while IFS=$'\t' read -r keys options what || [ -n "$keys$what" ]; do
-  case "$keys" in '#'*) continue ;; esac
-  [ -z "$keys$what" ] && continue
-  cases=$((cases + 1))
-  words=()
-  [ "$options" = - ] || read -r -a words <<<"$options"
-  for side in native other; do
-    if [ $side = native ]; then runner=("$native"); else runner=("${other[@]}"); fi
-    status=0
-    "${runner[@]}" --pdf "$work/$side.pdf" "${words[@]}" -- "$keys" >/dev/null 2>"$work/$side.err" ||
-      status=$?
-    echo "$status" >>"$work/$side.err"
-  done
-  problems=()
-  cmp -s "$work/native.err" "$work/other.err" || problems+=(err)
-  # A refused sheet is no file on either side.
-  if [ -e "$work/native.pdf" ] || [ -e "$work/other.pdf" ]; then
-    cmp -s "$work/native.pdf" "$work/other.pdf" || problems+=(pdf)
-  fi
-  if [ ${#problems[@]} -gt 0 ]; then
-    failures=$((failures + 1))
-    echo "DIFFERENT SHEET ($(IFS=,; echo "${problems[*]}")): $what: $keys $options"
-    diff "$work/native.err" "$work/other.err" || true
-  fi
-  rm -f "$work"/native.* "$work"/other.*
-done <"$(dirname "$0")/sheets.txt"
+# The files of each wheel of a table, and the exit status: for outlines.txt its SVG and DXF, for
+# sheets.txt its PDF. The options are words of one line; a refused file is no file on either side.
+compare_files() {
+  local table=$1 label=$2
+  shift 2
+  local kinds=("$@")
+  while IFS=$'\t' read -r keys options what || [ -n "$keys$what" ]; do
+    case "$keys" in '#'*) continue ;; esac
+    [ -z "$keys$what" ] && continue
+    cases=$((cases + 1))
+    words=()
+    [ "$options" = - ] || read -r -a words <<<"$options"
+    for side in native other; do
+      if [ $side = native ]; then runner=("$native"); else runner=("${other[@]}"); fi
+      outputs=()
+      for kind in "${kinds[@]}"; do outputs+=("--$kind" "$work/$side.$kind"); done
+      status=0
+      "${runner[@]}" "${outputs[@]}" "${words[@]}" -- "$keys" >/dev/null 2>"$work/$side.err" ||
+        status=$?
+      echo "$status" >>"$work/$side.err"
+    done
+    problems=()
+    cmp -s "$work/native.err" "$work/other.err" || problems+=(err)
+    for kind in "${kinds[@]}"; do
+      if [ -e "$work/native.$kind" ] || [ -e "$work/other.$kind" ]; then
+        cmp -s "$work/native.$kind" "$work/other.$kind" || problems+=("$kind")
+      fi
+    done
+    if [ ${#problems[@]} -gt 0 ]; then
+      failures=$((failures + 1))
+      echo "DIFFERENT $label ($(IFS=,; echo "${problems[*]}")): $what: $keys $options"
+      diff "$work/native.err" "$work/other.err" || true
+    fi
+    rm -f "$work"/native.* "$work"/other.*
+  done <"$(dirname "$0")/$table"
+}
+compare_files outlines.txt OUTLINE svg dxf
+compare_files sheets.txt SHEET pdf
 # The workshop's answers, text and JSON byte for byte: for the wheel of every key script of the
 # table (one batch each), and a few identifications.
 grep -v '^#' "$table" | cut -f1 | grep -v '^$' >"$work/keys" || true

@@ -1,10 +1,10 @@
 #include "script/sheet_run.h"
 
-#include <cstdio>
 
 #include "export/pdf_writer.h"
 #include "screen_base/configured_settings.h"
 #include "script/json_text.h"
+#include "script/report_text.h"
 #include "script/script_outputs.h"
 #include "workshop/outline_files.h"
 #include "workshop/rack.h"
@@ -23,12 +23,7 @@ const char* in(SheetLanguage language, const Words& words) {
   return language == SheetLanguage::italian ? words.it : words.en;
 }
 
-// As the workshop's text writes a length.
-std::string mm(double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f mm", v);
-  return text;
-}
+using report::mm;  // as the workshop's text writes a length
 
 // The table's stored float as the shortest decimal that reads back as it: 0.3, not the double.
 std::string shortest(double stored) {
