@@ -1,6 +1,5 @@
 #include "script/sheet_run.h"
 
-
 #include "export/pdf_writer.h"
 #include "screen_base/configured_settings.h"
 #include "script/json_text.h"
