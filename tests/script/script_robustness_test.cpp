@@ -238,7 +238,7 @@ TEST_F(ScriptRobustness, FileErrorsAreWordedAlikeInBothBuilds) {
   fs::create_symlink("loop", dir_ / "loop");
   fs::create_directory(dir_ / "ro");
   fs::permissions(dir_ / "ro", fs::perms(0555));
-  fs::permissions(dir_, fs::perms(0755));  // nobody must reach ro/
+  fs::permissions(dir_, fs::perms(0755));  // nobody reaches ro/ too, where it must stand in
   const std::string overlong = d + "/" + std::string(300, 'a') + ".svg";
   const struct {
     std::string path;

@@ -1,9 +1,11 @@
 #pragma once
 // Runs the ruota-script under test (its path in RUOTA_SCRIPT; a wrapper script for the node
 // build) as a child whose standard output and error a test chooses: a file, the full device, a
-// closed descriptor, a pipe nobody reads; as root, or as nobody. Reports the exit status and the
-// child's peak memory.
+// closed descriptor, a pipe nobody reads; as root, or as root that permissions hold for. Reports
+// the exit status and the child's peak memory.
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -33,7 +35,7 @@ struct ChildSetup {
   std::string input_path;     // or this path instead
   Output out = Output::file;  // where standard output goes
   Output err = Output::file;  // and standard error
-  bool unprivileged = false;  // run as nobody when run as root, for whom permissions hold
+  bool unprivileged = false;  // as root, without its right to override permissions
 };
 
 constexpr uid_t kNobody = 65534;
@@ -51,6 +53,18 @@ inline int open_output(Output kind, const std::string& path, int broken_pipe) {
       break;
   }
   return -1;
+}
+
+// In the child before it runs the program: root gives up overriding permissions, so a read-only
+// folder is read-only to it too, while it still reaches the program wherever the build lies (a
+// folder only root may search, as a fresh clone in a private temporary folder is). Where the
+// capabilities cannot be dropped, it becomes nobody instead. False when neither worked.
+inline bool give_up_privilege() {
+  if (geteuid() != 0) return true;
+  if (prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0 &&
+      prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0)
+    return true;
+  return setgid(kNobody) == 0 && setuid(kNobody) == 0;
 }
 
 inline std::string file_contents(const std::filesystem::path& path) {
@@ -90,8 +104,7 @@ inline ChildRun run_child(const std::string& program, const std::vector<std::str
     if (err >= 0) dup2(err, 2);
     if (out < 0) close(1);
     if (err < 0) close(2);
-    if (setup.unprivileged && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-      _exit(126);
+    if (setup.unprivileged && !give_up_privilege()) _exit(126);
     execv(program.c_str(), argv.data());
     _exit(127);
   }
