@@ -5,8 +5,8 @@
 // the exit status and the child's peak memory.
 #include <fcntl.h>
 #include <linux/capability.h>
-#include <sys/prctl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
