@@ -35,13 +35,34 @@ BENCHMARK(BM_IdentifyWithSpans);
 
 void BM_Check(benchmark::State& state) {
   const ruota::WorkshopRequest r = request(ruota::WorkshopRequest::Kind::check);
-  for (auto _ : state) benchmark::DoNotOptimize(ruota::wheel_answer(r, kWheel, true));
+  for (auto _ : state) benchmark::DoNotOptimize(ruota::wheel_answer(r, {}, &kWheel, true));
 }
 BENCHMARK(BM_Check);
 
+// A shifted pinion named by its flags: m 2, z 12, x +0.3.
+void BM_CheckShiftedPinion(benchmark::State& state) {
+  const ruota::WorkshopRequest r = request(ruota::WorkshopRequest::Kind::check);
+  ruota::WheelOptions wheel;
+  wheel.teeth = 12;
+  wheel.module = 2;
+  wheel.shift = 0.3;
+  for (auto _ : state) benchmark::DoNotOptimize(ruota::wheel_answer(r, wheel, nullptr, true));
+}
+BENCHMARK(BM_CheckShiftedPinion);
+
+// An undercut pinion, whose form circle is found on the generated root: m 2, z 10.
+void BM_CheckUndercutPinion(benchmark::State& state) {
+  const ruota::WorkshopRequest r = request(ruota::WorkshopRequest::Kind::check);
+  ruota::WheelOptions wheel;
+  wheel.teeth = 10;
+  wheel.module = 2;
+  for (auto _ : state) benchmark::DoNotOptimize(ruota::wheel_answer(r, wheel, nullptr, true));
+}
+BENCHMARK(BM_CheckUndercutPinion);
+
 void BM_Mate(benchmark::State& state) {
   const ruota::WorkshopRequest r = request(ruota::WorkshopRequest::Kind::mate);
-  for (auto _ : state) benchmark::DoNotOptimize(ruota::wheel_answer(r, kWheel, true));
+  for (auto _ : state) benchmark::DoNotOptimize(ruota::wheel_answer(r, {}, &kWheel, true));
 }
 BENCHMARK(BM_Mate);
 

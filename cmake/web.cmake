@@ -40,7 +40,8 @@ set(RUOTA_WEB_DOOR_SOURCES src/app/web_door.cpp src/app/web_door_answers.cpp
   src/app/script/identify_report.cpp src/app/script/check_report.cpp
   src/app/script/mate_report.cpp src/app/script/report_text.cpp src/app/script/warning_labels.cpp
   src/app/script/script_options.cpp src/app/script/json_text.cpp src/app/script/json_object.cpp
-  src/app/script/shortest_decimal.cpp src/app/script/typed_number.cpp)
+  src/app/script/shortest_decimal.cpp src/app/script/typed_number.cpp
+  src/app/script/named_wheel.cpp src/app/script/named_outline.cpp src/app/script/tooth_report.cpp)
 # A link's keys are read by ruota-script's own key syntax.
 add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_link.cpp src/app/web_heap.cpp
   src/app/script/key_script.cpp ${RUOTA_WEB_SOURCES} ${RUOTA_WEB_DOOR_SOURCES})

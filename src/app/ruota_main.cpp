@@ -22,8 +22,10 @@ Keys of the window, which the program never sees:
   F11, Alt+Enter          fullscreen on or off
   Ctrl+Shift+C            copy the screen as text, as ruota-script prints it
   Ctrl+Shift+S            save the picture as a PNG in the pictures folder
-  Ctrl+Shift+E            save the wheel's outline, 1:1 in mm, as SVG and DXF beside them
-  Ctrl+Shift+P            save the wheel's sheet, outline 1:1 and data table, as a PDF
+  Ctrl+Shift+E            save the wheel's outline, 1:1 in mm, as SVG and DXF beside them,
+                          its tooth ISO 53 profile A at 20 degrees
+  Ctrl+Shift+P            save the wheel's sheet, outline 1:1 and data table, as a PDF,
+                          of the same tooth
   Ctrl+V, Shift+Insert    type the first line of the clipboard
 A click on an item of the command bar, or on a numbered line of a menu, types its key.
 

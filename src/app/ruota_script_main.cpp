@@ -53,24 +53,26 @@ std::string write_screenshot(const ruota::Display& display, const std::string& p
 }
 
 int run(const ruota::ScriptOptions& options) {
-  ruota::warn_when_keys_name_a_file(options.keys);
+  // A wheel named by --teeth runs no keys and has no screen: only its files are written.
+  const bool keys = !options.wheel.named();
+  if (keys) ruota::warn_when_keys_name_a_file(options.keys);
   ruota::ScriptedRun run;
   try {
-    run.machine.queue(ruota::parse_key_script(options.keys));
+    if (keys) run.machine.queue(ruota::parse_key_script(options.keys));
   } catch (const ruota::UnknownKeyToken& e) {
     return fail(kBadArguments, e.what());
   }
   // Two outputs on one place would overwrite each other: refused before anything is written.
   if (const std::string clash = ruota::outputs_clash(options); !clash.empty())
     return fail(kBadArguments, clash);
-  ruota::run_scripted(run);
+  if (keys) ruota::run_scripted(run);
   const ruota::Display& display = run.program.console().display();
   // The outline and the sheet are made before anything is written, so a refused one leaves no
   // file.
   std::optional<ruota::workshop::Outline> outline;
   if (options.outline.wanted() || options.sheet.wanted()) {
     ruota::workshop::OrReason<ruota::workshop::Outline> got =
-        ruota::outline_of_run(run.program.ruota(), options.outline);
+        ruota::outline_of(options.wheel, keys ? &run.program.ruota() : nullptr, options.outline);
     if (!got) return fail(kBadArguments, got.reason().text);
     outline = std::move(*got);
   }

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "script/mate_report.h"
+#include "script/named_outline.h"
 #include "script/option_rows.h"
 #include "script/outline_file_rows.h"
 #include "script/workshop_report.h"
@@ -28,12 +28,13 @@ std::vector<std::string> arguments_of(const std::string& question) {
 }
 
 // The page's wheel stands for KEYS: the parser is given an empty key script where the mode the
-// arguments name takes one (with --batch, which ruota-script reads them by, it takes none).
+// arguments name takes one (with --batch, which ruota-script reads them by, and with --teeth,
+// which names a wheel of its own, it takes none).
 void stand_in_for_keys(std::vector<std::string>& args) {
   const ModeRow* mode = &mode_rows().front();  // the screens, which no flag names
   for (const std::string& arg : args) {
     if (arg == "--") break;
-    if (arg == "--batch") return;
+    if (arg == "--batch" || arg == "--teeth" || arg.starts_with("--teeth=")) return;
     for (const ModeRow& m : mode_rows())
       if (*m.flag != '\0' && arg == m.flag) mode = &m;
   }
@@ -51,6 +52,12 @@ const char* screen_option(const ScriptOptions& o) {
   if (o.batch) return "--batch";
   if (o.json && !o.workshop) return "--json";
   return nullptr;
+}
+
+// outline_of's reason without its "no outline: ", which the page's code says.
+std::string without_prefix(const std::string& text) {
+  constexpr std::string_view kPrefix = "no outline: ";
+  return text.starts_with(kPrefix) ? text.substr(kPrefix.size()) : text;
 }
 
 bool asks_for_files(const ParsedCommandLine& parsed) {
@@ -80,22 +87,21 @@ DoorAnswer wheel_refusal(const RUOTA* table, const std::string& reason) {
   return refusal(DoorError::not_whole, reason);
 }
 
-DoorAnswer workshop_door(const WorkshopRequest& request, const RUOTA* table) {
+DoorAnswer workshop_door(const ScriptOptions& options, const RUOTA* table) {
+  const WorkshopRequest& request = *options.workshop;
   if (request.kind == WorkshopRequest::Kind::identify) {
     const workshop::OrReason<std::string> a = identify_answer(request, true);
     if (!a) return refusal(DoorError::refused, a.reason().text);
     return {workshop_answer(*a, {}), {}};
   }
-  if (!table) return wheel_refusal(table, "");
-  const workshop::OrReason<workshop::Wheel> wheel = workshop::wheel_of(*table);
-  if (!wheel) return wheel_refusal(table, wheel.reason().text);
-  const workshop::OrReason<std::string> a = wheel_answer(request, *table, true);
+  if (!options.wheel.named()) {
+    if (!table) return wheel_refusal(table, "");
+    const workshop::OrReason<workshop::Wheel> wheel = workshop::wheel_of(*table);
+    if (!wheel) return wheel_refusal(table, wheel.reason().text);
+  }
+  const workshop::OrReason<std::string> a = wheel_answer(request, options.wheel, table, true);
   if (!a) return refusal(DoorError::refused, a.reason().text);
-  std::vector<workshop::MateWarning> warnings;
-  if (request.kind == WorkshopRequest::Kind::mate)
-    if (const workshop::OrReason<workshop::Mate> m = table_mate(*wheel, *table, request))
-      warnings = m->warnings;
-  return {workshop_answer(*a, warnings), {}};
+  return {workshop_answer(*a, wheel_warnings(request, options.wheel, table)), {}};
 }
 
 }  // namespace
@@ -121,21 +127,23 @@ DoorAnswer WebDoor::answer_without_files(const ParsedCommandLine& parsed) const 
                        " is not for the page: it shows the screen itself, and its wheel stands "
                        "for KEYS",
                    option);
-  if (o.workshop) return workshop_door(*o.workshop, table_);
+  if (o.workshop) return workshop_door(o, table_);
   return refusal(DoorError::bad_arguments,
                  "the page asks --identify, --check, --mate, or --svg or --dxf for the outline");
 }
 
-DoorAnswer WebDoor::outline(const OutlineOptions& options) {
-  if (!table_) return wheel_refusal(table_, "");
-  const workshop::OrReason<workshop::Wheel> wheel = workshop::wheel_of(*table_);
-  if (!wheel) return wheel_refusal(table_, wheel.reason().text);
+DoorAnswer WebDoor::outline(const ScriptOptions& options) {
+  if (!options.wheel.named()) {
+    if (!table_) return wheel_refusal(table_, "");
+    const workshop::OrReason<workshop::Wheel> wheel = workshop::wheel_of(*table_);
+    if (!wheel) return wheel_refusal(table_, wheel.reason().text);
+  }
   const workshop::OrReason<workshop::Outline> got =
-      workshop::wheel_outline(*wheel, options.tooth(), options.request());
-  if (!got) return refusal(DoorError::no_outline, got.reason().text);
+      outline_of(options.wheel, options.wheel.named() ? nullptr : table_, options.outline);
+  if (!got) return refusal(DoorError::no_outline, without_prefix(got.reason().text));
   DoorAnswer a;
   for (const OutlineFileRow& row : kOutlineFileRows)
-    if (options.*row.path) a.files.push_back({row.kind, row.bytes(*got)});
+    if (options.outline.*row.path) a.files.push_back({row.kind, row.bytes(*got)});
   a.json = outline_answer(*got, a.files, ++made_);
   return a;
 }
@@ -154,7 +162,7 @@ const DoorAnswer& WebDoor::answer() {
   kept_ = {};  // the last files go before the next are made
   kept_inputs_ = std::move(inputs);
   making_files_ = true;
-  kept_ = outline(parsed.options.outline);
+  kept_ = outline(parsed.options);
   making_files_ = false;
   return kept_;
 }

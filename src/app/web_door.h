@@ -5,9 +5,8 @@
 // (web_door_answers.h) and the bytes of each file it lists, in its order:
 //   --identify Z D ..., --check ..., --mate Z2 ... (with --json or without: the answer is JSON)
 //     {"answer":<ruota-script --json's object, as it prints it>,
-//      "warnings":[{"code":"undercut_wheel","label":"la ruota ha meno di 17 denti: sottotaglio",
-//                   "labels":{"it":"la ruota ...","en":"the wheel has fewer than 17 teeth:
-//                   undercut"}}]}
+//      "warnings":[{"code":"undercut_wheel","label":"la ruota è sottotagliata",
+//                   "labels":{"it":"la ruota è sottotagliata","en":"the wheel is undercut"}}]}
 //   --svg FILE, --dxf FILE [--backlash MM] [--bore MM] [--tolerance MM] (no FILE is written)
 //     {"outline":{"teeth":20,"title":"Ruota di 20 denti, modulo 3 mm","module":3},
 //      "files":[{"kind":"svg","bytes":16213},{"kind":"dxf","bytes":20877}],"made":3}
@@ -48,7 +47,7 @@ class WebDoor {
   // the page's one catch of the door, which then has one call to guard.
   [[gnu::noinline]] const DoorAnswer& answer();
   DoorAnswer answer_without_files(const ParsedCommandLine& parsed) const;
-  DoorAnswer outline(const OutlineOptions& options);
+  DoorAnswer outline(const ScriptOptions& options);
 
   const RUOTA* table_ = nullptr;
   std::string question_;

@@ -2,7 +2,6 @@
 
 #include "export/grid.h"
 #include "script/json_text.h"
-#include "script/warning_labels.h"
 #include "workshop/outline_files.h"
 
 namespace ruota {
@@ -27,20 +26,20 @@ std::string error_answer(DoorError error, std::string_view message, std::string_
   return out + "}}";
 }
 
-std::string workshop_answer(std::string_view answer,
-                            std::span<const workshop::MateWarning> warnings) {
+std::string workshop_answer(std::string_view answer, std::span<const WarningNote> warnings) {
   if (answer.ends_with('\n')) answer.remove_suffix(1);
   std::string out = "{";
   field(out, "answer") += answer;
   field(out, "warnings") += '[';
-  for (const workshop::MateWarning w : warnings) {
+  for (const WarningNote& w : warnings) {
     if (out.back() != '[') out += ',';
     out += '{';
-    json::append_string(field(out, "code"), warning_code(w));
-    json::append_string(field(out, "label"), warning_label(w));
+    json::append_string(field(out, "code"), w.code);
+    json::append_string(field(out, "label"), w.labels[0]);
     field(out, "labels") += '{';
     for (const LabelLanguage language : kLabelLanguages)
-      json::append_string(field(out, label_language_code(language)), warning_label(w, language));
+      json::append_string(field(out, label_language_code(language)),
+                          w.labels[static_cast<std::size_t>(language)]);
     out += "}}";
   }
   return out + "]}";

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "script/warning_labels.h"
 #include "web_door_errors.h"
-#include "workshop/mate.h"
 #include "workshop/outline.h"
 
 namespace ruota {
@@ -21,8 +21,7 @@ std::string error_answer(DoorError error, std::string_view message, std::string_
 // {"answer":...,"warnings":[{"code":"...","label":"...","labels":{"it":"...","en":"..."}}]}:
 // `answer` is ruota-script --json's object, put in as it is, without its line end; "label" is
 // the one ruota-script's text writes, "labels" the label in each of the page's languages.
-std::string workshop_answer(std::string_view answer,
-                            std::span<const workshop::MateWarning> warnings);
+std::string workshop_answer(std::string_view answer, std::span<const WarningNote> warnings);
 // {"outline":{"teeth":N,"title":"...","module":M},"files":[{"kind":"svg","bytes":N}],"made":N}:
 // the module as the title writes it.
 std::string outline_answer(const workshop::Outline& outline, std::span<const DoorFile> files,

@@ -3,6 +3,7 @@
 #include "script/sheet_run.h"
 #include "workshop/outline_files.h"
 #include "workshop/ranges.h"
+#include "workshop/tooth_name.h"
 
 namespace ruota {
 
@@ -10,14 +11,19 @@ namespace {
 
 namespace workshop = ruota::workshop;
 
-// The outline ruota-script draws when no outline option is given, or why there is none.
+// The outline ruota-script draws when no outline option is given: the table's N and M cut with
+// ISO's rack at 20°, unshifted; or why there is none.
 workshop::OrReason<workshop::Outline> plain_outline(const RUOTA& r) {
-  const workshop::OrReason<workshop::Wheel> wheel = workshop::wheel_of(r);
-  if (!wheel)
-    return workshop::Reason{wheel.reason().code,
+  const workshop::OrReason<workshop::Wheel> table = workshop::wheel_of(r);
+  if (!table)
+    return workshop::Reason{table.reason().code,
                             "nessuna ruota intera da " + std::to_string(workshop::kMinTeeth) +
                                 " a " + std::to_string(workshop::kMaxTeeth) + " denti calcolata"};
-  return workshop::wheel_outline(*wheel, workshop::kTableTooth, {});
+  const workshop::ToothForm tooth{};
+  const workshop::OrReason<workshop::Wheel> wheel =
+      workshop::wheel_cut(table->teeth, table->module, tooth);
+  if (!wheel) return wheel.reason();
+  return workshop::wheel_outline(*wheel, tooth, {});
 }
 
 }  // namespace
@@ -25,7 +31,10 @@ workshop::OrReason<workshop::Outline> plain_outline(const RUOTA& r) {
 OutlineFiles window_outline_files(const RUOTA& r) {
   const workshop::OrReason<workshop::Outline> got = plain_outline(r);
   if (!got) return {{}, {}, got.reason().text};
-  return {workshop::svg_outline(*got), workshop::dxf_outline(*got), {}};
+  return {workshop::svg_outline(*got),
+          workshop::dxf_outline(*got),
+          {},
+          workshop::tooth_name(got->tooth)};
 }
 
 SheetFile window_sheet_file(const RUOTA& r) {
@@ -33,7 +42,7 @@ SheetFile window_sheet_file(const RUOTA& r) {
   if (!got) return {{}, got.reason().text};
   PdfBytesOrReason sheet = sheet_pdf(*got, SheetOptions{});
   if (!sheet.pdf) return {{}, sheet.reason};
-  return {std::move(*sheet.pdf), {}};
+  return {std::move(*sheet.pdf), {}, workshop::tooth_name(got->tooth)};
 }
 
 }  // namespace ruota

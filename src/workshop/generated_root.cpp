@@ -31,9 +31,10 @@ double beyond_involute(const GeneratedRoot& g, double theta) {
   return p.from_centre - involute_from_centre(g, p.radius);
 }
 
-// Where the undercutting fillet crosses the involute, searched from the root up.
+// Where the undercutting fillet crosses the involute, searched from the root up: a scan, then
+// halving. Every check asks for it, so the scan is short; the fillet runs into the involute once.
 double crossing(const GeneratedRoot& g) {
-  constexpr int kSamples = 4096;
+  constexpr int kSamples = 64;
   double below = 0;
   for (int i = 1; i <= kSamples; ++i) {
     const double theta = g.theta_flank * i / kSamples;

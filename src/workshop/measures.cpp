@@ -29,6 +29,22 @@ int usual_span_teeth(int teeth, double pressure_angle) {
   return static_cast<int>(std::floor(teeth * (pressure_angle / kPi))) + 1;
 }
 
+int usual_span_teeth(int teeth, double pressure_angle, double shift) {
+  if (shift == 0) return usual_span_teeth(teeth, pressure_angle);
+  const double c = trig::cos(pressure_angle), grown = 1 + 2 * shift / teeth;
+  // A circle d + 2xm inside the base circle (a pinion shifted far in) counts as the base circle.
+  const double across = grown > c ? std::sqrt(grown * grown - c * c) : 0;
+  const double k =
+      (across / c - inv(pressure_angle) - 2 * (shift / teeth) * tangent(pressure_angle)) / kPi;
+  const double usual = std::floor(teeth * k + 0.5 + 0.5);
+  return usual < 1 ? 1 : usual > teeth - 1 ? teeth - 1 : static_cast<int>(usual);
+}
+
+double span_length(double module, int teeth, int span_teeth, double pressure_angle, double shift) {
+  return span_length(module, teeth, span_teeth, pressure_angle) +
+         2 * shift * module * trig::sin(pressure_angle);
+}
+
 double span_length(double module, int teeth, int span_teeth, double pressure_angle) {
   return module * trig::cos(pressure_angle) *
          (kPi * (span_teeth - 0.5) + teeth * inv(pressure_angle));
@@ -67,6 +83,24 @@ PinRange pin_range(double module, int teeth, double thickness, double tip_diamet
   return range;
 }
 
+double pin_touching_at(double module, int teeth, double thickness, double pressure_angle,
+                       double contact) {
+  const double d = teeth * module;
+  const double db = base_diameter(module, teeth, pressure_angle);
+  const double q = db / contact;  // cos a'
+  const double psi = kPi / teeth - thickness / d - inv(pressure_angle);
+  const double phi = std::sqrt(1 / (q * q) - 1) + psi;
+  return db * (inv(phi) + psi);
+}
+
+double pins_outer_diameter(double module, int teeth, double thickness, double pin_diameter,
+                           double pressure_angle) {
+  const double d = teeth * module;
+  const double db = base_diameter(module, teeth, pressure_angle);
+  const double inv_phi = thickness / d + pin_diameter / db + inv(pressure_angle) - kPi / teeth;
+  return db / trig::cos(inverse_inv(inv_phi)) + pin_diameter;
+}
+
 double thickness_from_pins(double module, int teeth, double over, double pin_diameter,
                            double pressure_angle) {
   const double d = teeth * module;
@@ -78,6 +112,11 @@ double thickness_from_pins(double module, int teeth, double over, double pin_dia
 
 Chordal chordal(double module, int teeth, double addendum) {
   const double d = teeth * module, half = quarter_pitch_angle(teeth);
+  return {d * trig::sin(half), addendum + d / 2 * (1 - trig::cos(half))};
+}
+
+Chordal chordal(double module, int teeth, double thickness, double addendum) {
+  const double d = teeth * module, half = thickness / d;
   return {d * trig::sin(half), addendum + d / 2 * (1 - trig::cos(half))};
 }
 

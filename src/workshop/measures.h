@@ -1,8 +1,9 @@
 #pragma once
-// The bench measurements of a spur wheel with straight involute teeth and no profile shift, as
-// plain functions of the module (mm), the tooth count and the pressure angle (radians), so a
-// test can repeat a published example with its own figures. Lengths in mm, angles in radians.
-// Every function uses ruota's own sines (maths/trig.h) and + - * / sqrt only.
+// The bench measurements of a spur wheel with straight involute teeth, as plain functions of the
+// module (mm), the tooth count, the pressure angle (radians) and the profile shift x (modules) or
+// the thickness it gives, so a test can repeat a published example with its own figures.
+// Lengths in mm, angles in radians. Every function uses ruota's own sines (maths/trig.h) and
+// + - * / sqrt only; docs/gear_formulas.md lists the sources.
 
 namespace ruota::workshop {
 
@@ -17,6 +18,14 @@ int usual_span_teeth(int teeth, double pressure_angle);
 // Span (base tangent length) over k teeth: W = m cos a [pi (k - 0.5) + z inv a]; machinecalcs.com
 // gives 15.321 mm for m 2, z 20, k 3 at 20°.
 double span_length(double module, int teeth, int span_teeth, double pressure_angle);
+// The usual span of a shifted wheel (KHK technical reference, tooth thickness): k = z K + 0.5
+// rounded half up, K = (1/pi)[sqrt((1 + 2x/z)^2 - cos^2 a) / cos a - inv a - 2 (x/z) tan a];
+// unshifted, the usual span above. A circle d + 2xm inside the base circle counts as the base
+// circle; k from 1 to z - 1. ISO's m 3, z 24, x 0.4: K = 0.137, 4 teeth.
+int usual_span_teeth(int teeth, double pressure_angle, double shift);
+// The span of a shifted wheel: the span above + 2 x m sin a (machinecalcs.com). m 3, z 24,
+// x 0.4, k 4: 32.827 mm.
+double span_length(double module, int teeth, int span_teeth, double pressure_angle, double shift);
 // The diameter at which the calliper's faces, a span W apart on a tangent to the base circle,
 // touch the flanks: 2 sqrt(rb^2 + (W/2)^2).
 double span_contact_diameter(double base_diameter_mm, double span_mm);
@@ -49,6 +58,17 @@ PinRange pin_range(double module, int teeth, double thickness, double tip_diamet
                    double pressure_angle);
 // The usual pin, 1.728 m, touches the flanks near the pitch circle (zakgear.com).
 inline constexpr double kUsualPinPerModule = 1.728;
+// The pin that touches the flanks on the circle of diameter `contact` (KHK technical reference,
+// the ideal pin diameter): cos a' = db / contact, psi = pi/z - s/d - inv a (KHK's
+// pi/(2z) - inv a - 2x tan a / z for s = m(pi/2 + 2x tan a)), phi = tan a' + psi,
+// dp = db (inv phi + psi). KHK takes the circle d + 2 x m, the pitch circle unshifted: m 2, z 20
+// there, a pin of 3.4489 mm (1.724 m, beside the usual 1.728 m).
+double pin_touching_at(double module, int teeth, double thickness, double pressure_angle,
+                       double contact);
+// Twice the radius of the pins' outer edge, across their centres: db / cos phi + dp. Above the
+// tip diameter, the micrometer's anvils touch the pins and not the teeth.
+double pins_outer_diameter(double module, int teeth, double thickness, double pin_diameter,
+                           double pressure_angle);
 
 // Chordal tooth thickness and chordal height for a gear-tooth vernier, for a tooth of half the
 // circular pitch (KHK technical reference, tooth thickness): s = d sin(90°/z),
@@ -58,6 +78,10 @@ struct Chordal {
   double height = 0;     // mm
 };
 Chordal chordal(double module, int teeth, double addendum);
+// The same of a tooth `thickness` thick on the pitch circle, its half angle psi = s / d there:
+// s = d sin psi, h = ha + (d/2)(1 - cos psi). SDP/SI §10, m 10, z 12, x +0.3 (s 17.8918 mm,
+// ha 13 mm): 17.8256 mm and 13.6657 mm.
+Chordal chordal(double module, int teeth, double thickness, double addendum);
 
 // Contact ratio of an external pair from the tip radii ra and base radii rb (machinecalcs.com's
 // contact-ratio calculator: z 20/40, m 2, standard addendum: 1.64):

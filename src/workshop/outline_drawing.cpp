@@ -1,6 +1,7 @@
 #include "export/dxf_writer.h"
 #include "export/svg_writer.h"
 #include "workshop/outline_files.h"
+#include "workshop/tooth_name.h"
 
 namespace ruota::workshop {
 
@@ -12,7 +13,8 @@ std::string outline_title(const Outline& outline) {
 Drawing drawing_of(const Outline& outline) {
   Drawing d;
   d.title = outline_title(outline);
-  d.description = "DE " + grid_decimal(to_grid(outline.tip_diameter_mm)) + " mm, DI " +
+  d.description = tooth_name(outline.tooth) + ", DE " +
+                  grid_decimal(to_grid(outline.tip_diameter_mm)) + " mm, DI " +
                   grid_decimal(to_grid(outline.root_diameter_mm)) + " mm, gioco " +
                   grid_decimal(to_grid(outline.tooth.backlash)) + " mm, foro " +
                   grid_decimal(to_grid(outline.request.bore_mm)) + " mm";

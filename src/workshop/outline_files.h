@@ -10,9 +10,10 @@
 namespace ruota::workshop {
 
 // The outline centred on the origin, its bore a hole, on a square sheet half a millimetre
-// wider than the tip circle all round, so a stroke at the tips is not cut; described as
-// "DE 65.1 mm, DI 52.98 mm, gioco 0.1 mm, foro 10 mm" (module 3, 20 teeth, backlash 0.1 mm,
-// bore 10 mm). It points into `outline`, which must outlive it.
+// wider than the tip circle all round, so a stroke at the tips is not cut; described by its
+// tooth (tooth_name.h) and figures: "dente ISO 53 profilo A, 20°, spostamento 0, DE 66 mm,
+// DI 52.5 mm, gioco 0.1 mm, foro 10 mm" (module 3, 20 teeth, backlash 0.1 mm, bore 10 mm). It
+// points into `outline`, which must outlive it.
 Drawing drawing_of(const Outline& outline);
 
 // SVG 1.1 and ASCII DXF R2000 (export/svg_writer.h, export/dxf_writer.h), the bytes of the

@@ -32,6 +32,11 @@ std::optional<Reason> module_out_of_range(double module_mm) {
   return std::nullopt;
 }
 
+std::optional<Reason> shift_out_of_range(double shift) {
+  if (shift >= kMinShift && shift <= kMaxShift) return std::nullopt;
+  return refused(Refusal::out_of_range, "the profile shift must be a number from -1 to 2");
+}
+
 std::optional<Reason> reading_out_of_range(const std::string& what, double mm) {
   if (positive_finite(mm) && mm <= kMaxDiameterMm) return std::nullopt;
   return refused(Refusal::out_of_range, what + " must be a positive number of mm up to 1000000");

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "script/outline_run.h"
+#include "script/named_outline.h"
 #include "script/script_options.h"
 #include "script/workshop_report.h"
 #include "support/scripted_program.h"
@@ -38,34 +40,50 @@ ScriptOptions options_of(const std::vector<std::string>& args) {
   return parsed.options;
 }
 
+// The warnings' JSON as the door writes it: code, the text's label and the label in each
+// language.
+std::string notes_json(std::initializer_list<std::array<const char*, 3>> notes) {
+  std::string out = "[";
+  for (const auto& [code, italian, english] : notes) {
+    if (out.size() > 1) out += ',';
+    out += std::string("{\"code\":\"") + code + "\",\"label\":\"" + italian +
+           "\",\"labels\":{\"it\":\"" + italian + "\",\"en\":\"" + english + "\"}}";
+  }
+  return out + ']';
+}
+
 TEST(WebDoor, AnswersTheWorkshopAsRuotaScriptJsonPrintsIt) {
   const RUOTA twenty = table_of("412{Enter}20{Enter}");
   const RUOTA thirteen = table_of("411.25{Enter}13{Enter}");
+  const std::array<const char*, 3> undercut_wheel = {"undercut_wheel", "la ruota è sottotagliata",
+                                                     "the wheel is undercut"};
   const struct {
     std::vector<std::string> args;
     const RUOTA* table;
-    const char* warnings;
+    std::string warnings;
   } cases[] = {
       {{"--check"}, &twenty, "[]"},
+      {{"--check", "--pins", "2.5", "--bore", "30"},
+       &twenty,
+       notes_json({{"pins_below_tips",
+                    "i rulli non sporgono dalle teste: il micrometro toccherebbe i denti",
+                    "the pins do not stand above the tips: the micrometer would touch the teeth"},
+                   {"thin_rim", "corona sottile: il foro lascia meno di 2 moduli sotto il piede",
+                    "thin rim: the bore leaves less than 2 modules under the root"}})},
+      {{"--check", "--teeth", "12", "--module", "2", "--shift", "0.3"}, nullptr, "[]"},
       {{"--check", "--span", "2", "--pins=3.5", "--json"}, &twenty, "[]"},
       {{"--mate", "40"}, &twenty, "[]"},
       {{"--mate", "12"},
        &thirteen,
-       "[{\"code\":\"undercut_wheel\",\"label\":\"la ruota ha meno di 17 denti: sottotaglio\","
-       "\"labels\":{\"it\":\"la ruota ha meno di 17 denti: sottotaglio\","
-       "\"en\":\"the wheel has fewer than 17 teeth: undercut\"}},"
-       "{\"code\":\"undercut_mate\",\"label\":\"la compagna ha meno di 17 denti: sottotaglio\","
-       "\"labels\":{\"it\":\"la compagna ha meno di 17 denti: sottotaglio\","
-       "\"en\":\"the mate has fewer than 17 teeth: undercut\"}}]"},
+       notes_json({undercut_wheel,
+                   {"undercut_mate", "la compagna è sottotagliata", "the mate is undercut"}})},
       {{"--mate", "20", "--internal"},
        &thirteen,
-       "[{\"code\":\"undercut_wheel\",\"label\":\"la ruota ha meno di 17 denti: sottotaglio\","
-       "\"labels\":{\"it\":\"la ruota ha meno di 17 denti: sottotaglio\","
-       "\"en\":\"the wheel has fewer than 17 teeth: undercut\"}},"
-       "{\"code\":\"internal_too_close\",\"label\":\"la corona ha meno di 10 denti più del "
-       "pignone: non si monta\",\"labels\":{\"it\":\"la corona ha meno di 10 denti più del "
-       "pignone: non si monta\",\"en\":\"the ring has fewer than 10 teeth more than the pinion: "
-       "it cannot be fitted\"}}]"},
+       notes_json(
+           {undercut_wheel,
+            {"internal_too_close", "la corona ha meno di 10 denti più del pignone: non si monta",
+             "the ring has fewer than 10 teeth more than the pinion: it cannot be "
+             "fitted"}})},
       {{"--identify", "40", "16.74", "--span", "4:4.326:5.264"}, nullptr, "[]"},
   };
   for (const auto& c : cases) {
@@ -74,10 +92,13 @@ TEST(WebDoor, AnswersTheWorkshopAsRuotaScriptJsonPrintsIt) {
     door.read_wheel_of(c.table);
     const DoorAnswer& got = ask(door, c.args);
     std::vector<std::string> line = c.args;
+    const bool keys = c.table || c.args[0] == "--identify";
     if (c.table) line.push_back("{Enter}");  // its KEYS, which the page's wheel stands for
-    const WorkshopRequest request = *options_of(line).workshop;
+    const ScriptOptions options = options_of(line);
+    const WorkshopRequest request = *options.workshop;
     const workshop::OrReason<std::string> printed =
-        c.table ? wheel_answer(request, *c.table, true) : identify_answer(request, true);
+        keys && !c.table ? identify_answer(request, true)
+                         : wheel_answer(request, options.wheel, c.table, true);
     ASSERT_TRUE(printed) << printed.reason().text;
     ASSERT_TRUE(printed->ends_with('\n'));
     EXPECT_EQ(got.json, "{\"answer\":" + printed->substr(0, printed->size() - 1) +
@@ -166,8 +187,9 @@ TEST(WebDoor, HandsOverTheFilesRuotaScriptWrites) {
     const DoorAnswer& got = ask(door, args);
     std::vector<std::string> line = args;
     line.push_back("{Enter}");
+    const ScriptOptions options = options_of(line);
     const workshop::OrReason<workshop::Outline> written =
-        outline_of_run(twenty, options_of(line).outline);
+        outline_of(options.wheel, &twenty, options.outline);
     ASSERT_TRUE(written) << written.reason().text;
     std::string listed;
     ASSERT_EQ(got.files.size(), c.kinds.size()) << got.json;

@@ -8,7 +8,8 @@
 #   node build-web/ruota-script.js
 # --no-png leaves the images out, for a build that cannot write them.
 # RUOTA_CROSS_TABLE names another table. Then the outline's SVG and DXF of every wheel of
-# outlines.txt, and the sheet of every wheel of sheets.txt, byte for byte. Prints each
+# outlines.txt, and the sheet of every wheel of sheets.txt, byte for byte (KEYS "-": a wheel
+# named by its flags). Prints each
 # difference; exits 1 if there is any.
 set -euo pipefail
 
@@ -77,7 +78,8 @@ while IFS=$'\t' read -r keys what || [ -n "$keys$what" ]; do
 done <"$table"
 
 # The files of each wheel of a table, and the exit status: for outlines.txt its SVG and DXF, for
-# sheets.txt its PDF. The options are words of one line; a refused file is no file on either side.
+# sheets.txt its PDF. The options are words of one line; a refused file is no file on either side;
+# KEYS "-" is a wheel named by its flags.
 compare_files() {
   local table=$1 label=$2
   shift 2
@@ -88,12 +90,14 @@ compare_files() {
     cases=$((cases + 1))
     words=()
     [ "$options" = - ] || read -r -a words <<<"$options"
+    keyed=(-- "$keys")
+    [ "$keys" = - ] && keyed=()
     for side in native other; do
       if [ $side = native ]; then runner=("$native"); else runner=("${other[@]}"); fi
       outputs=()
       for kind in "${kinds[@]}"; do outputs+=("--$kind" "$work/$side.$kind"); done
       status=0
-      "${runner[@]}" "${outputs[@]}" "${words[@]}" -- "$keys" >/dev/null 2>"$work/$side.err" ||
+      "${runner[@]}" "${outputs[@]}" "${words[@]}" "${keyed[@]}" >/dev/null 2>"$work/$side.err" ||
         status=$?
       echo "$status" >>"$work/$side.err"
     done
@@ -119,7 +123,13 @@ compare_files sheets.txt SHEET pdf
 grep -v '^#' "$table" | cut -f1 | grep -v '^$' >"$work/keys" || true
 workshop_runs=("--check --batch" "--check --batch --json" "--check --span 2 --pins 3.5 --batch --json"
   "--mate 40 --batch --json" "--mate 97 --internal --batch" "--mate 97 --internal --batch --json"
-  "--identify 20 44.1 --json" "--identify 21 45.83 --odd" "--identify 40 16.74 --span 4:4.326:5.264 --json")
+  "--identify 20 44.1 --json" "--identify 21 45.83 --odd" "--identify 40 16.74 --span 4:4.326:5.264 --json"
+  "--check --batch --json --shift 0.3 --alpha 25" "--check --batch --rack table --shift -0.5 --bore 5"
+  "--mate 40 --batch --json --rack table --alpha 14.5"
+  "--check --teeth 12 --module 2 --shift 0.3" "--check --json --teeth 12 --module 10 --shift 0.3"
+  "--check --json --teeth 9 --diametral-pitch 24 --alpha 14.5 --shift 1"
+  "--check --json --teeth 7 --module 1.5 --shift -0.5 --rack table --bore 3"
+  "--mate 97 --internal --json --teeth 20 --module 1.5")
 for args in "${workshop_runs[@]}"; do
   cases=$((cases + 1))
   # shellcheck disable=SC2086 # the arguments are words

@@ -6,7 +6,7 @@
 qpdf checks each PDF; pdfinfo gives its pages and their size; pdftotext finds every figure of
 the data table equal to --json's and --check --json's at three decimals; MuPDF (python3-fitz)
 measures, in the PDF's own coordinates, the outline's tip and root radii and the bore within
-5 um of DE/2, DI/2 and the bore, and the check bars within 0.01 mm of 100 mm and 4 in; a wheel
+5 um of the tip's, the root's (--check --json's diameters) and the bore's, and the check bars within 0.01 mm of 100 mm and 4 in; a wheel
 400 mm across is tiled, and its tiles, each clipped to the part its crop marks frame and moved
 back by the shift of its outline, put together give the whole outline, with 10 mm shared
 between neighbours, their registration marks on one another, each page's place as its shift
@@ -53,9 +53,9 @@ def run(*args):
     return subprocess.run([SCRIPT, *args], capture_output=True, cwd=WORK)
 
 
-def sheet(name, keys, options):
+def sheet(name, wheel, options):
     path = os.path.join(WORK, name + ".pdf")
-    got = run("--pdf", path, *options, keys)
+    got = run("--pdf", path, *options, *wheel)
     check(got.returncode == 0, f"{name}: exit {got.returncode} {got.stderr!r}")
     return path
 
@@ -71,25 +71,39 @@ def shortest(v):
     return text[:-2] if text.endswith(".0") else text
 
 
-def expected_rows(keys, options):
-    table = json.loads(run("--json", keys).stdout)["ruota"]
-    c = json.loads(run("--check", "--json", keys).stdout)
+def count_and_module(wheel):
+    """N and M of the wheel: the table's for KEYS, else --teeth's and --module's."""
+    if "--teeth" in wheel:
+        return int(option(wheel, "--teeth")), float(option(wheel, "--module"))
+    table = json.loads(run("--json", wheel[-1]).stdout)["ruota"]
+    return table["N"], table["M"]
+
+
+RACK = {"iso": ("ISO 53 profilo A", "ISO 53 profile A"),
+        "table": ("il dente della tabella", "the results table's tooth")}
+
+
+def expected_rows(wheel, options):
+    n, m = count_and_module(wheel)
+    c = json.loads(run("--check", "--json", *wheel).stdout)
     mm = lambda v: f"{v:.3f} mm"
     k = c["span"]["teeth"]
     it = option(options, "--lang", "it") == "it"
+    tooth, d = c["tooth"], c["diameters"]
+    shift = tooth["shift"]
     rows = [
-        ("Numero dei denti" if it else "Number of teeth", shortest(table["N"])),
-        ("Modulo" if it else "Module", shortest(table["M"]) + " mm"),
-        ("Angolo di pressione" if it else "Pressure angle", "20°"),
-        ("Profilo di riferimento" if it else "Basic rack",
-         "il dente della tabella" if it else "the results table's tooth"),
-        ("Spostamento di profilo" if it else "Profile shift", "0"),
-        ("Diametro primitivo" if it else "Pitch diameter", mm(table["DP"])),
-        ("Diametro di base" if it else "Base diameter", mm(c["base_diameter"])),
-        ("Diametro di testa" if it else "Tip diameter", mm(table["DE"])),
-        ("Diametro di piede" if it else "Root diameter", mm(table["DI"])),
+        ("Numero dei denti" if it else "Number of teeth", shortest(n)),
+        ("Modulo" if it else "Module", shortest(m) + " mm"),
+        ("Angolo di pressione" if it else "Pressure angle", shortest(tooth["pressure_angle"]) + "°"),
+        ("Profilo di riferimento" if it else "Basic rack", RACK[tooth["rack"]][0 if it else 1]),
+        ("Spostamento di profilo" if it else "Profile shift",
+         ("+" if shift > 0 else "") + shortest(shift)),
+        ("Diametro primitivo" if it else "Pitch diameter", mm(d["pitch"])),
+        ("Diametro di base" if it else "Base diameter", mm(d["base"])),
+        ("Diametro di testa" if it else "Tip diameter", mm(d["tip"])),
+        ("Diametro di piede" if it else "Root diameter", mm(d["root"])),
         ("Spessore del dente sul primitivo" if it else "Tooth thickness on the pitch circle",
-         mm(math.pi * table["M"] / 2)),
+         mm(c["thickness"]["pitch"])),
         (f"Quota W su {k} denti" if it else f"Span over {k} teeth", mm(c["span"]["length"])),
         (("Quota su due rulli da " if it else "Measurement over two pins of ")
          + mm(c["pins"]["diameter"]), mm(c["pins"]["over"])),
@@ -101,7 +115,7 @@ def expected_rows(keys, options):
                      "Backlash taken off the drawn tooth", mm(float(option(options, "--backlash")))))
     if option(options, "--bore"):
         rows.append(("Foro" if it else "Bore", mm(float(option(options, "--bore")))))
-    return table, rows
+    return c, rows
 
 
 def check_table(name, pdf, rows, warning):
@@ -136,7 +150,7 @@ def centre_mark(page):
     return None
 
 
-def check_measures(name, pdf, table, options):
+def check_measures(name, pdf, c, options):
     doc = fitz.open(pdf)
     page = doc[0]
     centre = centre_mark(page)
@@ -145,10 +159,9 @@ def check_measures(name, pdf, table, options):
     if not (centre and path):
         return
     radii = [math.hypot(x - centre[0], y - centre[1]) * MM for x, y in vertices(path)]
-    check(abs(max(radii) - table["DE"] / 2) <= 0.005,
-          f"{name}: tip radius {max(radii)} vs DE/2 {table['DE'] / 2}")
-    check(abs(min(radii) - table["DI"] / 2) <= 0.005,
-          f"{name}: root radius {min(radii)} vs DI/2 {table['DI'] / 2}")
+    tip, root = c["diameters"]["tip"] / 2, c["diameters"]["root"] / 2
+    check(abs(max(radii) - tip) <= 0.005, f"{name}: tip radius {max(radii)} vs {tip}")
+    check(abs(min(radii) - root) <= 0.005, f"{name}: root radius {min(radii)} vs {root}")
     ends = [it[4] for it in path["items"] if it[0] == "c"]
     if option(options, "--bore"):
         bore = float(option(options, "--bore")) / 2
@@ -158,8 +171,8 @@ def check_measures(name, pdf, table, options):
                    for it in p["items"] if it[0] == "re"))
     check(len(bars) == 2 and abs(bars[0] - 100) <= 0.01 and abs(bars[1] - 101.6) <= 0.01,
           f"{name}: check bars {bars}")
-    print(f"{name}: tip {max(radii):.6f} (DE/2 {table['DE'] / 2}), root {min(radii):.6f} "
-          f"(DI/2 {table['DI'] / 2}), bars {bars[0]:.6f} {bars[1]:.6f}")
+    print(f"{name}: tip {max(radii):.6f} ({tip}), root {min(radii):.6f} ({root}), "
+          f"bars {bars[0]:.6f} {bars[1]:.6f}")
 
 
 def check_document(name, pdf, paper, pages):
@@ -306,35 +319,40 @@ def check_tiles(name, pdf, language):
 
 # --- The sheets ------------------------------------------------------------------------------
 
-UNDERCUT = {"it": "Meno di 17 denti", "en": "Fewer than 17 teeth"}
-# name, keys (module and teeth: outside diameter from M and N), options, pages
+UNDERCUT = {"it": "Sottotaglio: ", "en": "Undercut: "}
+# name, the wheel (keys of module and teeth: outside diameter from M and N, or --teeth and its
+# flags), options, pages
 SHEETS = [
-    ("twenty teeth", "413{Enter}20{Enter}", [], 1),
-    ("twelve teeth, Letter", "412{Enter}12{Enter}",
+    ("twenty teeth", ["413{Enter}20{Enter}"], [], 1),
+    ("twelve teeth, Letter", ["412{Enter}12{Enter}"],
      ["--paper", "letter", "--lang", "en", "--bore", "8", "--backlash", "0.1"], 1),
-    ("two hundred fine teeth", "410.5{Enter}200{Enter}", ["--lang", "en", "--bore", "40"], 1),
-    ("a wheel 400 mm across", "412{Enter}200{Enter}", ["--lang", "en"], 6),
-    ("a wheel 400 mm across, Letter", "412{Enter}200{Enter}", ["--paper", "letter", "--bore", "60"], 9),
-    ("a wheel 1 m across", "415{Enter}198{Enter}", [], 30),
-    ("a wheel 1 m across, Letter", "415{Enter}198{Enter}", ["--paper", "letter"], 30),
+    ("two hundred fine teeth", ["410.5{Enter}200{Enter}"], ["--lang", "en", "--bore", "40"], 1),
+    ("twenty teeth of the table's tooth", ["--rack", "table", "413{Enter}20{Enter}"], [], 1),
+    ("thirty teeth at 25 degrees, named by flags",
+     ["--teeth", "30", "--module", "2.5", "--alpha", "25"], ["--lang", "en"], 1),
+    ("a wheel 400 mm across", ["412{Enter}200{Enter}"], ["--lang", "en"], 6),
+    ("a wheel 400 mm across, Letter", ["412{Enter}200{Enter}"], ["--paper", "letter", "--bore", "60"],
+     9),
+    ("a wheel 1 m across", ["415{Enter}198{Enter}"], [], 30),
+    ("a wheel 1 m across, Letter", ["415{Enter}198{Enter}"], ["--paper", "letter"], 30),
 ]
 
-for name, keys, options, pages in SHEETS:
-    pdf = sheet(name.replace(" ", "-"), keys, options)
+for name, wheel, options, pages in SHEETS:
+    pdf = sheet(name.replace(" ", "-"), wheel, options)
     if not os.path.exists(pdf):
         continue
     language = option(options, "--lang", "it")
     check_document(name, pdf, option(options, "--paper", "a4"), pages)
-    table, rows = expected_rows(keys, options)
-    check_table(name, pdf, rows, UNDERCUT[language] if table["N"] < 17 else None)
+    c, rows = expected_rows(wheel, options)
+    check_table(name, pdf, rows, UNDERCUT[language] if c["undercut"] else None)
     if pages == 1:
-        check_measures(name, pdf, table, options)
+        check_measures(name, pdf, c, options)
     elif pages < 20:
         check_tiles(name, pdf, language)
 
 # Standard output carries the same bytes as the file, and a second run the same again.
 same = os.path.join(WORK, "twenty-teeth.pdf")
-out = run("--pdf", "-", SHEETS[0][1])
+out = run("--pdf", "-", *SHEETS[0][1])
 check(out.returncode == 0 and out.stdout == open(same, "rb").read(), "--pdf - differs from the file")
 again = sheet("again", SHEETS[0][1], [])
 check(open(again, "rb").read() == open(same, "rb").read(), "a second run differs")

@@ -50,7 +50,7 @@ options_section=$(sed -n '/^OPTIONS/,/^[A-Z]/p' <<<"$page")
 while read -r option; do
   grep -qE -- "^ +$option([ =,]|$)" <<<"$options_section" ||
     fail "ruota-script.1 has no entry for the option $option"
-done < <(printf '%s\n' "$usage" | sed -n 's/^  \(--[a-z]*\).*/\1/p')
+done < <(printf '%s\n' "$usage" | sed -n 's/^  \(--[a-z][a-z-]*\).*/\1/p')
 # Key tokens: every {...} the usage names, and the status line.
 while read -r token; do
   grep -qF -- "$token" <<<"$page" || fail "ruota-script.1 lacks the key token $token"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the README's CSV examples of ruota-script --batch --json, as a reader would paste them,
 # and checks what they make: both give the same gears.csv, which begins as the README says.
+# Then the worked examples shown as a command and its output: each prints what the README shows.
 #   readme_examples.test.sh README RUOTA_SCRIPT
 set -euo pipefail
 readme=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -46,5 +47,13 @@ start=$(expected_start)
 # Module 3, 20 teeth: the figures of the results table, exactly.
 grep -qxF '20,3,9.424778,65.1,60,52.98,6,1591.5494,2864.789,4138.0283' "$work/csv/gears.csv" ||
   fail "no row for module 3 with 20 teeth as the table gives it"
+for name in shifted-pinion; do
+  shown=$(example "$name")
+  command=$(head -n 1 <<<"$shown")
+  [[ $command == '$ '* ]] || fail "the README's example '$name' does not begin with a command"
+  printed=$(bash -euo pipefail -c "${command#\$ }")
+  [ "$printed" = "$(tail -n +2 <<<"$shown")" ] ||
+    fail "'${command#\$ }' does not print what the README shows: $printed"
+done
 [ $failures -eq 0 ] || exit 1
 echo "readme_examples: both CSV examples give the same $lines lines"

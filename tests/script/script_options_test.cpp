@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "script/option_rows.h"
@@ -120,8 +122,47 @@ std::vector<std::string> sample_values(const char* value_name) {
   if (v == "K:WK:WK1") return {"3:15.3:21.2"};
   if (v == "a4|letter") return {"letter"};
   if (v == "it|en") return {"en"};
+  if (v == "Z") return {"20"};
+  if (v == "M") return {"2"};
+  if (v == "P") return {"10"};
+  if (v == "X") return {"0.3"};
+  if (v == "20|14.5|25") return {"14.5"};
+  if (v == "iso|table") return {"table"};
   ADD_FAILURE() << "no sample value for " << v << ": add one here";
   return {};
+}
+
+// The row named `name` that goes with `mode`, or else the first of that name.
+const OptionRow& row_named(std::string_view name, Mode mode) {
+  const OptionRow* first = nullptr;
+  for (const OptionRow& o : option_rows()) {
+    if (name != o.name) continue;
+    if (has(o.modes, mode)) return o;
+    if (!first) first = &o;
+  }
+  return *first;
+}
+
+// The options `named` need in `mode`, each the first of its alternatives with a sample value,
+// and what those need in turn, until every need is met.
+std::vector<std::string> needed(std::set<std::string> named, Mode mode) {
+  std::vector<std::string> args;
+  for (bool added = true; added;) {
+    added = false;
+    for (const NeedsRow& n : needs_rows()) {
+      if (!has(n.modes, mode) || !named.contains(n.option)) continue;
+      bool met = false;
+      for (const char* alternative : n.any_of) met = met || named.contains(alternative);
+      if (met) continue;
+      const std::string first = n.any_of.front();
+      named.insert(first);
+      args.push_back(first);
+      for (const std::string& v : sample_values(row_named(first, mode).value_name))
+        args.push_back(v);
+      added = true;
+    }
+  }
+  return args;
 }
 
 // The shortest command line of `mode` that runs with `option`'s `extra` arguments in it.
@@ -131,11 +172,14 @@ std::vector<std::string> command_line(const ModeRow& mode, const OptionRow& opti
   if (*mode.flag != '\0') args.emplace_back(mode.flag);
   if (mode.mode == Mode::identify) args.insert(args.end(), {"20", "44"});
   if (mode.mode == Mode::mate) args.emplace_back("40");
-  for (const NeedsRow& n : needs_rows())
-    if (std::string_view(n.option) == option.name && has(option.modes, mode.mode))
-      args.insert(args.end(), {n.any_of.front(), "o.svg"});
+  std::vector<std::string> needs;
+  if (has(option.modes, mode.mode)) needs = needed({option.name}, mode.mode);
+  args.insert(args.end(), needs.begin(), needs.end());
   args.insert(args.end(), extra.begin(), extra.end());
-  if (mode.needs_wheel && std::string_view(option.name) != "--batch") args.emplace_back("x");
+  const bool teeth = std::any_of(args.begin(), args.end(),
+                                 [](const std::string& a) { return a.starts_with("--teeth"); });
+  if (mode.needs_wheel && std::string_view(option.name) != "--batch" && !teeth)
+    args.emplace_back("x");
   return args;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screen_base/configured_settings.h"
 #include "script/script_options.h"
 #include "workshop/table_wheel.h"
 
@@ -86,7 +87,7 @@ TEST(SheetRun, TheTableInTheOrderOfTheGearData) {
   const Sheet it = wheel_sheet(m.outline, m.check, {"x", Paper::letter, SheetLanguage::italian});
   EXPECT_EQ(it.paper, Paper::letter);
   EXPECT_EQ(it.title, "Ruota di 20 denti, modulo 3 mm");
-  EXPECT_EQ(it.maker, "ruota 0.1.0");
+  EXPECT_EQ(it.maker, "ruota " + std::string(settings::configured::kVersion));
   EXPECT_EQ(
       labels(it),
       (std::vector<std::string>{
@@ -124,14 +125,42 @@ TEST(SheetRun, WhatTheOutlineWasAskedAndTheWarnings) {
   EXPECT_EQ(it.table[15].label, "Foro");
   EXPECT_EQ(it.table[15].value, "1.500 mm");
   ASSERT_EQ(it.warnings.size(), 1u);
-  EXPECT_TRUE(it.warnings[0].starts_with("Meno di 17 denti")) << it.warnings[0];
+  EXPECT_EQ(it.warnings[0],
+            "Sottotaglio: la dentiera taglia il piede del dente (spostamento minimo +0.218)");
   ASSERT_EQ(it.drawing.outlines.size(), 1u);
   EXPECT_EQ(it.drawing.outlines[0].holes.size(), 1u);
   const Sheet en = wheel_sheet(m.outline, m.check, {"x", Paper::a4, SheetLanguage::english});
   EXPECT_EQ(en.table[14].label, "Backlash taken off the drawn tooth");
   EXPECT_EQ(en.table[15].label, "Bore");
   ASSERT_EQ(en.warnings.size(), 1u);
-  EXPECT_TRUE(en.warnings[0].starts_with("Fewer than 17 teeth")) << en.warnings[0];
+  EXPECT_EQ(en.warnings[0],
+            "Undercut: the rack cuts into the foot of the tooth (the least shift +0.218)");
+}
+
+// The sheet's rows of the tooth are the check's: ISO's rack, its angle and its shift, the tip
+// and root and the thickness they give (m 2, z 12, x +0.3: 29.2, 20.2 and 3.578 mm, the last
+// machinecalcs.com's), and each warning of the check in words.
+TEST(SheetRun, TheToothsRowsAndWarningsAreTheChecks) {
+  workshop::ToothForm tooth;
+  tooth.pressure_angle = workshop::kPressure25;
+  tooth.shift = 0.3;
+  const workshop::Wheel w = workshop::wheel_cut(12, 2, tooth).value();
+  const workshop::OrReason<workshop::Outline> outline =
+      workshop::wheel_outline(workshop::wheel_cut(12, 2, {}).value(), {}, {});
+  ASSERT_TRUE(outline) << outline.reason().text;
+  const workshop::Check shifted = workshop::check_wheel(w, tooth, {std::nullopt, 2.0, 15}).value();
+  const Sheet it = wheel_sheet(*outline, shifted, {"x", Paper::a4, SheetLanguage::italian});
+  const std::vector<std::string> values = {
+      "12",        "2 mm",      "25°",       "ISO 53 profilo A", "+0.3",
+      "24.000 mm", "21.751 mm", "29.200 mm", "20.200 mm",        "3.701 mm"};
+  for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(it.table[i].value, values[i]) << i;
+  EXPECT_EQ(it.warnings,
+            (std::vector<std::string>{
+                "I rulli non sporgono dalle teste: rulli da 4.248 mm toccano vicino al primitivo",
+                "Corona sottile: il foro lascia meno di 2 moduli sotto il piede"}));
+  const Sheet en = wheel_sheet(*outline, shifted, {"x", Paper::a4, SheetLanguage::english});
+  EXPECT_EQ(en.table[3].value, "ISO 53 profile A");
+  EXPECT_EQ(en.warnings[1], "Thin rim: the bore leaves less than 2 modules under the root");
 }
 
 }  // namespace

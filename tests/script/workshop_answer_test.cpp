@@ -54,7 +54,8 @@ struct Case {
 
 workshop::OrReason<std::string> answer_of(const Case& c, bool json) {
   if (c.request.kind == Kind::identify) return identify_answer(c.request, json);
-  return wheel_answer(c.request, mate_table_wheel(c.module, c.teeth, false), json);
+  const RUOTA table = mate_table_wheel(c.module, c.teeth, false);
+  return wheel_answer(c.request, {}, &table, json);
 }
 
 TEST(WorkshopAnswer, RefusesBeyondItsRangesAndAnswersFinitelyWithin) {
@@ -119,7 +120,7 @@ TEST(WorkshopAnswer, RefusesWithTheCodeOfWhatIsWrong) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const workshop::OrReason<std::string> a = wheel_answer(c.request, c.table, true);
+    const workshop::OrReason<std::string> a = wheel_answer(c.request, {}, &c.table, true);
     ASSERT_FALSE(a) << *a;
     EXPECT_EQ(a.reason().code, c.code) << a.reason().text;
   }

@@ -3,6 +3,7 @@
 
 #include "script/script_options.h"
 #include "script/workshop_request.h"
+#include "workshop/rack.h"
 
 namespace ruota {
 namespace {
@@ -53,6 +54,63 @@ TEST(WorkshopOptions, ReadsEachRequest) {
   }
 }
 
+// The wheel named by flags in place of KEYS, and the tooth of either: for the workshop and the
+// outline's files alike.
+TEST(WorkshopOptions, ReadsTheWheelAndItsTooth) {
+  WheelOptions shifted;
+  shifted.teeth = 12;
+  shifted.module = 2;
+  shifted.shift = 0.3;
+  WheelOptions imperial;
+  imperial.teeth = 30;
+  imperial.diametral_pitch = 10;
+  imperial.alpha = &workshop::kAngle14_5;
+  imperial.rack = &workshop::kTableRack;
+  WheelOptions of_keys;
+  of_keys.shift = -0.25;
+  of_keys.alpha = &workshop::kAngle25;
+  const struct {
+    std::vector<std::string> args;
+    WheelOptions wheel;
+    std::string keys;
+  } cases[] = {
+      {{"--check", "--teeth", "12", "--module", "2", "--shift", "0.3"}, shifted, ""},
+      {{"--check", "--teeth=12", "--shift=+0.3", "--module=2e0"}, shifted, ""},
+      {{"--mate", "40", "--rack", "table", "--teeth", "30", "--alpha", "14.5", "--diametral-pitch",
+        "10"},
+       imperial,
+       ""},
+      {{"--svg", "-", "--teeth", "30", "--diametral-pitch", "10", "--alpha=14.5", "--rack=table"},
+       imperial,
+       ""},
+      {{"--check", "--shift", "-0.25", "--alpha", "25", "412{Enter}20{Enter}"},
+       of_keys,
+       "412{Enter}20{Enter}"},
+      {{"--pdf", "s.pdf", "--alpha", "25", "--shift=-0.25", "412{Enter}20{Enter}"},
+       of_keys,
+       "412{Enter}20{Enter}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const ParsedCommandLine parsed = parse_command_line(c.args);
+    ASSERT_EQ(parsed.kind, ParsedCommandLine::Kind::run) << parsed.error;
+    EXPECT_EQ(parsed.options.wheel, c.wheel);
+    EXPECT_EQ(parsed.options.keys, c.keys);
+  }
+  EXPECT_EQ(shifted.module_mm(), 2);
+  EXPECT_EQ(imperial.module_mm(), 2.54);
+  const workshop::ToothForm tooth = imperial.tooth(0.1);
+  EXPECT_EQ(tooth.rack.name, workshop::kTableRack.name);
+  EXPECT_EQ(tooth.pressure_angle, workshop::kPressure14_5);
+  EXPECT_EQ(tooth.backlash, 0.1);
+  // By default ISO's rack at 20°, unshifted, for KEYS too.
+  const WheelOptions none = parse_command_line({"--check", "x"}).options.wheel;
+  EXPECT_FALSE(none.named());
+  EXPECT_EQ(none.tooth().rack.name, workshop::kIsoRack.name);
+  EXPECT_EQ(none.tooth().pressure_angle, workshop::kPressure20);
+  EXPECT_EQ(none.tooth().shift, 0);
+}
+
 TEST(WorkshopOptions, RefusesWithOneLine) {
   const struct {
     std::vector<std::string> args;
@@ -75,6 +133,31 @@ TEST(WorkshopOptions, RefusesWithOneLine) {
       {{"--identify", "20", "44", "--span", "3:15"},
        "--span needs K:WK:WK1, the teeth K and the spans over K and K + 1 in mm, not \"3:15\""},
       {{"--check", "--batch", "x"}, "extra argument x: --batch reads KEYS from standard input"},
+      {{"--check", "--teeth", "20", "--module", "2", "x"},
+       "extra argument x: --teeth names the wheel in place of KEYS"},
+      {{"--check", "--teeth", "20"}, "--teeth needs --module or --diametral-pitch"},
+      {{"--check", "--module", "2", "x"}, "--module needs --teeth"},
+      {{"--check", "--teeth", "4", "--module", "2"},
+       "--teeth needs a whole number from 5 to 10000, not \"4\""},
+      {{"--check", "--teeth", "20", "--module", "0.001"},
+       "--module needs a number of mm from 0.01 to 1000, not \"0.001\""},
+      {{"--check", "--teeth", "20", "--diametral-pitch", "0"},
+       "--diametral-pitch needs teeth per inch that give a module (25.4 / P) from 0.01 to 1000 "
+       "mm, not \"0\""},
+      {{"--check", "--teeth", "20", "--module", "2", "--diametral-pitch", "10"},
+       "--module does not go with --diametral-pitch: either gives the module"},
+      {{"--check", "--shift", "2.5", "x"},
+       "--shift needs a number of modules from -1 to 2, not \"2.5\""},
+      {{"--check", "--alpha", "30", "x"}, "--alpha needs 20, 14.5 or 25, not \"30\""},
+      {{"--check", "--rack", "ISO", "x"}, "--rack needs iso or table, not \"ISO\""},
+      {{"--mate", "40", "--teeth", "20", "--module", "2", "--batch"},
+       "--teeth does not go with --batch: it names one wheel"},
+      {{"--teeth", "20", "--module", "2"}, "--teeth needs --svg, --dxf or --pdf"},
+      {{"--rack", "table", "x"}, "--rack needs --svg, --dxf or --pdf"},
+      {{"--svg", "-", "--teeth", "20", "--module", "2", "--status"},
+       "--teeth does not go with --status: it names a wheel without a screen"},
+      {{"--identify", "20", "44", "--shift", "0.3"}, "--shift does not go with --identify"},
+      {{"--mate", "40", "--bore", "10", "x"}, "--bore does not go with --mate"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

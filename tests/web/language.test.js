@@ -111,13 +111,13 @@ describe('the page in two languages', () => {
     const english = await answers();
     const asked = await page.evaluate(() => ({ ...ruotaWorkshop.answers }));
     assert.match(english.mate, /^Transmission ratio /);
-    assert.match(english.mate, /\nWARNING: the wheel has fewer than 17 teeth: undercut\nWARNING: the mate has fewer than 17 teeth: undercut$/);
+    assert.match(english.mate, /\nWARNING: the wheel is undercut\nWARNING: the mate is undercut$/);
     assert.match(english.mate, /both wheels of cast iron \(5 m\/s\): wheel /);
     assert.match(english.check, /^Base diameter /);
     assert.match(english.identify, /^Outside diameter 16\.74 mm; nearest first:\nmodule 0\.4 \(/);
     await switchLanguage(page);
     const italian = await answers();
-    assert.match(italian.mate, /\nATTENZIONE: la ruota ha meno di 17 denti: sottotaglio\n/);
+    assert.match(italian.mate, /\nATTENZIONE: la ruota è sottotagliata\n/);
     assert.match(italian.identify, /^Diametro esterno 16\.74 mm; dal più vicino:\nmodulo 0\.4 \(/);
     for (const kind of ['identify', 'check', 'mate'])
       assert.deepEqual(figures(english[kind]), figures(italian[kind]), `${kind}: other figures`);

@@ -73,8 +73,33 @@ const wheels = cases.filter((c) => c.args[0] === '--json' && c.args.length === 3
 for (const args of [['--check', '--batch'], ['--check', '--batch', '--json'],
                     ['--check', '--span', '2', '--pins', '3.5', '--batch', '--json'],
                     ['--mate', '40', '--batch', '--json'], ['--mate', '97', '--internal', '--batch'],
-                    ['--mate', '97', '--internal', '--batch', '--json']])
+                    ['--mate', '97', '--internal', '--batch', '--json'],
+                    ['--check', '--batch', '--json', '--shift', '0.3', '--alpha', '25'],
+                    ['--check', '--batch', '--rack', 'table', '--shift', '-0.5', '--bore', '5'],
+                    ['--mate', '40', '--batch', '--json', '--rack', 'table', '--alpha', '14.5']])
   cases.push({ args, input: wheels });
+// Wheels named by their flags, shifted, at each angle, of each rack, and their refusals; their
+// files alone on standard output.
+for (const args of [['--check', '--teeth', '12', '--module', '2', '--shift', '0.3'],
+                    ['--check', '--json', '--teeth', '12', '--module', '10', '--shift', '0.3'],
+                    ['--check', '--json', '--teeth', '9', '--diametral-pitch', '24', '--alpha',
+                     '14.5', '--shift', '1'],
+                    ['--check', '--json', '--teeth', '7', '--module', '1.5', '--shift', '-0.5',
+                     '--rack', 'table', '--bore', '3'],
+                    ['--check', '--pins', '2.5', '--teeth', '20', '--module', '2'],
+                    ['--mate', '97', '--internal', '--json', '--teeth', '20', '--module', '1.5'],
+                    ['--mate', '40', '--teeth', '20', '--module', '2', '--shift', '0.3'],
+                    ['--svg', '-', '--teeth', '30', '--diametral-pitch', '10', '--alpha', '14.5'],
+                    ['--dxf', '-', '--teeth', '20', '--module', '3', '--rack', 'table', '--bore',
+                     '10'],
+                    ['--svg', '-', '--teeth', '12', '--module', '2', '--shift', '0.3'],
+                    ['--pdf', '-', '--teeth', '20', '--module', '2.5', '--alpha', '25'],
+                    ['--check', '--teeth', '4', '--module', '2'],
+                    ['--check', '--teeth', '20', '--module', '2', '--shift', '2.5'],
+                    ['--check', '--teeth', '20', '--module', '2', '--alpha', '30'],
+                    ['--check', '--teeth', '20', '--module', '2', '--diametral-pitch', '10'],
+                    ['--check', '--teeth', '20', '--module', '2', '412{Enter}20{Enter}']])
+  cases.push({ args });
 for (const args of [['--identify', '20', '44.1', '--json'], ['--identify', '21', '45.83', '--odd'],
                     ['--identify', '40', '16.74', '--span', '4:4.326:5.264', '--json'],
                     ['--identify', '20', 'abc'], ['--check', '--pins', '8', '412{Enter}20{Enter}']])

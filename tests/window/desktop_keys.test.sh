@@ -144,7 +144,8 @@ if start_ruota desktop; then
   else
     fail "no picture in $HOME/Immagini"
   fi
-  echo "--- Ctrl+Shift+E saves the wheel's outline beside the pictures, as ruota-script writes it"
+  echo "--- Ctrl+Shift+E saves the wheel's outline beside the pictures, as ruota-script writes it,"
+  echo "    and the title names the tooth"
   sleep 1  # a second after the picture, so the names cannot be taken for each other's
   xdotool key ctrl+shift+e
   outline=$(saved_file dxf)
@@ -154,20 +155,22 @@ if start_ruota desktop; then
     cmp -s "$outline" "$work/want.dxf" || fail "the saved DXF is not ruota-script's"
     title=$(xdotool getwindowname "$window")
     case $title in
-      ruota*"${outline%.dxf}.svg"*) ;;
-      *) fail "the title '$title' does not name ${outline%.dxf}.svg" ;;
+      ruota*"${outline%.dxf}.svg"*"(dente ISO 53 profilo A, 20°, spostamento 0)") ;;
+      *) fail "the title '$title' does not name ${outline%.dxf}.svg and its tooth" ;;
     esac
   else
     fail "no outline in $HOME/Immagini"
   fi
-  echo "--- Ctrl+Shift+P saves the wheel's sheet beside them, as ruota-script --pdf writes it"
+  echo "--- Ctrl+Shift+P saves the wheel's sheet beside them, as ruota-script --pdf writes it,"
+  echo "    and the title names the tooth"
   xdotool key ctrl+shift+p
   sheet=$(saved_file pdf)
   if [ -n "$sheet" ]; then
     "$script" --pdf "$work/want.pdf" "$keys" >/dev/null
     cmp -s "$sheet" "$work/want.pdf" || fail "the saved sheet is not ruota-script's"
     title=$(xdotool getwindowname "$window")
-    [ "$title" = "ruota - foglio salvato in $sheet" ] || fail "the title '$title' does not name $sheet"
+    [ "$title" = "ruota - foglio salvato in $sheet (dente ISO 53 profilo A, 20°, spostamento 0)" ] ||
+      fail "the title '$title' does not name $sheet and its tooth"
   else
     fail "no sheet in $HOME/Immagini"
   fi

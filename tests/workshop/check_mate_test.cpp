@@ -18,6 +18,124 @@
 namespace ruota::workshop {
 namespace {
 
+Wheel cut(int teeth, double module, const ToothForm& tooth = {}) {
+  return wheel_cut(teeth, module, tooth).value();
+}
+
+ToothForm iso(double shift) {
+  ToothForm t;
+  t.shift = shift;
+  return t;
+}
+
+// SDP/SI §10's shifted wheel (m 10, z 12, x +0.3) through the check: its thickness and chordal
+// figures, and the span 2 x m sin a longer than the unshifted wheel's over as many teeth.
+TEST(Check, OfAShiftedWheel) {
+  const Check c = check_wheel(cut(12, 10, iso(0.3)), iso(0.3), {}).value();
+  EXPECT_NEAR(c.sizes.pitch_thickness, 17.8918, 5e-5);
+  EXPECT_NEAR(c.chordal_thickness, 17.8256, 5e-5);
+  EXPECT_NEAR(c.chordal_height, 13.6657, 5e-5);
+  EXPECT_NEAR(c.span - span_length(10, 12, c.span_teeth, kPressure20),
+              2 * 0.3 * 10 * std::sin(kPressure20), 1e-12);
+  EXPECT_TRUE(c.warnings.empty());
+  EXPECT_EQ(c.tooth.shift, 0.3);
+}
+
+// Up to 8 teeth the usual k = 1 may touch the teeth below the form circle: the span is over the
+// fewest teeth that touch them between the form and the tip circles, where any do (a pinion
+// shifted far in has none: its span says it is off the flanks).
+TEST(Check, TheSpanOfFewTeethTouchesTheFlanks) {
+  for (int z = 5; z <= kFewTeethForTheSpan; ++z)
+    for (const double angle : {kPressure20, kPressure14_5, kPressure25})
+      for (const double shift : {-0.5, 0.0, 0.3, 1.5}) {
+        SCOPED_TRACE(::testing::Message() << z << " teeth, x " << shift << ", " << angle);
+        ToothForm tooth = iso(shift);
+        tooth.pressure_angle = angle;
+        const Check c = check_wheel(cut(z, 2, tooth), tooth, {}).value();
+        int fewest = 0;
+        for (int k = z - 1; k >= 1; --k) {
+          const double at =
+              span_contact_diameter(c.base_diameter, span_length(2, z, k, angle, shift));
+          if (at > c.sizes.form_diameter && at < c.sizes.tip_diameter) fewest = k;
+        }
+        if (fewest > 0) {
+          EXPECT_EQ(c.span_teeth, fewest);
+          EXPECT_TRUE(c.span_on_flanks);
+        } else {
+          EXPECT_FALSE(c.span_on_flanks);
+        }
+      }
+  // 5 teeth at 14.5° are undercut up to 10.3 mm: over 1 tooth the calliper touches at 9.4 mm.
+  ToothForm at14_5;
+  at14_5.pressure_angle = kPressure14_5;
+  EXPECT_EQ(check_wheel(cut(5, 2, at14_5), at14_5, {})->span_teeth, 2);
+  // Asked, a span is taken as it is, on the flanks or not.
+  const Check asked = check_wheel(cut(5, 2, at14_5), at14_5, {1, std::nullopt}).value();
+  EXPECT_EQ(asked.span_teeth, 1);
+  EXPECT_FALSE(asked.span_on_flanks);
+}
+
+// Pins whose outer edge does not clear the tips are warned of, with the pin that touches near
+// the pitch circle (KHK's ideal pin: on it, 3.4489 mm for m 2, z 20); left to the check, a pin
+// that serves: the usual 1.728 m, else that one.
+TEST(Check, PinsBelowTheTipsAreWarnedOfAndAnotherOffered) {
+  const Wheel w = cut(20, 2);
+  const Check small = check_wheel(w, {}, {std::nullopt, 2.5}).value();
+  EXPECT_LT(small.pins_outer_diameter, 44);
+  EXPECT_EQ(small.warnings, std::vector<CheckWarning>{CheckWarning::pins_below_tips});
+  EXPECT_NEAR(small.pitch_circle_pin, 3.4489, 5e-5);
+  const Check usual = check_wheel(w, {}, {}).value();
+  EXPECT_EQ(usual.pin_diameter, 1.728 * 2);
+  EXPECT_TRUE(usual.warnings.empty());
+  // Shifted in far, 30 teeth: the usual pin touches below the base circle; the offered one
+  // stands clear of the tips.
+  const Check in = check_wheel(cut(30, 2, iso(-1)), iso(-1), {}).value();
+  EXPECT_EQ(in.pin_diameter, in.pitch_circle_pin);
+  EXPECT_GT(in.pins_outer_diameter, in.sizes.tip_diameter);
+  EXPECT_FALSE(check_wheel(cut(30, 2, iso(-1)), iso(-1), {std::nullopt, 1.728 * 2}));
+  // Five teeth shifted in by a module have their tips on the pitch circle: no pin serves them,
+  // and the refusal says so, not that a pin nobody asked for is too large.
+  const OrReason<Check> none = check_wheel(cut(5, 2, iso(-1)), iso(-1), {});
+  ASSERT_FALSE(none);
+  EXPECT_EQ(none.reason().code, Refusal::out_of_range);
+  EXPECT_TRUE(none.reason().text.starts_with("no pin serves this tooth")) << none.reason().text;
+}
+
+// A bore that leaves under 2 m of rim below the root: ISO's m 2, z 20 has its root at 35 mm,
+// so a bore up to 27 mm leaves the 4 mm.
+TEST(Check, ABoreThatLeavesAThinRimIsWarnedOf) {
+  const Wheel w = cut(20, 2);
+  const struct {
+    double bore;
+    bool thin;
+  } cases[] = {{0, false}, {10, false}, {27, false}, {27.01, true}, {34.9, true}};
+  for (const auto& c : cases) {
+    const Check got = check_wheel(w, {}, {std::nullopt, std::nullopt, c.bore}).value();
+    EXPECT_EQ(got.warnings == std::vector<CheckWarning>{CheckWarning::thin_rim}, c.thin) << c.bore;
+    EXPECT_EQ(got.bore, c.bore);
+  }
+}
+
+TEST(Check, WarnsOfUndercutAndAPointedTip) {
+  const struct {
+    int teeth;
+    double shift;
+    std::vector<CheckWarning> expected;
+  } cases[] = {
+      {12, 0, {CheckWarning::undercut}},
+      {12, 0.3, {}},  // machinecalcs.com's pinion: a tip land of 0.871 mm, 0.44 m
+      {12, 0.8, {CheckWarning::pointed_tip}},
+      {8, 0.6, {CheckWarning::pointed_tip}},
+      {7, 0.4, {CheckWarning::undercut, CheckWarning::pointed_tip}},  // x below 0.591
+      {40, -0.5, {}},
+  };
+  for (const auto& c : cases) {
+    const Check got = check_wheel(cut(c.teeth, 2, iso(c.shift)), iso(c.shift), {}).value();
+    EXPECT_EQ(got.warnings, c.expected) << c.teeth << " teeth, x " << c.shift;
+    EXPECT_EQ(got.undercut, got.sizes.undercut);
+  }
+}
+
 TEST(Check, UsesTheUsualSpanAndPinUnlessAsked) {
   const Wheel w = table_wheel(20, 2);
   const Check usual = check_wheel(w, kTableTooth, {}).value();
@@ -28,7 +146,9 @@ TEST(Check, UsesTheUsualSpanAndPinUnlessAsked) {
   const Check asked = check_wheel(w, kTableTooth, {5, 3.5}).value();
   EXPECT_EQ(asked.span_teeth, 5);
   EXPECT_NEAR(asked.over_pins, 44.929, 5e-4);  // tandwiel.info's example, as in measures_test
-  EXPECT_TRUE(check_wheel(table_wheel(16, 2), kTableTooth, {})->undercut);
+  // The table's rack undercuts 15 teeth, not 16 (its straight flank ends 0.92 m deep).
+  EXPECT_TRUE(check_wheel(table_wheel(15, 2), kTableTooth, {})->undercut);
+  EXPECT_FALSE(check_wheel(table_wheel(16, 2), kTableTooth, {})->undercut);
   // Over 15 of 20 teeth the faces meet the wheel beyond its tips.
   EXPECT_FALSE(check_wheel(w, kTableTooth, {15, std::nullopt})->span_on_flanks);
 }
@@ -50,11 +170,11 @@ TEST(Check, RepeatsTheWorkedExample) {
   };
   for (const auto& f : figures) EXPECT_NEAR(f.got, f.expected, 5e-4) << f.name;
   EXPECT_EQ(c.span_teeth, 3);
-  EXPECT_EQ(c.min_teeth, 17);
+  EXPECT_EQ(c.min_teeth, 16);
   EXPECT_FALSE(c.undercut);
 }
 
-// At 14.5° the same wheel has a smaller base circle, a shorter usual span and undercut below 32.
+// At 14.5° the same wheel has a smaller base circle, a shorter usual span and undercut below 29.
 TEST(Check, TakesThePressureAngleOfTheTooth) {
   ToothForm tooth = kTableTooth;
   tooth.pressure_angle = kPressure14_5;
@@ -64,14 +184,13 @@ TEST(Check, TakesThePressureAngleOfTheTooth) {
   EXPECT_NEAR(c.base_pitch, 2 * kPi * cos_a, 1e-12);
   EXPECT_EQ(c.span_teeth, 2);  // 20 x 14.5 / 180 + 0.5 = 2.1
   EXPECT_EQ(c.span, span_length(2, 20, 2, kPressure14_5));
-  EXPECT_EQ(c.min_teeth, 32);
+  EXPECT_EQ(c.min_teeth, 29);
   EXPECT_TRUE(c.undercut);
 }
 
 TEST(Check, RefusesWhatDoesNotFitTheWheel) {
   const Wheel w = table_wheel(20, 2);
-  ToothForm shifted = kTableTooth, backlashed = kTableTooth;
-  shifted.shift = 0.5;
+  ToothForm backlashed = kTableTooth;
   backlashed.backlash = 0.05;
   const struct {
     CheckRequest request;
@@ -90,8 +209,9 @@ TEST(Check, RefusesWhatDoesNotFitTheWheel) {
       {{std::nullopt, 1e-300}, "too small"},
       {{std::nullopt, 0.0}, "pin diameter"},
       {{std::nullopt, std::nan("")}, "pin diameter"},
-      {{}, "without shift", Refusal::bad_request, shifted},
-      {{}, "without shift or backlash", Refusal::bad_request, backlashed},
+      {{}, "the check is of the tooth as cut, without backlash", Refusal::bad_request, backlashed},
+      {{std::nullopt, std::nullopt, -1}, "the bore is not a finite number of mm from 0"},
+      {{std::nullopt, std::nullopt, INFINITY}, "the bore is not a finite number of mm from 0"},
   };
   for (const auto& c : cases) {
     const OrReason<Check> got = check_wheel(w, c.tooth, c.request);
@@ -102,35 +222,59 @@ TEST(Check, RefusesWhatDoesNotFitTheWheel) {
 }
 
 TEST(Mate, ExternalAndInternalPairs) {
-  const RUOTA table = mate_table_wheel(2, 20, false);
-  const Wheel w = wheel_of(table).value();
-  const Mate outside = mate_wheel(w, kTableTooth, mate_table_wheel(2, 40, false), false).value();
+  const Wheel w = cut(20, 2);
+  const Mate outside = mate_wheel(w, {}, 40, false).value();
   EXPECT_EQ(outside.ratio, 2);
   EXPECT_EQ(outside.centre_distance, 60);
-  EXPECT_EQ(outside.wheel.DE, 83.4f);
-  const float rpm = table_revolutions(table)[0].wheel_rpm;
+  EXPECT_EQ(outside.wheel.outside_diameter, 84);  // ISO's rack: m (z + 2)
+  EXPECT_EQ(outside.wheel.root_diameter, 75);     // m (z - 2.5)
+  const float rpm = table_revolutions(mate_table_wheel(2, 20, false))[0].wheel_rpm;
   EXPECT_EQ(mate_rpm(20, 40, rpm), rpm / 2.0);
   EXPECT_TRUE(outside.warnings.empty());
-  const Mate ring = mate_wheel(w, kTableTooth, mate_table_wheel(2, 60, true), true).value();
+  const Mate ring = mate_wheel(w, {}, 60, true).value();
   EXPECT_EQ(ring.centre_distance, 40);
-  EXPECT_EQ(ring.wheel.DE, 116.6f);  // (60 - 2) 2 + 0.6, inside the pitch circle
-  EXPECT_EQ(ring.wheel.DI, 124.68f);
+  EXPECT_EQ(ring.wheel.outside_diameter, 116);           // 120 - 2 m, inside the pitch circle
+  EXPECT_EQ(ring.wheel.root_diameter, 125);              // 120 + 2.5 m
   EXPECT_GT(ring.contact_ratio, outside.contact_ratio);  // a ring wraps the pinion
   EXPECT_TRUE(ring.warnings.empty());
 }
 
+// With the table's rack the mate's tip and root are the table's own DE and DI to the float's
+// rounding, for the mate outside and the ring alike.
+TEST(Mate, TheTablesRackGivesTheTablesMate) {
+  const ToothForm table{kTableRack};
+  for (const float module : {0.3f, 2.0f, 2.5f, 7.0f})
+    for (const int teeth : {21, 40, 97}) {
+      SCOPED_TRACE(::testing::Message() << "m " << module << " z " << teeth);
+      const Wheel w = cut(20, module, table);
+      for (const bool ring : {false, true}) {
+        const RUOTA expected = mate_table_wheel(module, teeth, ring);
+        const Mate m = mate_wheel(w, table, teeth, ring).value();
+        // Within the float's last place: the table rounds each of its steps to a float.
+        for (const auto& [got, stored] : {std::pair{m.wheel.outside_diameter, expected.DE},
+                                          std::pair{m.wheel.root_diameter, expected.DI},
+                                          std::pair{m.wheel.pitch_diameter, expected.DP}})
+          EXPECT_LE(std::fabs(got - stored), std::nextafter(stored, INFINITY) - stored)
+              << got << " " << stored << (ring ? " ring" : "");
+      }
+    }
+}
+
 TEST(Mate, WarnsAndRefuses) {
-  const RUOTA small = mate_table_wheel(2, 12, false);
-  const Wheel w = wheel_of(small).value();
-  const Mate m = mate_wheel(w, kTableTooth, mate_table_wheel(2, 13, false), false).value();
+  const Wheel w = cut(12, 2);
+  const Mate m = mate_wheel(w, {}, 13, false).value();
   EXPECT_EQ(m.warnings,
             (std::vector<MateWarning>{MateWarning::undercut_wheel, MateWarning::undercut_mate}));
-  const Mate close = mate_wheel(w, kTableTooth, mate_table_wheel(2, 18, true), true).value();
+  // 17 teeth of ISO's rack are undercut by 0.006 m, 18 are not.
+  EXPECT_EQ(mate_wheel(cut(18, 2), {}, 17, false)->warnings,
+            std::vector<MateWarning>{MateWarning::undercut_mate});
+  EXPECT_TRUE(mate_wheel(cut(18, 2), {}, 18, false)->warnings.empty());
+  const Mate close = mate_wheel(w, {}, 18, true).value();
   EXPECT_NE(
       std::find(close.warnings.begin(), close.warnings.end(), MateWarning::internal_too_close),
       close.warnings.end());
-  EXPECT_TRUE(mate_wheel(w, kTableTooth, mate_table_wheel(2, 13, true), true));
-  ToothForm shifted = kTableTooth;
+  EXPECT_TRUE(mate_wheel(w, {}, 13, true));
+  ToothForm shifted;
   shifted.shift = -0.2;
   const struct {
     const char* name;
@@ -140,40 +284,56 @@ TEST(Mate, WarnsAndRefuses) {
     Refusal code;
     const char* says;
   } refused[] = {
-      {"a ring of as many teeth", kTableTooth, 12, true, Refusal::bad_request,
+      {"a ring of as many teeth",
+       {},
+       12,
+       true,
+       Refusal::bad_request,
        "a ring must have more teeth than the wheel inside it (12)"},
-      {"four teeth", kTableTooth, 4, false, Refusal::out_of_range,
+      {"four teeth",
+       {},
+       4,
+       false,
+       Refusal::out_of_range,
        "the mate's number of teeth must be a whole number from 5 to 10000"},
-      {"a ring of 10001 teeth", kTableTooth, 10001, true, Refusal::out_of_range,
+      {"a ring of 10001 teeth",
+       {},
+       10001,
+       true,
+       Refusal::out_of_range,
        "the mate's number of teeth must be a whole number from 5 to 10000"},
-      {"the most teeth an int holds", kTableTooth, 2147483647, false, Refusal::out_of_range,
+      {"the most teeth an int holds",
+       {},
+       2147483647,
+       false,
+       Refusal::out_of_range,
        "the mate's number of teeth must be a whole number from 5 to 10000"},
       {"a shifted tooth", shifted, 40, false, Refusal::bad_request,
-       "the table's wheels are cut without profile shift"},
+       "the mate of a shifted wheel is not worked out yet"},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.name);
-    const OrReason<Mate> got =
-        mate_wheel(w, c.tooth, mate_table_wheel(2, c.teeth, c.internal), c.internal);
+    const OrReason<Mate> got = mate_wheel(w, c.tooth, c.teeth, c.internal);
     ASSERT_FALSE(got);
     EXPECT_EQ(got.reason(), (Reason{c.code, c.says}));
   }
 }
 
-// mate.h's worked example; at 14.5° the same pair has another contact ratio and its 20 teeth
-// are undercut, the mate's 40 not.
+// mate.h's worked example, machinecalcs.com's 20/40 at m 2 with standard tips (1.64), and the
+// table's tooth's 1.42; at 14.5° the same pair has another contact ratio and its 20 teeth are
+// undercut, the mate's 40 not.
 TEST(Mate, RepeatsTheWorkedExampleAndTakesThePressureAngleOfTheTooth) {
-  const RUOTA table = mate_table_wheel(2, 20, false);
-  const Wheel w = wheel_of(table).value();
-  const RUOTA mate_table = mate_table_wheel(2, 40, false);
-  const Mate at20 = mate_wheel(w, kTableTooth, mate_table, false).value();
-  EXPECT_NEAR(at20.contact_ratio, 1.41997, 5e-6);
-  EXPECT_EQ(at20.wheel.DI, 75.32f);
-  ToothForm tooth = kTableTooth;
+  const Mate at20 = mate_wheel(cut(20, 2), {}, 40, false).value();
+  EXPECT_NEAR(at20.contact_ratio, 1.64, 5e-3);
+  EXPECT_NEAR(at20.contact_ratio, 1.6351860, 5e-7);
+  const ToothForm table{kTableRack};
+  const Mate of_table = mate_wheel(cut(20, 2, table), table, 40, false).value();
+  EXPECT_NEAR(of_table.contact_ratio, 1.41997, 5e-6);
+  ToothForm tooth;
   tooth.pressure_angle = kPressure14_5;
-  const Mate at14_5 = mate_wheel(w, tooth, mate_table, false).value();
-  EXPECT_EQ(at14_5.contact_ratio,
-            contact_ratio(2, 20, w.outside_diameter, 40, mate_table.DE, false, kPressure14_5));
+  const Wheel w = cut(20, 2, tooth);
+  const Mate at14_5 = mate_wheel(w, tooth, 40, false).value();
+  EXPECT_EQ(at14_5.contact_ratio, contact_ratio(2, 20, 44, 40, 84, false, kPressure14_5));
   EXPECT_GT(at14_5.contact_ratio, at20.contact_ratio);
   EXPECT_EQ(at14_5.warnings, std::vector<MateWarning>{MateWarning::undercut_wheel});
   EXPECT_EQ(mate_rpm(20, 40, 1000), 500);

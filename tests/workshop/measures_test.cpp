@@ -112,5 +112,73 @@ TEST(Measures, ChordalFiguresOfAHalfPitchTooth) {
   EXPECT_NEAR(few.height, 2.1027, 1e-4);
 }
 
+// The shifted tooth's chordal figures: SDP/SI §10, m 10, z 12, x +0.3 (s 17.8918 mm, the
+// addendum m (1 + x) = 13 mm): 17.8256 mm and 13.6657 mm. Unshifted, the half-pitch tooth's.
+TEST(Measures, ChordalFiguresOfAShiftedTooth) {
+  const double s = 10 * (kPi / 2 + 0.6 * std::tan(kAlpha));
+  const Chordal shifted = chordal(10, 12, s, 13);
+  EXPECT_NEAR(shifted.thickness, 17.8256, 5e-5);
+  EXPECT_NEAR(shifted.height, 13.6657, 5e-5);
+  const Chordal half = chordal(2, 12, kPi, 2), old = chordal(2, 12, 2);
+  EXPECT_NEAR(half.thickness, old.thickness, 1e-14);
+  EXPECT_NEAR(half.height, old.height, 1e-14);
+}
+
+// The span of a shifted wheel: 2 x m sin a longer (machinecalcs.com), its step still the base
+// pitch; the usual k of KHK's formula, the unshifted rule's own at x = 0, and from 1 to z - 1
+// where the circle d + 2xm falls inside the base circle.
+TEST(Measures, TheSpanOfAShiftedWheel) {
+  EXPECT_NEAR(span_length(3, 24, 4, kAlpha, 0.4) - span_length(3, 24, 4, kAlpha),
+              2 * 0.4 * 3 * std::sin(kAlpha), 1e-14);
+  EXPECT_EQ(span_length(2, 20, 3, kAlpha, 0), span_length(2, 20, 3, kAlpha));
+  const struct {
+    int teeth;
+    double pressure_angle, shift;
+    int expected;
+  } cases[] = {
+      {24, kAlpha, 0.4, 4},         // K = 0.137: z K + 0.5 = 3.79
+      {24, kAlpha, 0, 3},           // the unshifted rule
+      {27, kAlpha, 0, 4},           // a multiple of 9, where the fraction must not round down
+      {12, kAlpha, 0.3, 2},         //
+      {100, kAlpha, 1, 13},         // more shift, a longer span
+      {100, kAlpha, -1, 10},        //
+      {12, kAlpha, -0.4, 1},        // d + 2xm inside the base circle
+      {60, kPressure14_5, 0.5, 6},  //
+      {40, kPressure25, -0.25, 6},  //
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(usual_span_teeth(c.teeth, c.pressure_angle, c.shift), c.expected)
+        << c.teeth << " teeth, x " << c.shift;
+  for (int z = 5; z <= 500; ++z)
+    ASSERT_EQ(usual_span_teeth(z, kAlpha, 0), usual_span_teeth(z, kAlpha));
+}
+
+// KHK's ideal pin touches the flanks on the circle it is made for: solved by over_pins, its
+// contact lies on that very circle; unshifted on the pitch circle, 1.724 m for 20 teeth.
+TEST(Measures, ThePinTouchingAtACircleTouchesThere) {
+  const struct {
+    double module;
+    int teeth;
+    double pressure_angle, shift, contact;
+  } cases[] = {
+      {2, 20, kAlpha, 0, 40},          {2, 21, kAlpha, 0, 42},
+      {1, 12, kAlpha, 0.5, 13},        {3, 57, kPressure14_5, -0.3, 169.2},
+      {0.5, 300, kPressure25, 0, 150}, {2, 12, kPressure25, 0.3, 25.2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "m " << c.module << " z " << c.teeth << " x " << c.shift);
+    const double s = c.module * (kPi / 2 + 2 * c.shift * std::tan(c.pressure_angle));
+    const double pin = pin_touching_at(c.module, c.teeth, s, c.pressure_angle, c.contact);
+    const OverPins p = over_pins(c.module, c.teeth, s, pin, c.pressure_angle);
+    EXPECT_NEAR(p.contact_diameter, c.contact, 1e-9 * c.contact);
+    // Across an even count the measurement is over the pins' outer edges.
+    const double outer = pins_outer_diameter(c.module, c.teeth, s, pin, c.pressure_angle);
+    if (c.teeth % 2 == 0) {
+      EXPECT_NEAR(outer, p.over, 1e-12 * outer);
+    }
+  }
+  EXPECT_NEAR(pin_touching_at(2, 20, kPi, kAlpha, 40), 3.4489, 5e-5);
+}
+
 }  // namespace
 }  // namespace ruota::workshop

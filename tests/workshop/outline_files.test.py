@@ -5,7 +5,7 @@
 
 For a few wheels: ezdxf audits the DXF without an error or a fix; LibreCAD renders it headless
 to a PDF; OpenSCAD imports it and extrudes it to an STL whose outermost vertices lie on the tip
-circle DE; rsvg-convert renders the SVG, whose filled area (measured from the pixels) is the
+circle (the tip of the wheel's tooth, ISO's unless --rack table); rsvg-convert renders the SVG, whose filled area (measured from the pixels) is the
 DXF polygon's (shapely, less the bore) within 0.1 %, and which OpenSCAD extrudes with the
 bore a hole. The polygon is valid and its ring simple.
 Then the bad inputs: exit 2 (1 for a path that cannot be written), one line on standard error,
@@ -44,18 +44,22 @@ def run(*args):
     return subprocess.run([SCRIPT, *args], capture_output=True)
 
 
-# name, keys (module and teeth: outside diameter from M and N), options, DE
+# name, the wheel (keys of module and teeth: outside diameter from M and N, or --teeth and its
+# flags), options
 WHEELS = [
-    ("five teeth", "412{Enter}5{Enter}", []),
-    ("twenty teeth, bore", "413{Enter}20{Enter}", ["--bore", "10", "--backlash", "0.1"]),
-    ("two hundred teeth, bore", "410.5{Enter}200{Enter}", ["--bore", "40"]),
+    ("five teeth", ["412{Enter}5{Enter}"], []),
+    ("twenty teeth, bore", ["413{Enter}20{Enter}"], ["--bore", "10", "--backlash", "0.1"]),
+    ("two hundred teeth, bore", ["410.5{Enter}200{Enter}"], ["--bore", "40"]),
+    ("twenty teeth of the table's tooth", ["--rack", "table", "413{Enter}20{Enter}"], []),
+    ("thirty teeth at 14.5 degrees, named by flags, bore",
+     ["--teeth", "30", "--module", "2", "--alpha", "14.5"], ["--bore", "12"]),
 ]
 
 
-def tip_diameter(keys):
+def tip_diameter(wheel):
+    """The tip the check gives the same wheel: the outline's outermost circle."""
     import json
-    report = json.loads(run("--json", keys).stdout)
-    return report["ruota"]["DE"]
+    return json.loads(run("--check", "--json", *wheel).stdout)["diameters"]["tip"]
 
 
 def polygon_of(dxf_path):
@@ -89,12 +93,12 @@ def svg_filled_area(svg_path, side_mm):
     return (1 - float(mean)) * side_mm * side_mm
 
 
-for name, keys, options in WHEELS:
+for name, wheel, options in WHEELS:
     svg = os.path.join(WORK, "w.svg")
     dxf = os.path.join(WORK, "w.dxf")
-    got = run("--svg", svg, "--dxf", dxf, *options, keys)
+    got = run("--svg", svg, "--dxf", dxf, *options, *wheel)
     check(got.returncode == 0, f"{name}: exit {got.returncode} {got.stderr!r}")
-    de = tip_diameter(keys)
+    de = tip_diameter(wheel)
 
     ring, bores = polygon_of(dxf)
     check(LinearRing(ring).is_simple and Polygon(ring).is_valid, f"{name}: simple polygon")
@@ -114,7 +118,7 @@ for name, keys, options in WHEELS:
           f"{name}: OpenSCAD {osc.stderr}")
     radii = [math.hypot(float(v[1]), float(v[2])) for v in
              (line.split() for line in open(stl) if line.strip().startswith("vertex"))]
-    check(abs(max(radii) - de / 2) < 1e-3, f"{name}: STL reaches {max(radii)}, not DE/2 {de / 2}")
+    check(abs(max(radii) - de / 2) < 1e-3, f"{name}: STL reaches {max(radii)}, not the tip {de / 2}")
 
     # OpenSCAD takes every path of an SVG as a filled shape: the bore is a hole only as a
     # subpath of the outline's own path, and then the extrusion has its wall.
@@ -141,7 +145,7 @@ for name, keys, options in WHEELS:
 
 # Standard output carries the same bytes as the file, and no screen with them.
 for option, path in (("--svg", "w.svg"), ("--dxf", "w.dxf")):
-    out = run(option, "-", *WHEELS[2][2], WHEELS[2][1])
+    out = run(option, "-", *WHEELS[-1][2], *WHEELS[-1][1])
     check(out.returncode == 0 and out.stdout == open(os.path.join(WORK, path), "rb").read(),
           f"{option} - differs from the file")
 
@@ -152,6 +156,11 @@ BAD = [
     (2, ["--dxf", "x.dxf", "413{Enter}20.5{Enter}"], "fractional teeth"),
     (2, ["--svg", "x.svg", "--backlash", "2.4", "413{Enter}20{Enter}"], "backlash leaving no tooth"),
     (2, ["--svg", "x.svg", "--bore", "53", "413{Enter}20{Enter}"], "bore cutting the root"),
+    (2, ["--svg", "x.svg", "--teeth", "20", "--module", "3", "--bore", "52.5"],
+     "bore on the root of a wheel named by flags"),
+    (2, ["--svg", "x.svg", "--teeth", "4", "--module", "3"], "four teeth named by flags"),
+    (2, ["--svg", "x.svg", "--teeth", "20", "--module", "3", "--shift", "2.5"], "a shift beyond 2"),
+    (2, ["--svg", "x.svg", "--teeth", "20", "--module", "3", "--rack", "din"], "an unknown rack"),
     (2, ["--svg", "x.svg", "--bore", "nan", "413{Enter}20{Enter}"], "bore not finite"),
     (2, ["--dxf", "x.dxf", "--backlash", "inf", "413{Enter}20{Enter}"], "backlash not finite"),
     (2, ["--backlash", "0.1", "413{Enter}20{Enter}"], "backlash without a file"),

@@ -442,12 +442,17 @@ TEST(WheelOutline, NamesTheWheelItDraws) {
   ASSERT_TRUE(got) << got.reason().text;
   const Drawing d = drawing_of(*got);
   EXPECT_EQ(d.title, "Ruota di 20 denti, modulo 3 mm");
-  EXPECT_EQ(d.description, "DE 65.1 mm, DI 52.98 mm, gioco 0.1 mm, foro 10 mm");
+  EXPECT_EQ(d.description,
+            "dente della tabella, 20\u00B0, spostamento 0, DE 65.1 mm, DI 52.98 mm, gioco 0.1 mm, "
+            "foro 10 mm");
   OutlineRequest shortened;
   shortened.tip_diameter_mm = 66.6;
   const OrReason<Outline> shifted = wheel_outline(w, {kIsoRack, kPressure20, 0.3, 0}, shortened);
   ASSERT_TRUE(shifted) << shifted.reason().text;
-  EXPECT_EQ(drawing_of(*shifted).description, "DE 66.6 mm, DI 54.3 mm, gioco 0 mm, foro 0 mm");
+  EXPECT_EQ(
+      drawing_of(*shifted).description,
+      "dente ISO 53 profilo A, 20\u00B0, spostamento +0.3, DE 66.6 mm, DI 54.3 mm, gioco 0 mm, "
+      "foro 0 mm");
 }
 
 TEST(WheelOutline, WritesDecimalsExactly) {

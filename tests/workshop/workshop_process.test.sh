@@ -104,14 +104,59 @@ answered --identify 5 1000000 --odd
 
 # The outline takes the same module range, and a bore that leaves the teeth whole: its circle
 # stays the chords' sag (the tolerance) inside the nearest point of the outline as written. On
-# module 2, 20 teeth, DI is 35.32 and the outline comes in to 17.65981 mm from the centre.
+# module 2, 20 teeth of the table's tooth, DI is 35.32 and the outline comes in to 17.65981 mm
+# from the centre; of ISO's, the root is 35 mm.
 answered --dxf - "410.01{Enter}20{Enter}"
 refused_saying "module is above" --dxf - "411001{Enter}5{Enter}"
-answered --dxf - --bore 35.31 "$wheel"
-refused_saying "teeth whole" --dxf - --bore 35.3199 "$wheel"
-refused_saying "teeth whole" --dxf - --bore 35.318 "$wheel"
-refused_saying "teeth whole" --dxf - --bore 35.319 --tolerance 1 "$wheel"
-refused_saying "teeth whole" --svg - --bore 34 --tolerance 1 "$wheel"
+answered --dxf - --bore 35.31 --rack table "$wheel"
+refused_saying "teeth whole" --dxf - --bore 35.3199 --rack table "$wheel"
+refused_saying "teeth whole" --dxf - --bore 35.318 --rack table "$wheel"
+refused_saying "teeth whole" --dxf - --bore 35.319 --tolerance 1 --rack table "$wheel"
+refused_saying "teeth whole" --svg - --bore 34 --tolerance 1 --rack table "$wheel"
+answered --dxf - --bore 34.99 "$wheel"
+refused_saying "root circle of 35 mm" --dxf - --bore 35.1 "$wheel"
+
+# A wheel named by flags in place of KEYS, and the tooth of either: refused with one line.
+named=(--teeth 20 --module 2)
+refused_saying "--teeth needs a whole number from 5 to 10000" --check --teeth 4 --module 2
+refused_saying "--teeth needs a whole number from 5 to 10000" --check --teeth 20.5 --module 2
+refused_saying "--teeth needs --module or --diametral-pitch" --check --teeth 20
+refused_saying "--module needs --teeth" --check --module 2 "$wheel"
+refused_saying "--module does not go with --diametral-pitch" --check "${named[@]}" --diametral-pitch 10
+for m in 0 -2 inf nan 0.0099 1001 0x2; do
+  refused_saying "--module needs a number of mm from 0.01 to 1000" --check --teeth 20 --module "$m"
+done
+for p in 0 -10 1e9 2541; do
+  refused_saying "--diametral-pitch needs" --mate 40 --teeth 20 --diametral-pitch "$p"
+done
+for x in 2.01 -1.5 x inf; do
+  refused_saying "--shift needs a number of modules from -1 to 2" --check "${named[@]}" --shift "$x"
+done
+refused_saying "--alpha needs 20, 14.5 or 25" --check "${named[@]}" --alpha 22.5
+refused_saying "--rack needs iso or table" --check "${named[@]}" --rack din
+refused_saying "extra argument" --check "${named[@]}" "$wheel"
+refused_saying "--teeth does not go with --batch" --check "${named[@]}" --batch
+refused_saying "--shift needs --svg, --dxf or --pdf" --shift 0.3 "$wheel"
+refused_saying "--teeth needs --svg, --dxf or --pdf" "${named[@]}"
+refused_saying "--teeth does not go with --png" --svg - "${named[@]}" --png x.png
+refused_saying "--teeth does not go with --json" --svg - "${named[@]}" --json
+refused_saying "--teeth does not go with --identify" --identify 20 44 "${named[@]}"
+refused_saying "--bore does not go with --mate" --mate 40 --bore 10 "$wheel"
+refused_saying "tip inside the base circle" --check --teeth 5 --module 2 --alpha 14.5 --rack table --shift -1
+refused_saying "tip inside the base circle" --svg - --teeth 5 --module 2 --alpha 14.5 --rack table --shift -1
+answered --check "${named[@]}"
+answered --check --teeth 12 --module 2 --shift 0.3 --alpha 25 --json
+answered --check --teeth 20 --diametral-pitch 10 --alpha 14.5 --rack table
+answered --check --shift -0.5 --rack table "$wheel"
+answered --check --bore 10 "$wheel"
+answered --mate 40 "${named[@]}" --json
+answered --mate 40 --internal "${named[@]}"
+answered --svg - "${named[@]}" --alpha 25 --bore 8
+# Its files and nothing on standard output but them.
+if [[ -n $($script --svg "$work/named.svg" "${named[@]}" </dev/null) || ! -s $work/named.svg ]]; then
+  echo "--svg FILE with --teeth wrote to standard output, or no file"
+  failed=1
+fi
 
 # KEYS that name a file still run as keys, with the screens' warning on standard error.
 : >"$work/$wheel"
@@ -127,10 +172,30 @@ for request in --check "--mate 40"; do
 done
 
 # The published examples through the whole program: span m 2 z 20 k 3 = 15.321 (machinecalcs.com),
-# pins dp 3.5 = 44.929 (tandwiel.info).
+# pins dp 3.5 = 44.929 (tandwiel.info); the chordal height of the standard tooth, 2 + 0.062, and
+# of the table's, 1.762.
 check=$($script --check --pins 3.5 "$wheel")
 grep -q "Quota W su 3 denti *15.321 mm" <<<"$check" || { echo "span: $check"; failed=1; }
 grep -q "3.500 mm *44.929 mm" <<<"$check" || { echo "pins: $check"; failed=1; }
+grep -q "Altezza cordale *2.062 mm" <<<"$check" || { echo "chordal height: $check"; failed=1; }
+check=$($script --check --rack table "$wheel")
+grep -q "Altezza cordale *1.762 mm" <<<"$check" || { echo "the table's height: $check"; failed=1; }
+# Shifted: SDP/SI's m 10, z 12, x +0.3 (s 17.8918, chordal 17.8256 and 13.6657 mm), and
+# machinecalcs.com's m 2, z 12, x 0.3 (s 3.578, tip land 0.871 mm).
+check=$($script --check --teeth 12 --module 10 --shift 0.3)
+for row in "Spessore sul primitivo *17.892 mm" "Spessore cordale *17.826 mm" \
+  "Altezza cordale *13.666 mm" "Spostamento di profilo *+0.3"; do
+  grep -q "$row" <<<"$check" || { echo "SDP/SI's shifted wheel, $row: $check"; failed=1; }
+done
+check=$($script --check --teeth 12 --module 2 --shift 0.3)
+for row in "Spessore sul primitivo *3.578 mm" "Spessore in testa *0.871 mm" "Sottotaglio *no"; do
+  grep -q "$row" <<<"$check" || { echo "machinecalcs.com's shifted wheel, $row: $check"; failed=1; }
+done
+# The flags and the KEYS of one wheel give one answer.
+if [[ $($script --check --json "${named[@]}") != $($script --check --json "$wheel") ]]; then
+  echo "--teeth 20 --module 2 is not the wheel of $wheel"
+  failed=1
+fi
 
 # --batch: one answer a line; a line without a whole wheel is an error line and status 2.
 out=$(printf '%s\n' "$wheel" "41" "413{Enter}30{Enter}" | $script --check --batch --json)

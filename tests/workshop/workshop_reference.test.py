@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Every number ruota-script's workshop writes (--identify, --check, --mate with --json) against
 the same formula in 40-digit arithmetic (mpmath), from the very doubles the program started
-from: each must be within 1e-9 of the exact value, relative.
+from: each must be within 1e-9 of the exact value, relative; for ISO's rack and the table's, at
+each pressure angle, shifted and not, for the wheels of KEYS and those --teeth names.
   workshop_reference.test.py RUOTA_SCRIPT"""
 import json
 import struct
@@ -9,7 +10,7 @@ import subprocess
 import sys
 
 try:
-    from mpmath import mp, mpf, cos, sin, tan, sqrt, pi, findroot
+    from mpmath import mp, mpf, acos, cos, sin, tan, sqrt, pi, findroot
 except ImportError:
     print("python3-mpmath is not installed")
     sys.exit(77)
@@ -38,18 +39,42 @@ def inv(a):
     return tan(a) - a
 
 
-def close(what, got, exact, scale=None):
+def expect(condition, what):
+    if not condition:
+        print(what)
+    return bool(condition)
+
+
+def inverse_inv(v):
+    """The angle whose involute is v, by halving (inv rises steeply near 90°)."""
+    low, high = mpf(0), pi / 2
+    for _ in range(200):
+        mid = (low + high) / 2
+        low, high = (mid, high) if inv(mid) < v else (low, mid)
+    return (low + high) / 2
+
+
+def close(what, got, exact, scale=None, say=True):
+    """`got` within LIMIT of `exact`, relative to `scale` (a length of the wheel, for figures that
+    may come near 0) or to itself."""
     err = abs(mpf(got) - exact) / abs(scale if scale is not None else exact)
+    if err > LIMIT:
+        if say:
+            print(f"{what}: {got!r}, exact {mp.nstr(exact, 25)}, relative error {mp.nstr(err, 3)}")
+        return False
     if err > worst[0]:
         worst[0], worst[1] = err, what
-    if err > LIMIT:
-        print(f"{what}: {got!r}, exact {mp.nstr(exact, 25)}, relative error {mp.nstr(err, 3)}")
-        return False
     return True
 
 
 WHEELS = [(m, z) for m in ("0.1", "0.5", "1", "1.25", "2", "3", "4.5", "10", "25", "50")
-          for z in (5, 12, 17, 20, 21, 37, 64, 101, 300)]
+          for z in (5, 8, 12, 17, 20, 21, 37, 64, 101, 300)]
+
+# The racks as --rack names them: addendum, dedendum, cutter tip radius, in modules.
+RACKS = {"iso": (mpf(1), mpf("1.25"), mpf("0.38")), "table": (mpf("0.85"), mpf("1.17"), mpf("0.38"))}
+# The teeth each wheel is checked with: --rack, --alpha, --shift.
+TEETH = [("iso", "20", "0"), ("table", "20", "0"), ("iso", "20", "0.3"), ("iso", "20", "-0.4"),
+         ("iso", "14.5", "0.5"), ("iso", "25", "1.2"), ("table", "25", "-1"), ("iso", "20", "2")]
 
 
 def wheel_keys():
@@ -60,56 +85,184 @@ def tables():
     return [r["ruota"] for r in run(["--batch", "--json"], wheel_keys())]
 
 
-def check_all(table, span, pin_per_module):
-    ok = True
-    args = ["--check", "--batch", "--json"] + (["--span", str(span)] if span else [])
-    if pin_per_module:
-        args += ["--pins", pin_per_module]
-    # One pin for every line: it fits only some of the wheels, the others answer an error.
-    for t, got in zip(table, run(args, wheel_keys())):
-        if "error" in got:
-            continue
-        m, z = stored(t["M"]), int(t["N"])
-        name = f"m {t['M']} z {z}"
-        d = z * m
-        db = d * cos(ALPHA)
-        ok &= close(name + " base_diameter", got["base_diameter"], db)
-        ok &= close(name + " base_pitch", got["base_pitch"], pi * m * cos(ALPHA))
-        k = got["span"]["teeth"]
-        w = m * cos(ALPHA) * (pi * (k - mpf("0.5")) + z * inv(ALPHA))
-        ok &= close(name + " span", got["span"]["length"], w)
-        ok &= close(name + " span contact", got["span"]["contact_diameter"], 2 * sqrt((db / 2) ** 2 + (w / 2) ** 2))
-        dp = mpf(got["pins"]["diameter"])
-        v = pi * m / 2 / d + dp / db + inv(ALPHA) - pi / z
-        phi = findroot(lambda a: inv(a) - v, mpf("0.5"))
+def tooth_args(tooth):
+    rack, alpha, shift = tooth
+    return ["--rack", rack, "--alpha", alpha, "--shift", shift]
+
+
+class Tooth:
+    """The tooth of z teeth of module m cut by a rack at an angle with a shift, exactly."""
+
+    def __init__(self, m, z, rack, alpha_deg, shift):
+        self.m, self.z, self.x = m, z, mpf(shift)
+        self.ha, self.hf, rho = RACKS[rack]
+        self.a = pi * mpf(alpha_deg) / 180
+        a = self.a
+        self.d = z * m
+        self.db = self.d * cos(a)
+        # The cutter's tip radius, or the largest that fits its tip.
+        fits = (pi * m / 4 - self.hf * m * tan(a)) / (1 / cos(a) - tan(a))
+        self.rho = min(rho * m, fits)
+        self.da = self.d + 2 * m * (self.ha + self.x)
+        self.df = self.d - 2 * m * (self.hf - self.x)
+        self.s = m * (pi / 2 + 2 * self.x * tan(a))
+        aa = acos(self.db / self.da)
+        self.sa = self.da * (self.s / self.d + inv(a) - inv(aa))
+        depth = self.hf - self.rho / m * (1 - sin(a))
+        self.least = depth - z * sin(a) ** 2 / 2
+        self.roll = self.d / 2 * sin(a) - (depth - self.x) * m / sin(a)
+        self.undercut = self.roll < 0
+        self.form = 2 * sqrt((self.db / 2) ** 2 + self.roll ** 2) if not self.undercut else None
+        bound = 2 * (depth - self.x) / sin(a) ** 2
+        self.fewest = max(5, int(mp.ceil(bound)))
+
+    def pins(self, dp):
+        """The measurement over pins dp, where they touch, and their outer diameter."""
+        a, z, db = self.a, self.z, self.db
+        v = self.s / self.d + dp / db + inv(a) - pi / z
+        phi = inverse_inv(v)
         over = db / cos(phi) * (1 if z % 2 == 0 else cos(pi / (2 * z))) + dp
-        ok &= close(name + " pins", got["pins"]["over"], over)
         rb = db / 2
-        ok &= close(name + " pin contact", got["pins"]["contact_diameter"],
-                    2 * sqrt(rb ** 2 + (rb * tan(phi) - dp / 2) ** 2))
-        ha = (stored(t["DE"]) - stored(t["DP"])) / 2
-        ok &= close(name + " chordal thickness", got["chordal"]["thickness"], d * sin(pi / (2 * z)))
-        ok &= close(name + " chordal height", got["chordal"]["height"], ha + d / 2 * (1 - cos(pi / (2 * z))))
+        along = rb * tan(phi) - dp / 2  # from the base circle's tangent point to the contact
+        contact = 2 * sqrt(rb ** 2 + along ** 2) if along > 0 else mpf(0)
+        return over, contact, db / cos(phi) + dp
+
+    def pin_touching_at(self, diameter):
+        """KHK's ideal pin, touching the flanks on the circle of `diameter`."""
+        psi = pi / self.z - self.s / self.d - inv(self.a)
+        phi = tan(acos(self.db / diameter)) + psi
+        return self.db * (inv(phi) + psi)
+
+
+def check_tooth_fields(name, got, t, ok=True):
+    tooth, d, th = got["tooth"], got["diameters"], got["thickness"]
+    ok &= close(name + " addendum", tooth["addendum"], t.m * (t.ha + t.x))
+    ok &= close(name + " dedendum", tooth["dedendum"], t.m * (t.hf - t.x), t.m)
+    ok &= close(name + " cutter tip radius", tooth["cutter_tip_radius"], t.rho)
+    ok &= close(name + " pitch diameter", d["pitch"], t.d)
+    ok &= close(name + " base diameter", d["base"], t.db)
+    ok &= close(name + " tip", d["tip"], t.da)
+    ok &= close(name + " root", d["root"], t.df)
+    if t.form is not None:
+        ok &= close(name + " form", d["form"], t.form)
+    else:
+        # Undercut: the form circle is where the trochoid crosses the involute, above the base.
+        ok &= expect(d["base"] < d["form"], f"{name}: form {d['form']} below the base circle")
+    ok &= close(name + " thickness", th["pitch"], t.s)
+    ok &= close(name + " tip land", th["tip"], t.sa, t.m)
     return ok
 
 
-def mate_all(table, z2, internal):
+def check_all(table, span, pin, tooth=("iso", "20", "0"), bore=None):
+    ok = True
+    args = ["--check", "--batch", "--json"] + (["--span", str(span)] if span else [])
+    if pin:
+        args += ["--pins", pin]
+    if bore:
+        args += ["--bore", bore]
+    # One pin for every line: it fits only some of the wheels, the others answer an error.
+    for t, got in zip(table, run(args + tooth_args(tooth), wheel_keys())):
+        if "error" in got:
+            continue
+        m, z = stored(t["M"]), int(t["N"])
+        name = f"m {t['M']} z {z} {' '.join(tooth)}"
+        ok &= check_wheel(name, got, Tooth(m, z, *tooth), span, pin, bore)
+    return ok
+
+
+def check_wheel(name, got, t, span, pin, bore):
+    ok = check_tooth_fields(name, got, t)
+    m, z, a = t.m, t.z, t.a
+    ok &= close(name + " base_diameter", got["base_diameter"], t.db)
+    ok &= close(name + " base_pitch", got["base_pitch"], pi * m * cos(a))
+    k = got["span"]["teeth"]
+    if span:
+        ok &= expect(k == span, f"{name}: span over {k}, not {span}")
+    elif z > 8:
+        grown = 1 + 2 * t.x / z
+        across = sqrt(grown ** 2 - cos(a) ** 2) if grown > cos(a) else 0
+        usual = (int(mp.floor(z * a / pi)) + 1 if t.x == 0 else
+                 min(z - 1, max(1, int(mp.floor(z * (across / cos(a) - inv(a)
+                                                     - 2 * t.x / z * tan(a)) / pi + 1)))))
+        ok &= expect(k == usual, f"{name}: span over {k}, not the usual {usual}")
+    w = m * cos(a) * (pi * (k - mpf("0.5")) + z * inv(a)) + 2 * t.x * m * sin(a)
+    ok &= close(name + " span", got["span"]["length"], w)
+    contact = 2 * sqrt((t.db / 2) ** 2 + (w / 2) ** 2)
+    ok &= close(name + " span contact", got["span"]["contact_diameter"], contact)
+    dp = mpf(got["pins"]["diameter"])
+    over, touch, outer = t.pins(dp)
+    ok &= close(name + " pins", got["pins"]["over"], over)
+    ok &= close(name + " pin contact", got["pins"]["contact_diameter"], touch)
+    ok &= close(name + " pins' outer diameter", got["pins"]["outer_diameter"], outer)
+    form = mpf(got["diameters"]["form"])
+    near = t.d + 2 * t.x * m
+    at = near if form < near < t.da else (form + t.da) / 2
+    ideal = t.pin_touching_at(at)
+    ok &= close(name + " pitch circle pin", got["pins"]["pitch_circle_pin"], ideal)
+    if pin:
+        ok &= close(name + " pin asked", dp, mpf(pin))
+    elif not close(name + " the usual pin", dp, mpf("1.728") * m, None, False):
+        # Another pin only where the usual one stands below the tips or misses the flanks.
+        ok &= close(name + " the pin near the pitch circle", dp, ideal)
+        usual = mpf("1.728") * m
+        _, usual_touch, usual_outer = t.pins(usual)
+        ok &= expect(not (0 < usual_touch < t.da and usual_outer > t.da),
+                     f"{name}: the usual pin passed over")
+    psi = t.s / t.d
+    ok &= close(name + " chordal thickness", got["chordal"]["thickness"], t.d * sin(psi))
+    ok &= close(name + " chordal height", got["chordal"]["height"],
+                (t.da - t.d) / 2 + t.d / 2 * (1 - cos(psi)))
+    ok &= close(name + " least shift", got["min_shift"], t.least, 1)
+    ok &= expect(got["undercut"] == t.undercut, f"{name}: undercut {got['undercut']}")
+    ok &= expect(got["min_teeth"] == t.fewest, f"{name}: min_teeth {got['min_teeth']}, not {t.fewest}")
+    warnings = ([w for w, on in (("undercut", t.undercut), ("pointed_tip", t.sa < m / 4),
+                                 ("pins_below_tips", outer <= t.da),
+                                 ("thin_rim", bore and (t.df - mpf(bore)) / 2 < 2 * m)) if on])
+    ok &= expect(got["warnings"] == warnings, f"{name}: warnings {got['warnings']}, not {warnings}")
+    return ok
+
+
+def named_all():
+    """Wheels named by --teeth and --module or --diametral-pitch: the module a double."""
+    ok = True
+    for z, flag, value, tooth in [(12, "--module", "2", ("iso", "20", "0.3")),
+                                  (12, "--module", "10", ("iso", "20", "0.3")),
+                                  (7, "--module", "1.5", ("iso", "20", "0.6")),
+                                  (9, "--diametral-pitch", "24", ("iso", "14.5", "1")),
+                                  (30, "--diametral-pitch", "7", ("table", "25", "-0.25")),
+                                  (18, "--module", "0.7", ("iso", "25", "0"))]:
+        got = run(["--check", "--json", "--teeth", str(z), flag, value] + tooth_args(tooth))[0]
+        m = mpf(float(value)) if flag == "--module" else mpf(25.4 / float(value))
+        name = f"--teeth {z} {flag} {value} {' '.join(tooth)}"
+        ok &= check_wheel(name, got, Tooth(m, z, *tooth), None, None, None)
+    return ok
+
+
+def mate_all(table, z2, internal, tooth=("iso", "20", "0")):
     ok = True
     args = ["--mate", str(z2), "--batch", "--json"] + (["--internal"] if internal else [])
-    for t, got in zip(table, run(args, wheel_keys())):
+    for t, got in zip(table, run(args + tooth_args(tooth), wheel_keys())):
         if "error" in got:
             continue
         m, z1 = stored(t["M"]), int(t["N"])
-        name = f"m {t['M']} z {z1} with {z2}{' inside' if internal else ''}"
+        name = f"m {t['M']} z {z1} with {z2}{' inside' if internal else ''} {' '.join(tooth)}"
         ok &= close(name + " ratio", got["ratio"], mpf(z2) / z1)
         a = m * (z2 - z1 if internal else z1 + z2) / 2
         ok &= close(name + " centre distance", got["centre_distance"], a)
-        ra1, ra2 = stored(t["DE"]) / 2, stored(got["mate"]["DE"]) / 2
-        rb1, rb2 = z1 * m * cos(ALPHA) / 2, z2 * m * cos(ALPHA) / 2
+        ha, hf, _ = RACKS[tooth[0]]
+        alpha = pi * mpf(tooth[1]) / 180
+        ra1 = (z1 + 2 * ha) * m / 2
+        ra2 = (z2 - 2 * ha) * m / 2 if internal else (z2 + 2 * ha) * m / 2
+        rf2 = (z2 + 2 * hf) * m / 2 if internal else (z2 - 2 * hf) * m / 2
+        ok &= close(name + " the mate's tip", got["mate"]["DE"], 2 * ra2)
+        ok &= close(name + " the mate's root", got["mate"]["DI"], 2 * rf2)
+        ok &= close(name + " the mate's tip, again", got["mate"]["diameters"]["tip"], 2 * ra2)
+        ok &= close(name + " the wheel's tip", got["diameters"]["tip"], 2 * ra1)
+        rb1, rb2 = z1 * m * cos(alpha) / 2, z2 * m * cos(alpha) / 2
         reach2 = sqrt(ra2 ** 2 - rb2 ** 2) if ra2 > rb2 else 0
-        along = (sqrt(ra1 ** 2 - rb1 ** 2) - reach2 + a * sin(ALPHA) if internal
-                 else sqrt(ra1 ** 2 - rb1 ** 2) + reach2 - a * sin(ALPHA))
-        ok &= close(name + " contact ratio", got["contact_ratio"], along / (pi * m * cos(ALPHA)))
+        along = (sqrt(ra1 ** 2 - rb1 ** 2) - reach2 + a * sin(alpha) if internal
+                 else sqrt(ra1 ** 2 - rb1 ** 2) + reach2 - a * sin(alpha))
+        ok &= close(name + " contact ratio", got["contact_ratio"], along / (pi * m * cos(alpha)))
         for row in got["rpm"]:
             ok &= close(name + " rpm", row["mate"], stored(row["wheel"]) * z1 / z2)
     return ok
@@ -147,8 +300,13 @@ def identify_all():
 table = tables()
 assert len(table) == len(WHEELS)
 ok = check_all(table, None, None) & check_all(table, 2, None) & check_all(table, 4, "2.1")
+ok &= check_all(table, None, "1.2", bore="5") & check_all(table, None, None, bore="12")
+for tooth in TEETH:
+    ok &= check_all(table, None, None, tooth)
+ok &= named_all()
 ok &= mate_all(table, 40, False) & mate_all(table, 13, False) & mate_all(table, 400, True)
-ok &= mate_all(table, 57, True)
+ok &= mate_all(table, 57, True) & mate_all(table, 40, False, ("table", "20", "0"))
+ok &= mate_all(table, 97, True, ("iso", "14.5", "0")) & mate_all(table, 30, False, ("iso", "25", "0"))
 ok &= identify_all()
 print(f"largest relative error {mp.nstr(worst[0], 3)} ({worst[1]})")
 sys.exit(0 if ok else 1)

@@ -2,6 +2,8 @@
 #include "script/check_report.h"
 
 #include "script/report_text.h"
+#include "script/tooth_report.h"
+#include "script/warning_labels.h"
 
 namespace ruota {
 
@@ -17,6 +19,7 @@ json::Text check_json(const Check& c) {
   json::Text out;
   {
     json::Object o(out);
+    report::tooth_fields(o, c.tooth, c.sizes);
     o.number("base_diameter", c.base_diameter);
     o.number("base_pitch", c.base_pitch);
     {
@@ -31,6 +34,8 @@ json::Text check_json(const Check& c) {
       p.number("diameter", c.pin_diameter);
       p.number("over", c.over_pins);
       p.number("contact_diameter", c.pin_contact_diameter);
+      p.number("outer_diameter", c.pins_outer_diameter);
+      p.number("pitch_circle_pin", c.pitch_circle_pin);
     }
     {
       json::Object h(o.field("chordal"));
@@ -39,15 +44,29 @@ json::Text check_json(const Check& c) {
     }
     o.flag("undercut", c.undercut);
     o.integer("min_teeth", c.min_teeth);
+    o.number("min_shift", c.sizes.least_shift);
+    if (c.bore > 0)
+      o.number("bore", c.bore);
+    else
+      o.null("bore");
+    json::Array warnings(o.field("warnings"));
+    for (CheckWarning w : c.warnings) warnings.text(warning_code(w));
   }
   return out;
+}
+
+bool warned(const Check& c, CheckWarning w) {
+  for (CheckWarning given : c.warnings)
+    if (given == w) return true;
+  return false;
 }
 
 std::string check_text(const Wheel& w, const Check& c) {
   std::string out = "CONTROLLO DELLA RUOTA\n";
   out += row("Numero dei denti", std::to_string(w.teeth));
   out += row("Modulo", shortest(w.module));
-  out += row("Diametro di base", mm(c.base_diameter));
+  out += report::tooth_rows(c.tooth);
+  out += report::size_rows(c.sizes);
   out += row("Passo di base", mm(c.base_pitch));
   out += row("Quota W su " + std::to_string(c.span_teeth) + " denti", mm(c.span));
   out += row("  tocca i fianchi al diametro",
@@ -56,18 +75,27 @@ std::string check_text(const Wheel& w, const Check& c) {
   out += row("  i rulli toccano al diametro", mm(c.pin_contact_diameter));
   out += row("Spessore cordale", mm(c.chordal_thickness));
   out += row("Altezza cordale", mm(c.chordal_height));
-  out += row("Sottotaglio", c.undercut ? "sì: meno di " + std::to_string(c.min_teeth) + " denti"
-                                       : "no (almeno " + std::to_string(c.min_teeth) + " denti)");
+  out += row("Sottotaglio", std::string(c.undercut ? "sì" : "no") + " (spostamento minimo " +
+                                report::signed_fixed(c.sizes.least_shift, 3) + ")");
+  if (c.bore > 0) out += row("Foro", mm(c.bore));
+  for (CheckWarning warning : c.warnings) out += "  ATTENZIONE: " + warning_label(warning) + '\n';
+  if (warned(c, CheckWarning::pins_below_tips))
+    out += row("  rulli consigliati", mm(c.pitch_circle_pin));  // near the pitch circle
   return out;
 }
 
 }  // namespace
 
-OrReason<std::string> check_answer(const Wheel& wheel, const WorkshopRequest& request, bool json) {
-  const OrReason<Check> got =
-      check_wheel(wheel, kTableTooth, {request.span_teeth, request.pin_diameter});
+OrReason<Check> check_of(const NamedWheel& named, const WorkshopRequest& request) {
+  return check_wheel(named.wheel, named.tooth,
+                     {request.span_teeth, request.pin_diameter, request.bore.value_or(0)});
+}
+
+OrReason<std::string> check_answer(const NamedWheel& named, const WorkshopRequest& request,
+                                   bool json) {
+  const OrReason<Check> got = check_of(named, request);
   if (!got) return got.reason();
-  return finished_answer(check_json(*got), json, [&] { return check_text(wheel, *got); });
+  return finished_answer(check_json(*got), json, [&] { return check_text(named.wheel, *got); });
 }
 
 }  // namespace ruota

@@ -1,14 +1,19 @@
 #pragma once
-// --check's answer for the table's wheel (workshop_report.h says how it is written).
+// --check's answer for the wheel named (workshop_report.h says how it is written).
 #include <string>
 
+#include "script/named_wheel.h"
 #include "script/workshop_request.h"
 #include "workshop/check.h"
 
 namespace ruota {
 
-// The check of `wheel` with the table's tooth as text or JSON, or workshop/check.h's refusal.
-workshop::OrReason<std::string> check_answer(const workshop::Wheel& wheel,
+// The check of `named` with its tooth as text or JSON, or workshop/check.h's refusal.
+workshop::OrReason<std::string> check_answer(const NamedWheel& named,
                                              const WorkshopRequest& request, bool json);
+
+// The check itself, as the answer and the page's warnings take it.
+workshop::OrReason<workshop::Check> check_of(const NamedWheel& named,
+                                             const WorkshopRequest& request);
 
 }  // namespace ruota

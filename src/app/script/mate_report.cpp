@@ -7,7 +7,9 @@
 #include "results/mate_table.h"
 #include "script/json_text.h"
 #include "script/report_text.h"
+#include "script/tooth_report.h"
 #include "script/warning_labels.h"
+#include "workshop/tooth_sizes.h"
 
 namespace ruota {
 
@@ -30,11 +32,19 @@ Speeds speeds_of(const Wheel& wheel, const Mate& mate, const RUOTA& table) {
   const std::array<TableRevolutions, 3> rows = table_revolutions(table);
   Speeds speeds;
   for (std::size_t i = 0; i < rows.size(); ++i)
-    speeds[i] = {rows[i], mate_rpm(wheel.teeth, static_cast<int>(mate.wheel.N), rows[i].wheel_rpm)};
+    speeds[i] = {rows[i], mate_rpm(wheel.teeth, mate.wheel.teeth, rows[i].wheel_rpm)};
   return speeds;
 }
 
-json::Text mate_json(const Mate& m, const Speeds& speeds) {
+// The mate's sizes: a ring's tip and root turned round, its form circle and tip land left out.
+ToothSizes mate_sizes(const NamedWheel& named, const Mate& m) {
+  ToothSizes s = tooth_sizes(named.tooth, m.wheel.module, m.wheel.teeth);
+  s.tip_diameter = m.wheel.outside_diameter;
+  s.root_diameter = m.wheel.root_diameter;
+  return s;
+}
+
+json::Text mate_json(const NamedWheel& named, const Mate& m, const Speeds& speeds) {
   json::Text out;
   {
     json::Object o(out);
@@ -42,13 +52,16 @@ json::Text mate_json(const Mate& m, const Speeds& speeds) {
     o.number("ratio", m.ratio);
     o.number("centre_distance", m.centre_distance);
     o.number("contact_ratio", m.contact_ratio);
+    report::tooth_fields(o, named.tooth,
+                         tooth_sizes(named.tooth, named.wheel.module, named.wheel.teeth));
     {
       json::Object w(o.field("mate"));
-      w.stored("N", m.wheel.N);
-      w.stored("M", m.wheel.M);
-      w.stored("DP", m.wheel.DP);
-      w.stored("DE", m.wheel.DE);
-      w.stored("DI", m.wheel.DI);
+      w.integer("N", m.wheel.teeth);
+      w.number("M", m.wheel.module);
+      w.number("DP", m.wheel.pitch_diameter);
+      w.number("DE", m.wheel.outside_diameter);
+      w.number("DI", m.wheel.root_diameter);
+      report::tooth_fields(w, named.tooth, mate_sizes(named, m), m.internal);
     }
     {
       json::Array rpm(o.field("rpm"));
@@ -66,18 +79,21 @@ json::Text mate_json(const Mate& m, const Speeds& speeds) {
   return out;
 }
 
-std::string mate_text(const Wheel& w, const Mate& m, const Speeds& speeds) {
+std::string mate_text(const NamedWheel& named, const Mate& m, const Speeds& speeds) {
+  const Wheel& w = named.wheel;
   std::string out = m.internal ? "ACCOPPIAMENTO CON CORONA INTERNA\n" : "RUOTA COMPAGNA\n";
   out += row("Denti della ruota / della compagna",
-             std::to_string(w.teeth) + " / " + shortest(m.wheel.N));
+             std::to_string(w.teeth) + " / " + std::to_string(m.wheel.teeth));
+  out += report::tooth_rows(named.tooth);
+  out += row("Ruota: diametro esterno", mm(w.outside_diameter));
   out += row("Rapporto di trasmissione", fixed(m.ratio, 4));
   out += row("Interasse", mm(m.centre_distance));
   out += row("Rapporto di condotta", fixed(m.contact_ratio, 3));
-  out += row("Compagna: diametro primitivo", mm(m.wheel.DP));
+  out += row("Compagna: diametro primitivo", mm(m.wheel.pitch_diameter));
   out += row(m.internal ? "Compagna: diametro di testa (interno)" : "Compagna: diametro esterno",
-             mm(m.wheel.DE));
+             mm(m.wheel.outside_diameter));
   out += row(m.internal ? "Compagna: diametro di piede (esterno)" : "Compagna: diametro interno",
-             mm(m.wheel.DI));
+             mm(m.wheel.root_diameter));
   out += "\n  Giri al minuto                           ruota    compagna\n";
   for (const Revolutions& r : speeds) {
     std::string line = "  " + std::string(r.row.pairing) + " (" +
@@ -94,18 +110,17 @@ std::string mate_text(const Wheel& w, const Mate& m, const Speeds& speeds) {
 
 }  // namespace
 
-OrReason<Mate> table_mate(const Wheel& wheel, const RUOTA& table, const WorkshopRequest& request) {
-  const RUOTA mate_table = mate_table_wheel(table.M, request.mate_teeth, request.internal);
-  return mate_wheel(wheel, kTableTooth, mate_table, request.internal);
+OrReason<Mate> mate_of(const NamedWheel& named, const WorkshopRequest& request) {
+  return mate_wheel(named.wheel, named.tooth, request.mate_teeth, request.internal);
 }
 
-OrReason<std::string> mate_answer(const Wheel& wheel, const RUOTA& table,
-                                  const WorkshopRequest& request, bool json) {
-  const OrReason<Mate> got = table_mate(wheel, table, request);
+OrReason<std::string> mate_answer(const NamedWheel& named, const WorkshopRequest& request,
+                                  bool json) {
+  const OrReason<Mate> got = mate_of(named, request);
   if (!got) return got.reason();
-  const Speeds speeds = speeds_of(wheel, *got, table);
-  return finished_answer(mate_json(*got, speeds), json,
-                         [&] { return mate_text(wheel, *got, speeds); });
+  const Speeds speeds = speeds_of(named.wheel, *got, named.table);
+  return finished_answer(mate_json(named, *got, speeds), json,
+                         [&] { return mate_text(named, *got, speeds); });
 }
 
 }  // namespace ruota

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "script/typed_number.h"
+#include "workshop/ranges.h"
 
 namespace ruota {
 
@@ -35,6 +36,10 @@ std::string word_into(T& slot, const Given& g, const std::pair<const char*, T> (
   return named(g) + " needs " + names + ", not " + quoted(g.value);
 }
 
+constexpr std::pair<const char*, const workshop::BasicRack*> kRacks[] = {
+    {"iso", &workshop::kIsoRack}, {"table", &workshop::kTableRack}};
+constexpr std::pair<const char*, const workshop::PressureAngle*> kAngles[] = {
+    {"20", &workshop::kAngle20}, {"14.5", &workshop::kAngle14_5}, {"25", &workshop::kAngle25}};
 constexpr std::pair<const char*, Paper> kPapers[] = {{"a4", Paper::a4}, {"letter", Paper::letter}};
 constexpr std::pair<const char*, SheetLanguage> kLanguages[] = {{"it", SheetLanguage::italian},
                                                                 {"en", SheetLanguage::english}};
@@ -117,7 +122,51 @@ std::string mate_teeth(ScriptOptions& o, const Given& g) {
   return "";
 }
 
+// --teeth, --module, --diametral-pitch and --shift: each a number within the workshop's ranges.
+std::string wheel_teeth(ScriptOptions& o, const Given& g) {
+  const std::optional<int> z = parse_whole(g.value);
+  if (!z || workshop::teeth_out_of_range("", *z))
+    return named(g) + " needs " + workshop::teeth_range() + ", not " + quoted(g.value);
+  o.wheel.teeth = z;
+  return "";
+}
+
+std::string wheel_module(ScriptOptions& o, const Given& g) {
+  const std::optional<double> m = parse_decimal(g.value);
+  if (!m || !(*m > 0) || workshop::module_out_of_range(*m))
+    return named(g) + " needs a number of mm from 0.01 to 1000, not " + quoted(g.value);
+  o.wheel.module = m;
+  return "";
+}
+
+std::string diametral_pitch(ScriptOptions& o, const Given& g) {
+  const std::optional<double> p = parse_decimal(g.value);
+  if (!p || !(*p > 0) || workshop::module_out_of_range(workshop::kMmPerInch / *p))
+    return named(g) +
+           " needs teeth per inch that give a module (25.4 / P) from 0.01 to 1000 mm, not " +
+           quoted(g.value);
+  o.wheel.diametral_pitch = p;
+  return "";
+}
+
+std::string wheel_shift(ScriptOptions& o, const Given& g) {
+  const std::optional<double> x = parse_decimal(g.value);
+  if (!x || workshop::shift_out_of_range(*x))
+    return named(g) + " needs a number of modules from -1 to 2, not " + quoted(g.value);
+  o.wheel.shift = *x;
+  return "";
+}
+
+std::string check_bore(ScriptOptions& o, const Given& g) {
+  const std::optional<double> mm = parse_decimal(g.value);
+  if (!mm || !(*mm >= 0)) return named(g) + " needs a number of mm from 0, not " + quoted(g.value);
+  request(o).bore = mm;
+  return "";
+}
+
 constexpr Modes kScreens = static_cast<Modes>(Mode::screens);
+// The modes that take a wheel: its outline and sheet, --check and --mate.
+constexpr Modes kWheelModes = Mode::screens | Mode::check | Mode::mate;
 
 const OptionRow kOptions[] = {
     {"--png", "FILE", kScreens,
@@ -175,11 +224,28 @@ const OptionRow kOptions[] = {
      [](ScriptOptions& o, const Given& g) { return mm_into(o.outline.tolerance_mm, g); },
      "the chords' largest distance from the true curves (default and finest\n"
      "0.001)"},
+    {"--teeth", "Z", kWheelModes, wheel_teeth,
+     "in place of KEYS: the wheel of Z teeth (5 to 10000), with --module or\n"
+     "--diametral-pitch, for --check, --mate and the outline's and sheet's files"},
+    {"--module", "M", kWheelModes, wheel_module, "the module of --teeth's wheel, in mm"},
+    {"--diametral-pitch", "P", kWheelModes, diametral_pitch,
+     "or its diametral pitch, in teeth per inch (the module 25.4 / P)"},
+    {"--shift", "X", kWheelModes, wheel_shift,
+     "the profile shift, in modules from -1 to 2 (default 0), of --teeth's\n"
+     "wheel or of the wheel of KEYS"},
+    {"--alpha", "20|14.5|25", kWheelModes,
+     [](ScriptOptions& o, const Given& g) { return word_into(o.wheel.alpha, g, kAngles); },
+     "the pressure angle in degrees (default 20)"},
+    {"--rack", "iso|table", kWheelModes,
+     [](ScriptOptions& o, const Given& g) { return word_into(o.wheel.rack, g, kRacks); },
+     "the basic rack: ISO 53 profile A (addendum 1 M, dedendum 1.25 M, cutter tip\n"
+     "radius 0.38 M; the default), or the results table's tooth (0.85 M, 1.17 M)"},
     {"--odd", nullptr, static_cast<Modes>(Mode::identify), set_in_request<&WorkshopRequest::odd>,
      nullptr},
     {"--span", "K:WK:WK1", static_cast<Modes>(Mode::identify), span_readings, nullptr},
     {"--span", "K", static_cast<Modes>(Mode::check), span_teeth, nullptr},
     {"--pins", "D", static_cast<Modes>(Mode::check), pin_diameter, nullptr},
+    {"--bore", "MM", static_cast<Modes>(Mode::check), check_bore, nullptr},
     {"--internal", nullptr, static_cast<Modes>(Mode::mate),
      set_in_request<&WorkshopRequest::internal>, nullptr},
     {"--help", nullptr, kEveryMode, [](ScriptOptions&, const Given&) { return std::string(); },
@@ -198,7 +264,9 @@ const ModeRow kModes[] = {
      "ruota-script [--png FILE] [--colours] [--status] [--json] KEYS\n"
      "ruota-script --batch [--json | --colours] < LINES\n"
      "ruota-script [--svg FILE] [--dxf FILE] [--backlash MM] [--bore MM] ... KEYS\n"
-     "ruota-script --pdf FILE [--paper a4|letter] [--lang it|en] ... KEYS",
+     "ruota-script --pdf FILE [--paper a4|letter] [--lang it|en] ... KEYS\n"
+     "ruota-script --svg FILE ... --teeth Z (--module M | --diametral-pitch P)\n"
+     "             [--shift X] [--alpha 20|14.5|25] [--rack iso|table]",
      nullptr},
     {Mode::identify, "--identify", kIdentifyPositionals,
      "--identify needs Z D: the teeth and the outside diameter", false,
@@ -214,31 +282,58 @@ const ModeRow kModes[] = {
      {},
      "",
      true,
-     "ruota-script --check [--span K] [--pins D] [--json] KEYS | --batch",
-     "--check [--span K] [--pins D] KEYS\n"
-     "for the wheel KEYS compute: base diameter and pitch, the span over K teeth\n"
-     "(the usual K when not given), the measurement over two pins of diameter D\n"
-     "(1.728 M when not given), chordal thickness and height, undercut"},
+     "ruota-script --check [--span K] [--pins D] [--bore MM] [--json] KEYS | --batch\n"
+     "             | --teeth Z --module M ...",
+     "--check [--span K] [--pins D] [--bore MM] KEYS\n"
+     "for the wheel KEYS compute, or --teeth names, and its tooth: the tooth (rack,\n"
+     "pressure angle, shift), pitch, base, tip, root and form diameters, the\n"
+     "thickness on the pitch circle and at the tip, base pitch, the span over K\n"
+     "teeth (the usual K when not given), the measurement over two pins of\n"
+     "diameter D (1.728 M when not given and it serves), chordal thickness and\n"
+     "height, undercut, and warnings: undercut, a pointed tip, pins below the tips,\n"
+     "a rim under 2 M left by the bore MM"},
     {Mode::mate, "--mate", kMatePositionals, "--mate needs Z2, the mate's number of teeth", true,
-     "ruota-script --mate Z2 [--internal] [--json] KEYS | --batch",
+     "ruota-script --mate Z2 [--internal] [--json] KEYS | --batch | --teeth Z ...",
      "--mate Z2 [--internal] KEYS\n"
-     "a mate of Z2 teeth (--internal: a ring) for the wheel KEYS compute: ratio,\n"
-     "centre distance, contact ratio, the mate's DP, DE, DI, revolutions, warnings"},
+     "a mate of Z2 teeth (--internal: a ring) with the same tooth for the wheel KEYS\n"
+     "compute, or --teeth names: ratio, centre distance, contact ratio, the mate's\n"
+     "DP, DE, DI, revolutions, warnings"},
 };
 
 const ExclusionRow kExclusions[] = {
-    {"--colours", "--json", ""}, {"--status", "--json", ", which has the state and the beeps"},
-    {"--svg", "--batch", ""},    {"--dxf", "--batch", ""},
-    {"--png", "--batch", ""},    {"--status", "--batch", "; --json has the state"},
+    {"--colours", "--json", ""},
+    {"--status", "--json", ", which has the state and the beeps"},
+    {"--svg", "--batch", ""},
+    {"--dxf", "--batch", ""},
+    {"--png", "--batch", ""},
+    {"--status", "--batch", "; --json has the state"},
     {"--pdf", "--batch", ""},
+    {"--module", "--diametral-pitch", ": either gives the module"},
+    {"--teeth", "--batch", ": it names one wheel"},
+    {"--teeth", "--png", ": it names a wheel without a screen", kScreens},
+    {"--teeth", "--colours", ": it names a wheel without a screen", kScreens},
+    {"--teeth", "--status", ": it names a wheel without a screen", kScreens},
+    {"--teeth", "--json", ": it names a wheel without a screen", kScreens},
 };
 
 constexpr const char* kOutlineFiles[] = {"--svg", "--dxf", "--pdf"};
 constexpr const char* kSheetFile[] = {"--pdf"};
+constexpr const char* kModuleFlags[] = {"--module", "--diametral-pitch"};
+constexpr const char* kTeethFlag[] = {"--teeth"};
 
 const NeedsRow kNeeds[] = {
-    {"--backlash", kOutlineFiles}, {"--bore", kOutlineFiles}, {"--tolerance", kOutlineFiles},
-    {"--paper", kSheetFile},       {"--lang", kSheetFile},
+    {"--backlash", kOutlineFiles},
+    {"--bore", kOutlineFiles, kScreens},
+    {"--tolerance", kOutlineFiles},
+    {"--paper", kSheetFile},
+    {"--lang", kSheetFile},
+    {"--teeth", kModuleFlags},
+    {"--module", kTeethFlag},
+    {"--diametral-pitch", kTeethFlag},
+    {"--teeth", kOutlineFiles, kScreens},
+    {"--shift", kOutlineFiles, kScreens},
+    {"--alpha", kOutlineFiles, kScreens},
+    {"--rack", kOutlineFiles, kScreens},
 };
 
 }  // namespace

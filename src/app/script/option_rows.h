@@ -59,17 +59,20 @@ struct ModeRow {
   const char* help;                 // its lines in the usage; nullptr for none
 };
 
-// Two options that do not go together: "FIRST does not go with SECOND" and the reason's rest.
+// Two options that do not go together: "FIRST does not go with SECOND" and the reason's rest;
+// in the modes named.
 struct ExclusionRow {
   const char* first;
   const char* second;
   const char* because;
+  Modes modes = kEveryMode;
 };
 
-// An option that means something only beside one of some others.
+// An option that means something only beside one of some others, in the modes named.
 struct NeedsRow {
   const char* option;
   std::span<const char* const> any_of;
+  Modes modes = kEveryMode;
 };
 
 std::span<const ModeRow> mode_rows();

@@ -19,12 +19,8 @@ struct OutlineOptions {
   workshop::OutlineRequest request() const {
     return {bore_mm.value_or(0), tolerance_mm.value_or(workshop::kFinestToleranceMm)};
   }
-  // The tooth it is drawn with: the table's, thinner by the backlash.
-  workshop::ToothForm tooth() const {
-    workshop::ToothForm t = workshop::kTableTooth;
-    t.backlash = backlash_mm.value_or(0);
-    return t;
-  }
+  // How much thinner than its rack cuts it the tooth is drawn (script/named_wheel.h).
+  double backlash() const { return backlash_mm.value_or(0); }
   bool operator==(const OutlineOptions&) const = default;
 };
 

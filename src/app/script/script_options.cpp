@@ -104,13 +104,13 @@ ParsedCommandLine mode_of(const std::vector<std::string>& args, const ModeRow*& 
   return {};
 }
 
-// The relations between the options given: the rows' exclusions and needs.
-std::string conflict(const std::set<std::string, std::less<>>& given) {
+// The relations between the options given in `mode`: the rows' exclusions and needs.
+std::string conflict(const std::set<std::string, std::less<>>& given, Mode mode) {
   for (const ExclusionRow& x : exclusion_rows())
-    if (given.contains(x.first) && given.contains(x.second))
+    if (has(x.modes, mode) && given.contains(x.first) && given.contains(x.second))
       return std::string(x.first) + " does not go with " + x.second + x.because;
   for (const NeedsRow& n : needs_rows()) {
-    if (!given.contains(n.option)) continue;
+    if (!has(n.modes, mode) || !given.contains(n.option)) continue;
     std::string alternatives;
     bool met = false;
     for (std::size_t i = 0; i < n.any_of.size(); ++i) {
@@ -135,10 +135,12 @@ std::string take_positionals(const ModeRow& mode, const std::vector<std::string>
         !bad.empty())
       return bad;
   const std::size_t keys = positional.size() - own;
-  if (!mode.needs_wheel || options.batch) {
+  if (!mode.needs_wheel || options.batch || options.wheel.named()) {
     if (keys == 0) return "";
     return "extra argument " + positional[own] +
-           (options.batch ? ": --batch reads KEYS from standard input" : "");
+           (options.batch           ? ": --batch reads KEYS from standard input"
+            : options.wheel.named() ? ": --teeth names the wheel in place of KEYS"
+                                    : "");
   }
   if (keys == 0) {
     if (mode.mode == Mode::screens)
@@ -209,7 +211,7 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
     }
     given.insert(option);
   }
-  if (std::string bad = conflict(given); !bad.empty()) return error(bad);
+  if (std::string bad = conflict(given, mode->mode); !bad.empty()) return error(bad);
   if (std::string bad = take_positionals(*mode, positional, options); !bad.empty())
     return error(bad);
   return {ParsedCommandLine::Kind::run, options, {}};

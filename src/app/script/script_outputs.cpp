@@ -25,6 +25,7 @@ std::vector<std::pair<std::string, std::string>> file_outputs(const ScriptOption
 }
 
 bool screen_on_standard_output(const ScriptOptions& options) {
+  if (options.wheel.named() && !options.workshop) return false;  // no screen to show
   if (options.json) return true;
   for (const auto& file : file_outputs(options))
     if (names_standard_output(file.second)) return false;

@@ -18,7 +18,8 @@ bool names_standard_output(const std::string& path);
 // The files a run writes, as (option, path): a new kind of file is a new row here.
 std::vector<std::pair<std::string, std::string>> file_outputs(const ScriptOptions& options);
 
-// Whether the screen's rows, or the JSON report, go to standard output: unless a file does.
+// Whether the screen's rows, or the JSON report, go to standard output: unless a file does, or
+// --teeth names a wheel, whose files alone are written.
 bool screen_on_standard_output(const ScriptOptions& options);
 
 // Why the run's outputs cannot all be written where they are asked to go, in one line (exit 2),

@@ -7,6 +7,7 @@
 #include "script/script_outputs.h"
 #include "workshop/outline_files.h"
 #include "workshop/rack.h"
+#include "workshop/tooth_name.h"
 
 namespace ruota {
 
@@ -31,24 +32,45 @@ std::string shortest(double stored) {
   return out;
 }
 
+// The basic rack's name in the sheet's words.
+const char* rack_name(const workshop::BasicRack& rack, SheetLanguage l) {
+  if (std::string(rack.name) == workshop::kTableRack.name)
+    return in(l, {"il dente della tabella", "the results table's tooth"});
+  return in(l, {"ISO 53 profilo A", "ISO 53 profile A"});
+}
+
+// The shift as a drawing's gear data gives it: "0", "+0.3", "-0.25".
+std::string shift_text(double shift) {
+  return (shift > 0 ? "+" : "") + grid_decimal(to_grid(shift));
+}
+
+// A shift worked out, to three decimals: "+0.218".
+std::string signed_three(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%+.3f", v);
+  return text;
+}
+
 std::vector<SheetRow> table(const workshop::Outline& outline, const workshop::Check& c,
                             SheetLanguage l) {
   const workshop::Wheel& w = outline.wheel;
+  const workshop::ToothSizes& s = c.sizes;
   const bool it = l == SheetLanguage::italian;
   const std::string k = std::to_string(c.span_teeth);
+  const std::string degrees =
+      grid_decimal(to_grid(workshop::pressure_angle_degrees(c.tooth.pressure_angle)));
   std::vector<SheetRow> rows = {
       {in(l, {"Numero dei denti", "Number of teeth"}), std::to_string(w.teeth)},
       {in(l, {"Modulo", "Module"}), shortest(w.module) + " mm"},
-      {in(l, {"Angolo di pressione", "Pressure angle"}), "20\u00B0"},
-      {in(l, {"Profilo di riferimento", "Basic rack"}),
-       in(l, {"il dente della tabella", "the results table's tooth"})},
-      {in(l, {"Spostamento di profilo", "Profile shift"}), "0"},
-      {in(l, {"Diametro primitivo", "Pitch diameter"}), mm(w.pitch_diameter)},
-      {in(l, {"Diametro di base", "Base diameter"}), mm(c.base_diameter)},
-      {in(l, {"Diametro di testa", "Tip diameter"}), mm(w.outside_diameter)},
-      {in(l, {"Diametro di piede", "Root diameter"}), mm(w.root_diameter)},
+      {in(l, {"Angolo di pressione", "Pressure angle"}), degrees + "\u00B0"},
+      {in(l, {"Profilo di riferimento", "Basic rack"}), rack_name(c.tooth.rack, l)},
+      {in(l, {"Spostamento di profilo", "Profile shift"}), shift_text(c.tooth.shift)},
+      {in(l, {"Diametro primitivo", "Pitch diameter"}), mm(s.pitch_diameter)},
+      {in(l, {"Diametro di base", "Base diameter"}), mm(s.base_diameter)},
+      {in(l, {"Diametro di testa", "Tip diameter"}), mm(s.tip_diameter)},
+      {in(l, {"Diametro di piede", "Root diameter"}), mm(s.root_diameter)},
       {in(l, {"Spessore del dente sul primitivo", "Tooth thickness on the pitch circle"}),
-       mm(workshop::kPi * w.module / 2)},
+       mm(s.pitch_thickness)},
       {(it ? "Quota W su " + k + " denti" : "Span over " + k + " teeth"), mm(c.span)},
       {(it ? "Quota su due rulli da " : "Measurement over two pins of ") + mm(c.pin_diameter),
        mm(c.over_pins)},
@@ -63,17 +85,34 @@ std::vector<SheetRow> table(const workshop::Outline& outline, const workshop::Ch
   return rows;
 }
 
+// Each warning of the check in the sheet's words.
+std::string warning_words(workshop::CheckWarning w, const workshop::Check& c, SheetLanguage l) {
+  const bool it = l == SheetLanguage::italian;
+  switch (w) {
+    case workshop::CheckWarning::undercut:
+      return it ? "Sottotaglio: la dentiera taglia il piede del dente (spostamento minimo " +
+                      signed_three(c.sizes.least_shift) + ")"
+                : "Undercut: the rack cuts into the foot of the tooth (the least shift " +
+                      signed_three(c.sizes.least_shift) + ")";
+    case workshop::CheckWarning::pointed_tip:
+      return it ? "Dente appuntito: la testa è larga " + mm(c.sizes.tip_thickness)
+                : "Pointed tooth: the tip land is " + mm(c.sizes.tip_thickness);
+    case workshop::CheckWarning::pins_below_tips:
+      return it ? "I rulli non sporgono dalle teste: rulli da " + mm(c.pitch_circle_pin) +
+                      " toccano vicino al primitivo"
+                : "The pins do not stand above the tips: pins of " + mm(c.pitch_circle_pin) +
+                      " touch near the pitch circle";
+    case workshop::CheckWarning::thin_rim:
+      return it ? "Corona sottile: il foro lascia meno di 2 moduli sotto il piede"
+                : "Thin rim: the bore leaves less than 2 modules under the root";
+  }
+  return "";
+}
+
 std::vector<std::string> warnings(const workshop::Check& c, SheetLanguage l) {
   const bool it = l == SheetLanguage::italian;
-  const std::string fewest = std::to_string(c.min_teeth);
   std::vector<std::string> out;
-  if (c.undercut)
-    out.push_back(it ? "Meno di " + fewest +
-                           " denti: una dentiera creatrice può sottotagliarli; il contorno "
-                           "disegnato è quello che taglia"
-                     : "Fewer than " + fewest +
-                           " teeth: a rack cutter may undercut them; the drawn outline is the "
-                           "one it cuts");
+  for (const workshop::CheckWarning w : c.warnings) out.push_back(warning_words(w, c, l));
   if (!c.span_on_flanks)
     out.push_back(it ? "La quota W tocca i denti fuori dai fianchi, al diametro " +
                            mm(c.span_contact_diameter)
@@ -117,8 +156,8 @@ PdfBytesOrReason wheel_sheet_pdf(const workshop::Outline& outline, const SheetOp
 PdfBytesOrReason sheet_pdf(const workshop::Outline& outline, const SheetOptions& options) {
   workshop::ToothForm nominal = outline.tooth;  // the table gives the tooth without backlash
   nominal.backlash = 0;
-  const workshop::OrReason<workshop::Check> check =
-      workshop::check_wheel(outline.wheel, nominal, {});
+  const workshop::OrReason<workshop::Check> check = workshop::check_wheel(
+      outline.wheel, nominal, {std::nullopt, std::nullopt, outline.request.bore_mm});
   if (!check) return {std::nullopt, check.reason().text};
   PdfOrReason pdf = pdf_of(wheel_sheet(outline, *check, options));
   if (!pdf.pdf) return {std::nullopt, pdf.reason};

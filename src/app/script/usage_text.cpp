@@ -42,8 +42,9 @@ the screen) or standard error (with --status) is open on too, or standard output
 
 Exit status: 0 when the run stopped as above, 1 when the PNG, the SVG, the DXF, the PDF, the
 output or the status line could not be written, 2 for bad arguments, two outputs on one place
-or an unknown key token (with --batch: on any line), or when the keys computed no wheel that
-has an outline as asked, or a sheet of more than 35 pages (then no file is written).
+or an unknown key token (with --batch: on any line), or when the keys computed (or --teeth
+named) no wheel that has an outline as asked, or a sheet of more than 35 pages (then no file
+is written).
 
 Examples:
   ruota-script "413{Enter}20{Enter}"      outside diameter from module 3 and 20 teeth
@@ -55,8 +56,11 @@ Examples:
                                           the outline of that wheel, with a 10 mm bore
   ruota-script --pdf ruota.pdf --lang en "413{Enter}20{Enter}"
                                           its sheet: the outline at 1:1 and its data
+  ruota-script --check --teeth 12 --module 2 --shift 0.3
+                                          a pinion shifted +0.3, checked without KEYS
 
-The workshop, for a wheel at the bench (lengths in mm, straight teeth, no profile shift):
+The workshop, for a wheel at the bench (lengths in mm, straight teeth; the tooth ISO 53
+profile A at 20 degrees unless --rack, --alpha or --shift say otherwise):
 )";
 
 constexpr const char* kWorkshopEnd =

@@ -1,10 +1,10 @@
 #pragma once
-// The workshop's warnings: the name ruota-script's JSON gives each, and its label in each of the
-// page's languages. ruota-script's text and the page's panel read them here; the text writes the
-// Italian label, the page the one of its language.
+// The workshop's warnings: the name ruota-script's JSON gives each, and the label in each of the
+// page's languages; the text writes the Italian one. Both read them here.
 #include <array>
 #include <string>
 
+#include "workshop/check.h"
 #include "workshop/mate.h"
 
 namespace ruota {
@@ -15,9 +15,25 @@ inline constexpr std::array<LabelLanguage, 2> kLabelLanguages = {LabelLanguage::
                                                                  LabelLanguage::english};
 const char* label_language_code(LabelLanguage language);
 
-// "undercut_wheel".
+// "undercut_wheel", "pins_below_tips".
 const char* warning_code(workshop::MateWarning w);
-// "la ruota ha meno di 17 denti: sottotaglio": its numbers from where the workshop keeps them.
+const char* warning_code(workshop::CheckWarning w);
+// "la ruota è sottotagliata": its numbers from where the workshop keeps them.
 std::string warning_label(workshop::MateWarning w, LabelLanguage language = LabelLanguage::italian);
+std::string warning_label(workshop::CheckWarning w,
+                          LabelLanguage language = LabelLanguage::italian);
+
+// A warning as the page's panel is handed it: its code and its label in each language.
+struct WarningNote {
+  const char* code;
+  std::array<std::string, kLabelLanguages.size()> labels;
+};
+template <class Warning>
+WarningNote warning_note(Warning w) {
+  WarningNote note{warning_code(w), {}};
+  for (const LabelLanguage language : kLabelLanguages)
+    note.labels[static_cast<std::size_t>(language)] = warning_label(w, language);
+  return note;
+}
 
 }  // namespace ruota

@@ -1,8 +1,9 @@
 #pragma once
 // What the workshop is asked, as ruota-script's command line and the page's panels give it:
 //   --identify Z D [--odd] [--span K:WK:WK1]
-//   --check [--span K] [--pins D] KEYS
+//   --check [--span K] [--pins D] [--bore MM] KEYS
 //   --mate Z2 [--internal] KEYS
+// (the wheel: KEYS or script/wheel_options.h's flags)
 #include <optional>
 
 namespace ruota {
@@ -19,6 +20,7 @@ struct WorkshopRequest {
   double next_span_length = 0;    // WK1
   // --check
   std::optional<double> pin_diameter;
+  std::optional<double> bore;  // mm
   // --mate
   int mate_teeth = 0;
   bool internal = false;

@@ -25,34 +25,35 @@ int fail(int status, const std::string& message) {
 using Answer = workshop::OrReason<std::string>;
 
 // The keys run on `run`, then the answer for the wheel they leave.
-Answer answer_for_keys(ScriptedRun& run, const WorkshopRequest& request, const std::string& keys,
-                       bool json) {
+Answer answer_for_keys(ScriptedRun& run, const ScriptOptions& options) {
   try {
-    run.machine.queue(parse_key_script(keys));
+    run.machine.queue(parse_key_script(options.keys));
   } catch (const UnknownKeyToken& e) {
     return workshop::refused(workshop::Refusal::bad_request, e.what());
   }
   run_scripted(run);
-  return wheel_answer(request, run.program.ruota(), json);
+  return wheel_answer(*options.workshop, options.wheel, &run.program.ruota(), options.json);
 }
 
-// --identify's answer, or --check's and --mate's for the wheel the KEYS leave.
+// --identify's answer, or --check's and --mate's for the wheel --teeth names or the KEYS leave.
 Answer answer_of(const ScriptOptions& options) {
   const WorkshopRequest& request = *options.workshop;
   if (request.kind == WorkshopRequest::Kind::identify)
     return identify_answer(request, options.json);
+  if (options.wheel.named()) return wheel_answer(request, options.wheel, nullptr, options.json);
   warn_when_keys_name_a_file(options.keys);
   ScriptedRun run;
-  return answer_for_keys(run, request, options.keys, options.json);
+  return answer_for_keys(run, options);
 }
 
 // One key script a line, read, limited and answered as the screens' --batch is.
 int batch(const ScriptOptions& options) {
   const WorkshopRequest& request = *options.workshop;
+  const WheelOptions& wheel = options.wheel;
   const bool json = options.json;
   const BatchOutcome outcome =
-      run_batch(0, stdout, stderr, json, [&request, json](ScriptedRun& run) -> LineAnswer {
-        Answer a = wheel_answer(request, run.program.ruota(), json);
+      run_batch(0, stdout, stderr, json, [&request, &wheel, json](ScriptedRun& run) -> LineAnswer {
+        Answer a = wheel_answer(request, wheel, &run.program.ruota(), json);
         if (!a) return {{}, a.reason().text};
         return {json ? std::move(*a) : *a + "\f\n", {}};
       });

@@ -143,7 +143,7 @@ struct SdlMachine::State {
   void save_outline();
   void save_sheet();
   void save_beside_pictures(const std::string& what, const std::string& why_not,
-                            const std::vector<FileToSave>& files);
+                            const std::vector<FileToSave>& files, const std::string& tooth);
   void paste();
   void click(const SDL_MouseButtonEvent& button);
   void note_in_title(const std::string& note);
@@ -255,23 +255,27 @@ void SdlMachine::State::save_picture() {
   }
 }
 
-// The outline's SVG and DXF beside the pictures.
+// The outline's SVG and DXF beside the pictures, named as a picture of now would be (with .svg
+// and .dxf); the title says where and of which tooth, or why not.
 void SdlMachine::State::save_outline() {
   const OutlineFiles files =
       outline_files ? outline_files() : OutlineFiles{{}, {}, "nessuna ruota"};
-  save_beside_pictures("profilo", files.why_not, {{".svg", &files.svg}, {".dxf", &files.dxf}});
+  save_beside_pictures("profilo", files.why_not, {{".svg", &files.svg}, {".dxf", &files.dxf}},
+                       files.what);
 }
 
 // The sheet's PDF beside the pictures.
 void SdlMachine::State::save_sheet() {
   const SheetFile file = sheet_file ? sheet_file() : SheetFile{{}, "nessuna ruota"};
-  save_beside_pictures("foglio", file.why_not, {{".pdf", &file.pdf}});
+  save_beside_pictures("foglio", file.why_not, {{".pdf", &file.pdf}}, file.what);
 }
 
 // Files named as a picture of now would be, with their own extensions, beside the pictures; the
-// title says where ("profilo salvato in .../ruota-....svg e .dxf"), or why not.
+// title says where and of which tooth ("profilo salvato in .../ruota-....svg e .dxf (ISO 53 A,
+// 20°)"), or why not.
 void SdlMachine::State::save_beside_pictures(const std::string& what, const std::string& why_not,
-                                             const std::vector<FileToSave>& files) {
+                                             const std::vector<FileToSave>& files,
+                                             const std::string& tooth) {
   if (!why_not.empty()) {
     note_in_title(what + " non salvato: " + why_not);
     return;
@@ -292,7 +296,7 @@ void SdlMachine::State::save_beside_pictures(const std::string& what, const std:
   }
   std::string where = stem->string() + extensions.front();
   for (std::size_t i = 1; i < extensions.size(); ++i) where += std::string(" e ") + extensions[i];
-  note_in_title(what + " salvato in " + where);
+  note_in_title(what + " salvato in " + where + (tooth.empty() ? "" : " (" + tooth + ")"));
 }
 
 void SdlMachine::State::paste() {

@@ -23,12 +23,14 @@ struct OutlineFiles {
   std::string svg;
   std::string dxf;
   std::string why_not;  // "" when there are files
+  std::string what{};   // the tooth they are of, for the title after a save
 };
 
 // The wheel's sheet as its PDF, or why there is none (one line, for the title).
 struct SheetFile {
   std::string pdf;
   std::string why_not;  // "" when there is a file
+  std::string what{};   // the tooth it is of, for the title after a save
 };
 
 class SdlMachine : public Machine {
