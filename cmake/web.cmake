@@ -33,9 +33,9 @@ target_link_options(ruota_core_page PUBLIC ${RUOTA_PAGE_EXCEPTIONS})
 # while the rest loads. A key wait sleeps on a promise (Asyncify) instead of spinning.
 file(GLOB RUOTA_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 # The page's one door (src/app/web_door.h), which every panel asks: ruota-script's own parser
-# and answers.
+# and answers, and its sheet.
 set(RUOTA_WEB_DOOR_SOURCES src/app/web_door.cpp src/app/web_door_answers.cpp
-  src/app/web_door_calls.cpp src/app/script/option_rows.cpp
+  src/app/web_door_calls.cpp src/app/script/option_rows.cpp src/app/script/sheet_run.cpp
   src/app/script/nearest_name.cpp src/app/script/workshop_report.cpp
   src/app/script/identify_report.cpp src/app/script/check_report.cpp
   src/app/script/mate_report.cpp src/app/script/report_text.cpp src/app/script/warning_labels.cpp

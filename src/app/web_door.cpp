@@ -6,6 +6,7 @@
 #include "script/mate_report.h"
 #include "script/option_rows.h"
 #include "script/outline_file_rows.h"
+#include "script/sheet_run.h"
 #include "script/workshop_report.h"
 #include "workshop/wheel.h"
 
@@ -56,7 +57,7 @@ const char* screen_option(const ScriptOptions& o) {
 bool asks_for_files(const ParsedCommandLine& parsed) {
   const ScriptOptions& o = parsed.options;
   return parsed.kind == ParsedCommandLine::Kind::run && !o.workshop && !screen_option(o) &&
-         o.outline.wanted();
+         (o.outline.wanted() || o.sheet.wanted());
 }
 
 // The question and the values of the wheel it is asked for.
@@ -123,20 +124,31 @@ DoorAnswer WebDoor::answer_without_files(const ParsedCommandLine& parsed) const 
                    option);
   if (o.workshop) return workshop_door(*o.workshop, table_);
   return refusal(DoorError::bad_arguments,
-                 "the page asks --identify, --check, --mate, or --svg or --dxf for the outline");
+                 "the page asks --identify, --check, --mate, or --svg, --dxf or --pdf for the "
+                 "outline and the sheet");
 }
 
-DoorAnswer WebDoor::outline(const OutlineOptions& options) {
+DoorAnswer WebDoor::outline(const ScriptOptions& options) {
   if (!table_) return wheel_refusal(table_, "");
   const workshop::OrReason<workshop::Wheel> wheel = workshop::wheel_of(*table_);
   if (!wheel) return wheel_refusal(table_, wheel.reason().text);
   const workshop::OrReason<workshop::Outline> got =
-      workshop::wheel_outline(*wheel, options.tooth(), options.request());
+      workshop::wheel_outline(*wheel, options.outline.tooth(), options.outline.request());
   if (!got) return refusal(DoorError::no_outline, got.reason().text);
   DoorAnswer a;
   for (const OutlineFileRow& row : kOutlineFileRows)
-    if (options.*row.path) a.files.push_back({row.kind, row.bytes(*got)});
-  a.json = outline_answer(*got, a.files, ++made_);
+    if (options.outline.*row.path) a.files.push_back({row.kind, row.bytes(*got)});
+  // A wheel too large for a sheet still has its outline's files: the sheet's refusal comes
+  // beside them, where ruota-script would write neither.
+  std::string sheet_refused;
+  if (options.sheet.wanted()) {
+    PdfBytesOrReason sheet = sheet_pdf(*got, options.sheet);
+    if (sheet.pdf)
+      a.files.push_back({"pdf", std::move(*sheet.pdf)});
+    else
+      sheet_refused = sheet.reason;
+  }
+  a.json = outline_answer(*got, a.files, sheet_refused, ++made_);
   return a;
 }
 
@@ -154,7 +166,7 @@ const DoorAnswer& WebDoor::answer() {
   kept_ = {};  // the last files go before the next are made
   kept_inputs_ = std::move(inputs);
   making_files_ = true;
-  kept_ = outline(parsed.options.outline);
+  kept_ = outline(parsed.options);
   making_files_ = false;
   return kept_;
 }
