@@ -61,7 +61,7 @@ set(RUOTA_PAGE_LANGUAGES ${RUOTA_PAGE_WORDS})
 list(TRANSFORM RUOTA_PAGE_LANGUAGES REPLACE "^words_(.*)\\.js$" "\\1")
 # The page's scripts beside page.js, each one job, put in after it in this order.
 set(RUOTA_PAGE_SCRIPTS ${RUOTA_PAGE_WORDS} words.js notice.js announce.js screen_text_view.js
-  link_settings.js link.js profile.js workshop.js)
+  print.js link_settings.js link.js profile.js workshop.js)
 list(TRANSFORM RUOTA_PAGE_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_script_files)
 string(JOIN "," page_scripts ${RUOTA_PAGE_SCRIPTS})
 set(page ${CMAKE_BINARY_DIR}/ruota.html)
@@ -69,7 +69,7 @@ add_custom_command(OUTPUT ${page}
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON}
     -DSCRIPTS=${page_scripts}
     -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
-  DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js
+  DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/print.css ${web_dir}/page.js
     ${page_script_files} ${RUOTA_WEB_ICON}
     ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   COMMENT "Putting the program into its page")
@@ -92,7 +92,7 @@ add_custom_command(OUTPUT ${site_files}
     -DSITE_HEAD=${web_dir}/site_head.html -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICONS=${site_icons} -DSITE=${site}
     -DLANGUAGES=${site_languages} -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
-  DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js
+  DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/print.css ${web_dir}/page.js
     ${page_script_files} ${RUOTA_WEB_ICON} ${web_dir}/site_head.html ${web_dir}/manifest.webmanifest ${web_dir}/service-worker.js
     ${site_icons}/ruota-192.png ${site_icons}/ruota-512.png ${site_icons}/ruota.svg
     ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
