@@ -1,9 +1,9 @@
 'use strict';
 // The panels' settings that a link carries beside its keys, so that a link or a reload shows the
 // panels as the user left them: one row a setting, its name in the address and the element that
-// holds it (a field's text, a choice of a list, a check box's tick, a panel's being open). In the address they are
-// "name:value" pairs parted by commas, each value URL-encoded (web/link.js puts them after
-// "&p="); a setting left as the page has it is not written.
+// holds it (a field's text, a list's choice, a check box's tick, a panel's being open). In the
+// address they are "name:value" pairs parted by commas, each value URL-encoded (web/link.js puts
+// them after "&p="); a setting left as the page has it is not written.
 const ruotaLinkSettings = (() => {
   const rows = [
     ['identify.teeth', '#officina-identify [name=teeth]'],
@@ -31,7 +31,8 @@ const ruotaLinkSettings = (() => {
   // As the page has it: its HTML's, which a browser's own restoring of the fields leaves alone.
   const initial = (e) => {
     if (e instanceof HTMLDetailsElement) return e.hasAttribute('open') ? '1' : '0';
-    if (e instanceof HTMLSelectElement) return ([...e.options].find((o) => o.defaultSelected) || e.options[0]).value;
+    if (e instanceof HTMLSelectElement)
+      return ([...e.options].find((o) => o.defaultSelected) || e.options[0]).value;
     return e.type === 'checkbox' ? (e.defaultChecked ? '1' : '0') : e.defaultValue;
   };
   const isChoice = (e) => e instanceof HTMLSelectElement;
