@@ -33,9 +33,9 @@ target_link_options(ruota_core_page PUBLIC ${RUOTA_PAGE_EXCEPTIONS})
 # while the rest loads. A key wait sleeps on a promise (Asyncify) instead of spinning.
 file(GLOB RUOTA_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 # The page's one door (src/app/web_door.h), which every panel asks: ruota-script's own parser
-# and answers.
+# and answers, and its sheet.
 set(RUOTA_WEB_DOOR_SOURCES src/app/web_door.cpp src/app/web_door_answers.cpp
-  src/app/web_door_calls.cpp src/app/script/option_rows.cpp
+  src/app/web_door_calls.cpp src/app/script/option_rows.cpp src/app/script/sheet_run.cpp
   src/app/script/nearest_name.cpp src/app/script/workshop_report.cpp
   src/app/script/identify_report.cpp src/app/script/check_report.cpp
   src/app/script/mate_report.cpp src/app/script/report_text.cpp src/app/script/warning_labels.cpp
@@ -62,7 +62,7 @@ set(RUOTA_PAGE_LANGUAGES ${RUOTA_PAGE_WORDS})
 list(TRANSFORM RUOTA_PAGE_LANGUAGES REPLACE "^words_(.*)\\.js$" "\\1")
 # The page's scripts beside page.js, each one job, put in after it in this order.
 set(RUOTA_PAGE_SCRIPTS ${RUOTA_PAGE_WORDS} words.js notice.js announce.js screen_text_view.js
-  link_settings.js link.js profile.js workshop.js)
+  print.js link_settings.js link.js profile.js workshop.js)
 list(TRANSFORM RUOTA_PAGE_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_script_files)
 string(JOIN "," page_scripts ${RUOTA_PAGE_SCRIPTS})
 set(page ${CMAKE_BINARY_DIR}/ruota.html)
@@ -70,7 +70,7 @@ add_custom_command(OUTPUT ${page}
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON}
     -DSCRIPTS=${page_scripts}
     -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
-  DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js
+  DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/print.css ${web_dir}/page.js
     ${page_script_files} ${RUOTA_WEB_ICON}
     ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   COMMENT "Putting the program into its page")
@@ -93,7 +93,7 @@ add_custom_command(OUTPUT ${site_files}
     -DSITE_HEAD=${web_dir}/site_head.html -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICONS=${site_icons} -DSITE=${site}
     -DLANGUAGES=${site_languages} -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
-  DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js
+  DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/print.css ${web_dir}/page.js
     ${page_script_files} ${RUOTA_WEB_ICON} ${web_dir}/site_head.html ${web_dir}/manifest.webmanifest ${web_dir}/service-worker.js
     ${site_icons}/ruota-192.png ${site_icons}/ruota-512.png ${site_icons}/ruota.svg
     ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake

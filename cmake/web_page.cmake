@@ -15,6 +15,8 @@ endfunction()
 
 file(READ ${WEB_DIR}/shell.html html)
 file(READ ${WEB_DIR}/page.css css)
+file(READ ${WEB_DIR}/print.css print_css)  # the page on paper
+string(APPEND css "\n${print_css}")
 file(READ ${WEB_DIR}/page.js page_js)
 string(REPLACE "," ";" scripts "${SCRIPTS}")
 foreach(script IN LISTS scripts)

@@ -1,9 +1,9 @@
 'use strict';
 // The panels' settings that a link carries beside its keys, so that a link or a reload shows the
 // panels as the user left them: one row a setting, its name in the address and the element that
-// holds it (a field's text, a check box's tick, a panel's being open). In the address they are
-// "name:value" pairs parted by commas, each value URL-encoded (web/link.js puts them after
-// "&p="); a setting left as the page has it is not written.
+// holds it (a field's text, a list's choice, a check box's tick, a panel's being open). In the
+// address they are "name:value" pairs parted by commas, each value URL-encoded (web/link.js puts
+// them after "&p="); a setting left as the page has it is not written.
 const ruotaLinkSettings = (() => {
   const rows = [
     ['identify.teeth', '#officina-identify [name=teeth]'],
@@ -19,6 +19,7 @@ const ruotaLinkSettings = (() => {
     ['outline.backlash', '#profilo-gioco'],
     ['outline.bore', '#profilo-foro'],
     ['outline.tolerance', '#profilo-tolleranza'],
+    ['outline.paper', '#profilo-carta'],
     ['workshop.open', '#officina-details'],
     ['outline.open', '#profilo details'],
   ].map(([name, selector]) => ({ name, element: document.querySelector(selector) }));
@@ -30,8 +31,12 @@ const ruotaLinkSettings = (() => {
   // As the page has it: its HTML's, which a browser's own restoring of the fields leaves alone.
   const initial = (e) => {
     if (e instanceof HTMLDetailsElement) return e.hasAttribute('open') ? '1' : '0';
+    if (e instanceof HTMLSelectElement)
+      return ([...e.options].find((o) => o.defaultSelected) || e.options[0]).value;
     return e.type === 'checkbox' ? (e.defaultChecked ? '1' : '0') : e.defaultValue;
   };
+  const isChoice = (e) => e instanceof HTMLSelectElement;
+  const choices = (e) => [...e.options].map((o) => o.value);
   for (const row of rows) row.initial = initial(row.element);
 
   // The settings as the address writes them ('' when all are as the page has them).
@@ -42,7 +47,7 @@ const ruotaLinkSettings = (() => {
 
   // The settings of an address's text: { values } by name, or { error } with the words that say
   // why (a name of ruotaPage.say and its argument): a name unknown or given twice, a value that
-  // cannot be decoded, a panel or box that is neither 0 nor 1.
+  // cannot be decoded, a panel or box that is neither 0 nor 1, a choice that the list has not.
   const clipped = (name) => (name.length > 40 ? `${name.slice(0, 40)}...` : name);
   function read(settings) {
     const values = new Map();
@@ -61,6 +66,8 @@ const ruotaLinkSettings = (() => {
       }
       if (value === null) return { error: ['undecodableSetting', name] };
       if (isOnOff(row.element) && value !== '0' && value !== '1') return { error: ['notOnOrOff', name] };
+      if (isChoice(row.element) && !choices(row.element).includes(value))
+        return { error: ['notAChoice', name, choices(row.element).join(', ')] };
       values.set(name, value);
     }
     return { values };

@@ -260,8 +260,8 @@ const ruotaPage = (() => {
     ArrowRight: 0x4d, End: 0x4f, ArrowDown: 0x50, PageDown: 0x51, Insert: 0x52, Delete: 0x53,
   };
   // Ctrl combinations a user needs to leave or reload the page (close, reload, address bar,
-  // tabs, zoom): the browser keeps them.
-  const browserCtrlLetters = new Set(['l', 'n', 'q', 'r', 't', 'w']);
+  // tabs, zoom) or to print it: the browser keeps them.
+  const browserCtrlLetters = new Set(['l', 'n', 'p', 'q', 'r', 't', 'w']);
   const browserCtrlKeys = new Set(['Tab', 'PageUp', 'PageDown', 'F4', 'F5', '+', '-', '=', '_']);
 
   // The letter of a key: as the layout types it, or by its place on the keyboard when the layout

@@ -1,6 +1,8 @@
 'use strict';
 // The "Profilo" panel: the wheel's outline, 1:1 in mm, previewed and downloaded as SVG and DXF,
-// byte for byte what ruota-script --svg and --dxf write, since the program's own C++ makes both.
+// and its sheet as PDF (the outline 1:1 with the wheel's data, on the paper chosen, in the
+// page's language), byte for byte what ruota-script --svg, --dxf and --pdf write, since the
+// program's own C++ makes all three.
 // Only while the panel is open: it asks the program's door when it opens, when its fields change
 // and after every picture (the door answers again at no cost while neither the fields nor the
 // wheel changed). A closed panel costs nothing: a large wheel's outline takes tens of megabytes.
@@ -10,42 +12,55 @@ const ruotaProfile = (() => {
   const state = byId('profilo-stato');
   const svgButton = byId('profilo-svg');
   const dxfButton = byId('profilo-dxf');
-  const files = { svg: null, dxf: null, teeth: null };
+  const pdfButton = byId('profilo-pdf');
+  const sheetState = byId('profilo-foglio');
+  const paper = byId('profilo-carta');
+  const files = { svg: null, dxf: null, pdf: null, teeth: null };
   let previewUrl = null;
   let shown = null;  // the text of the answer shown
   let described = null;  // the answer and its files' bytes, for the words about them
   const say = ruotaPage.say;
 
   const panel = byId('profilo').querySelector('details');
-  // Each field and the option it gives, with the words the panel says when its value is no
-  // number.
+  // Each field: its name in the request, the option it gives, and the words the panel says when
+  // its value is no number.
   const fields = [
-    [byId('profilo-gioco'), '--backlash', 'backlashNotNumber'],
-    [byId('profilo-foro'), '--bore', 'boreNotNumber'],
-    [byId('profilo-tolleranza'), '--tolerance', 'toleranceNotNumber'],
+    [byId('profilo-gioco'), 'backlash', '--backlash', 'backlashNotNumber'],
+    [byId('profilo-foro'), 'bore', '--bore', 'boreNotNumber'],
+    [byId('profilo-tolleranza'), 'tolerance', '--tolerance', 'toleranceNotNumber'],
   ];
+  const sheetLanguages = ['it', 'en'];  // the sheet's words; any other page's language: English
 
-  // A blank field is the option's default; blanks around a value are left out.
-  function argsOf() {
-    const args = ['--svg', 'ruota.svg', '--dxf', 'ruota.dxf'];
-    for (const [input, option] of fields) {
-      const value = input.value.replace(/^ +| +$/g, '');
-      if (value) args.push(option, value);
-    }
+  // What the panel asks, as one request: each field's text, blanks around it left out (a blank
+  // field is the option's default), the sheet's paper and language.
+  function request() {
+    const asked = { paper: paper.value };
+    for (const [input, name] of fields) asked[name] = input.value.replace(/^ +| +$/g, '');
+    const language = ruotaPage.language();
+    asked.language = sheetLanguages.includes(language) ? language : 'en';
+    return asked;
+  }
+
+  // The request as ruota-script's arguments.
+  function argsOf(asked) {
+    const args = ['--svg', 'ruota.svg', '--dxf', 'ruota.dxf', '--pdf', 'ruota.pdf',
+                  '--paper', asked.paper, '--lang', asked.language];
+    for (const [, name, option] of fields) if (asked[name]) args.push(option, asked[name]);
     return args;
   }
 
   function whyNot(error) {
     if (error.code === 'no_wheel' || error.code === 'not_whole') return say('noWholeWheel');
     if (error.code === 'too_large') return say('outlineTooLarge');
-    const field = fields.find(([, option]) => option === error.option);
-    return field ? say(field[2]) : error.message;
+    const field = fields.find(([, , option]) => option === error.option);
+    return field ? say(field[3]) : error.message;
   }
 
   const kib = (bytes) => `${(bytes.length / 1024).toFixed(1)} KiB`;
 
   // What the panel says of the answer, in the page's language.
   function describe() {
+    sheetState.textContent = '';
     if (!described) {
       state.textContent = say('noOutline', say('noWheelYet'));
       return;
@@ -58,8 +73,9 @@ const ruotaProfile = (() => {
     const title = say('wheelTitle', answer.outline.teeth, answer.outline.module);
     preview.alt = say('preview', title);
     state.textContent = say('outlineMade', title, kib(bytes.svg), kib(bytes.dxf));
+    sheetState.textContent = answer.sheet ? say('noSheet', answer.sheet.error.message)
+                                          : say('sheetMade', paper.selectedOptions[0].text, kib(bytes.pdf));
   }
-  ruotaPage.onLanguage(describe);
   describe();
 
   function show({ answer, files: bytes }) {
@@ -68,7 +84,9 @@ const ruotaProfile = (() => {
     const ok = !answer.error;
     files.svg = ok ? new Blob([bytes.svg], { type: 'image/svg+xml' }) : null;
     files.dxf = ok ? new Blob([bytes.dxf], { type: 'application/dxf' }) : null;
+    files.pdf = ok && bytes.pdf ? new Blob([bytes.pdf], { type: 'application/pdf' }) : null;
     svgButton.disabled = dxfButton.disabled = !ok;
+    pdfButton.disabled = !files.pdf;
     preview.hidden = !ok;
     described = { answer, bytes };
     describe();
@@ -83,13 +101,20 @@ const ruotaProfile = (() => {
 
   function refresh() {
     if (!panel.open) return;
-    const got = ruotaPage.ask(argsOf());
+    const got = ruotaPage.ask(argsOf(request()));
     if (!got || got.text === shown) return;
     shown = got.text;
     show(got);
   }
   for (const [input] of fields) input.addEventListener('input', refresh);
+  paper.addEventListener('change', refresh);
   panel.addEventListener('toggle', refresh);
+  // The sheet is in the page's language: a new one asks again (the outline's files stay the
+  // same bytes), and the words are written again whatever it answers.
+  ruotaPage.onLanguage(() => {
+    refresh();
+    describe();
+  });
   const showPicture = ruotaPage.showPicture;
   ruotaPage.showPicture = (...picture) => {
     showPicture(...picture);
@@ -108,6 +133,7 @@ const ruotaProfile = (() => {
   }
   svgButton.addEventListener('click', () => download(files.svg, 'svg'));
   dxfButton.addEventListener('click', () => download(files.dxf, 'dxf'));
+  pdfButton.addEventListener('click', () => download(files.pdf, 'pdf'));
 
   return { refresh };
 })();

@@ -45,6 +45,7 @@
   repeatedSetting: (name) => `${name} given twice`,
   undecodableSetting: (name) => `${name} cannot be decoded`,
   notOnOrOff: (name) => `${name} is neither 0 nor 1`,
+  notAChoice: (name, choices) => `${name} is none of ${choices}`,
   beep: 'Beep',
 
   workshopTitle: 'Workshop: identify, check, mate',
@@ -100,19 +101,23 @@
 
   outlineTitle: 'Outline',
   outlineNote: 'The true outline of the wheel computed, 1:1 in mm, for a laser, a CNC mill, a 3D ' +
-    'printer or CAD.',
+    'printer or CAD; the PDF prints it 1:1 with the wheel\'s data.',
   backlash: 'Backlash (mm)',
   bore: 'Bore (mm)',
   boreNone: 'none',
   tolerance: 'Tolerance (mm)',
+  paper: 'PDF paper',
   previewAlt: 'Preview of the outline',
   preview: (title) => `Outline: ${title}`,
   downloadSvg: 'Download SVG',
   downloadDxf: 'Download DXF',
+  downloadPdf: 'Download PDF',
   wheelTitle: (teeth, module) => `Wheel of ${teeth} teeth, module ${module} mm`,
   fileName: (teeth) => `ruota-${teeth}-teeth`,
   outlineMade: (title, svg, dxf) => `${title}: SVG ${svg}, DXF ${dxf}.`,
   noOutline: (why) => `No outline: ${why}.`,
+  sheetMade: (paper, pdf) => `PDF on ${paper}, to be printed at 100 % scale: ${pdf}.`,
+  noSheet: (why) => `No PDF: ${why}.`,
   noWheelYet: 'no wheel computed',
   noWholeWheel: 'no whole wheel of 5 to 10000 teeth computed',
   outlineTooLarge: 'the page has not the memory for this outline (ruota-script --svg and --dxf ' +

@@ -52,6 +52,7 @@
   repeatedSetting: (name) => `${name} ripetuta`,
   undecodableSetting: (name) => `${name} non decifrabile`,
   notOnOrOff: (name) => `${name} non è 0 né 1`,
+  notAChoice: (name, choices) => `${name} non è tra ${choices}`,
   // What a screen reader hears for a beep.
   beep: 'Bip',
 
@@ -107,19 +108,23 @@
   // The outline panel.
   outlineTitle: 'Profilo',
   outlineNote: 'Il contorno vero della ruota calcolata, 1:1 in mm, per laser, fresa CNC, ' +
-    'stampante 3D o CAD.',
+    'stampante 3D o CAD; il PDF lo stampa 1:1 con i dati della ruota.',
   backlash: 'Gioco (mm)',
   bore: 'Foro (mm)',
   boreNone: 'nessuno',
   tolerance: 'Tolleranza (mm)',
+  paper: 'Carta del PDF',
   previewAlt: 'Anteprima del profilo',
   preview: (title) => `Profilo: ${title}`,
   downloadSvg: 'Scarica SVG',
   downloadDxf: 'Scarica DXF',
+  downloadPdf: 'Scarica PDF',
   wheelTitle: (teeth, module) => `Ruota di ${teeth} denti, modulo ${module} mm`,
   fileName: (teeth) => `ruota-${teeth}-denti`,
   outlineMade: (title, svg, dxf) => `${title}: SVG ${svg}, DXF ${dxf}.`,
   noOutline: (why) => `Nessun profilo: ${why}.`,
+  sheetMade: (paper, pdf) => `PDF su ${paper}, da stampare in scala 100 %: ${pdf}.`,
+  noSheet: (why) => `Nessun PDF: ${why}.`,
   noWheelYet: 'nessuna ruota calcolata',
   noWholeWheel: 'nessuna ruota intera da 5 a 10000 denti calcolata',
   outlineTooLarge: 'la pagina non ha la memoria per questo profilo (ruota-script --svg e --dxf ' +

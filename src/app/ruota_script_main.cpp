@@ -21,6 +21,7 @@
 #include "script/script_output.h"
 #include "script/script_outputs.h"
 #include "script/script_run.h"
+#include "script/sheet_file.h"
 #include "script/sheet_run.h"
 #include "script/workshop_run.h"
 

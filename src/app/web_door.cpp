@@ -6,6 +6,7 @@
 #include "script/named_outline.h"
 #include "script/option_rows.h"
 #include "script/outline_file_rows.h"
+#include "script/sheet_run.h"
 #include "script/workshop_report.h"
 #include "workshop/wheel.h"
 
@@ -63,7 +64,7 @@ std::string without_prefix(const std::string& text) {
 bool asks_for_files(const ParsedCommandLine& parsed) {
   const ScriptOptions& o = parsed.options;
   return parsed.kind == ParsedCommandLine::Kind::run && !o.workshop && !screen_option(o) &&
-         o.outline.wanted();
+         (o.outline.wanted() || o.sheet.wanted());
 }
 
 // The question and the values of the wheel it is asked for.
@@ -129,7 +130,8 @@ DoorAnswer WebDoor::answer_without_files(const ParsedCommandLine& parsed) const 
                    option);
   if (o.workshop) return workshop_door(o, table_);
   return refusal(DoorError::bad_arguments,
-                 "the page asks --identify, --check, --mate, or --svg or --dxf for the outline");
+                 "the page asks --identify, --check, --mate, or --svg, --dxf or --pdf for the "
+                 "outline and the sheet");
 }
 
 DoorAnswer WebDoor::outline(const ScriptOptions& options) {
@@ -144,7 +146,17 @@ DoorAnswer WebDoor::outline(const ScriptOptions& options) {
   DoorAnswer a;
   for (const OutlineFileRow& row : kOutlineFileRows)
     if (options.outline.*row.path) a.files.push_back({row.kind, row.bytes(*got)});
-  a.json = outline_answer(*got, a.files, ++made_);
+  // A wheel too large for a sheet still has its outline's files: the sheet's refusal comes
+  // beside them, where ruota-script would write neither.
+  std::string sheet_refused;
+  if (options.sheet.wanted()) {
+    PdfBytesOrReason sheet = sheet_pdf(*got, options.sheet);
+    if (sheet.pdf)
+      a.files.push_back({"pdf", std::move(*sheet.pdf)});
+    else
+      sheet_refused = sheet.reason;
+  }
+  a.json = outline_answer(*got, a.files, sheet_refused, ++made_);
   return a;
 }
 

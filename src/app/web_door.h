@@ -7,9 +7,15 @@
 //     {"answer":<ruota-script --json's object, as it prints it>,
 //      "warnings":[{"code":"undercut_wheel","label":"la ruota è sottotagliata",
 //                   "labels":{"it":"la ruota è sottotagliata","en":"the wheel is undercut"}}]}
-//   --svg FILE, --dxf FILE [--backlash MM] [--bore MM] [--tolerance MM] (no FILE is written)
+//   --svg FILE, --dxf FILE, --pdf FILE [--paper a4|letter] [--lang it|en] [--backlash MM]
+//   [--bore MM] [--tolerance MM] (no FILE is written; the files in this order)
 //     {"outline":{"teeth":20,"title":"Ruota di 20 denti, modulo 3 mm","module":3},
-//      "files":[{"kind":"svg","bytes":16213},{"kind":"dxf","bytes":20877}],"made":3}
+//      "files":[{"kind":"svg","bytes":16213},{"kind":"dxf","bytes":20877},
+//               {"kind":"pdf","bytes":45390}],"made":3}
+//     a wheel whose outline fits no sheet: the outline's files, and why there is no PDF
+//     {"outline":{...},"files":[{"kind":"svg",...},{"kind":"dxf",...}],
+//      "sheet":{"error":{"code":"no_sheet","message":"the drawing would take 108 pages ..."}},
+//      "made":4}
 //   anything refused
 //     {"error":{"code":"no_wheel","message":"the keys did not reach the results table"}}
 //     (the codes: web_door_errors.h)
@@ -47,6 +53,7 @@ class WebDoor {
   // the page's one catch of the door, which then has one call to guard.
   [[gnu::noinline]] const DoorAnswer& answer();
   DoorAnswer answer_without_files(const ParsedCommandLine& parsed) const;
+  // The outline's files and the sheet, as the request's options ask them.
   DoorAnswer outline(const ScriptOptions& options);
 
   const RUOTA* table_ = nullptr;

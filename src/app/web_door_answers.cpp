@@ -46,7 +46,7 @@ std::string workshop_answer(std::string_view answer, std::span<const WarningNote
 }
 
 std::string outline_answer(const workshop::Outline& outline, std::span<const DoorFile> files,
-                           unsigned made) {
+                           std::string_view sheet_refused, unsigned made) {
   std::string out = "{\"outline\":{";
   field(out, "teeth") += std::to_string(outline.wheel.teeth);
   json::append_string(field(out, "title"), outline_title(outline));
@@ -60,6 +60,8 @@ std::string outline_answer(const workshop::Outline& outline, std::span<const Doo
     out += '}';
   }
   out += ']';
+  if (!sheet_refused.empty())
+    field(out, "sheet") += error_answer(DoorError::no_sheet, sheet_refused, {});
   field(out, "made") += std::to_string(made);
   return out + '}';
 }

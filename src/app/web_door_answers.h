@@ -23,8 +23,9 @@ std::string error_answer(DoorError error, std::string_view message, std::string_
 // the one ruota-script's text writes, "labels" the label in each of the page's languages.
 std::string workshop_answer(std::string_view answer, std::span<const WarningNote> warnings);
 // {"outline":{"teeth":N,"title":"...","module":M},"files":[{"kind":"svg","bytes":N}],"made":N}:
-// the module as the title writes it.
+// the module as the title writes it; with "sheet":{"error":{"code":"no_sheet","message":"..."}}
+// before "made" when `sheet_refused` is not empty.
 std::string outline_answer(const workshop::Outline& outline, std::span<const DoorFile> files,
-                           unsigned made);
+                           std::string_view sheet_refused, unsigned made);
 
 }  // namespace ruota

@@ -8,8 +8,9 @@ namespace ruota {
 enum class DoorError {
   // The arguments ask nothing the door answers: ruota-script's parser refused them, or they ask
   // for the screen (--png, --colours, --status, --batch, --json without a workshop mode, KEYS:
-  // the page's wheel stands for them) or for --help, or for neither a workshop mode nor --svg or
-  // --dxf. The answer's "option" names the option refused, when one was (its value, or itself).
+  // the page's wheel stands for them) or for --help, or for neither a workshop mode nor --svg,
+  // --dxf or --pdf. The answer's "option" names the option refused, when one was (its value, or
+  // itself).
   bad_arguments,
   // The page's program has brought no calculation to its results table.
   no_wheel,
@@ -22,6 +23,10 @@ enum class DoorError {
   // The wheel has no outline for the values asked (a backlash that leaves no tooth, a bore that
   // cuts the root circle, a tolerance finer than the finest, too many points).
   no_outline,
+  // The wheel has an outline but no sheet: its drawing would take more pages than a sheet may
+  // have, or the workshop has no figures for its table. Given beside the outline's files, which
+  // are still handed over.
+  no_sheet,
   // The page's heap could not grow for the answer; the program goes on.
   too_large,
 };
@@ -39,6 +44,8 @@ constexpr const char* door_error_code(DoorError error) {
       return "refused";
     case DoorError::no_outline:
       return "no_outline";
+    case DoorError::no_sheet:
+      return "no_sheet";
     case DoorError::too_large:
       return "too_large";
   }

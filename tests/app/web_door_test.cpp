@@ -12,6 +12,7 @@
 
 #include "script/named_outline.h"
 #include "script/script_options.h"
+#include "script/sheet_run.h"
 #include "script/workshop_report.h"
 #include "support/scripted_program.h"
 #include "workshop/outline_files.h"
@@ -150,6 +151,11 @@ TEST(WebDoor, RefusesWithAStableCode) {
       {{"--svg", "a.svg", "--bore", "60"}, &twenty, "no_outline", "", "cuts the root circle"},
       {{"--dxf", "a.dxf", "--backlash", "5"}, &twenty, "no_outline", "", "leaves no tooth"},
       {{"--svg", "a.svg", "--tolerance", "0.0001"}, &twenty, "no_outline", "", "tolerance"},
+      {{"--pdf", "a.pdf", "--bore", "60"}, &twenty, "no_outline", "", "cuts the root circle"},
+      {{"--pdf", "a.pdf"}, &menu, "no_wheel", "", "the keys computed no wheel"},
+      {{"--pdf", "a.pdf", "--paper", "a5"}, &twenty, "bad_arguments", "--paper", "a4 or letter"},
+      {{"--pdf", "a.pdf", "--lang", "de"}, &twenty, "bad_arguments", "--lang", "it or en"},
+      {{"--svg", "a.svg", "--paper", "a4"}, &twenty, "bad_arguments", "", "--paper needs --pdf"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -177,6 +183,9 @@ TEST(WebDoor, HandsOverTheFilesRuotaScriptWrites) {
       {{"--svg", "a.svg", "--dxf", "a.dxf"}, {"svg", "dxf"}},
       {{"--dxf", "-", "--svg", "a.svg"}, {"svg", "dxf"}},  // in the rows' order
       {{"--dxf", "a.dxf"}, {"dxf"}},
+      {{"--pdf", "a.pdf", "--svg", "a.svg", "--dxf", "a.dxf"}, {"svg", "dxf", "pdf"}},
+      {{"--pdf", "-", "--paper", "letter", "--lang", "en"}, {"pdf"}},
+      {{"--lang", "it", "--pdf", "a.pdf", "--dxf", "a.dxf", "--paper", "a4"}, {"dxf", "pdf"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.files));
@@ -187,17 +196,20 @@ TEST(WebDoor, HandsOverTheFilesRuotaScriptWrites) {
     const DoorAnswer& got = ask(door, args);
     std::vector<std::string> line = args;
     line.push_back("{Enter}");
-    const ScriptOptions options = options_of(line);
+    const ScriptOptions asked = options_of(line);
     const workshop::OrReason<workshop::Outline> written =
-        outline_of(options.wheel, &twenty, options.outline);
+        outline_of(asked.wheel, &twenty, asked.outline);
     ASSERT_TRUE(written) << written.reason().text;
+    const PdfBytesOrReason sheet = wheel_sheet_pdf(*written, asked.sheet);
+    ASSERT_TRUE(sheet.pdf) << sheet.reason;
     std::string listed;
     ASSERT_EQ(got.files.size(), c.kinds.size()) << got.json;
     for (std::size_t i = 0; i < c.kinds.size(); ++i) {
       const DoorFile& file = got.files[i];
       EXPECT_EQ(file.kind, c.kinds[i]);
-      EXPECT_EQ(file.bytes, c.kinds[i] == "svg" ? workshop::svg_outline(*written)
-                                                : workshop::dxf_outline(*written));
+      EXPECT_EQ(file.bytes, c.kinds[i] == "svg"   ? workshop::svg_outline(*written)
+                            : c.kinds[i] == "dxf" ? workshop::dxf_outline(*written)
+                                                  : *sheet.pdf);
       listed += std::string(listed.empty() ? "" : ",") + "{\"kind\":\"" + c.kinds[i] +
                 "\",\"bytes\":" + std::to_string(file.bytes.size()) + "}";
     }
@@ -207,6 +219,31 @@ TEST(WebDoor, HandsOverTheFilesRuotaScriptWrites) {
               "\"files\":[" +
                   listed + "],\"made\":1}");
   }
+}
+
+TEST(WebDoor, HandsOverTheOutlineOfAWheelTooLargeForASheetAndSaysWhyThereIsNoPdf) {
+  const RUOTA large = table_of("4120{Enter}100{Enter}");  // 2 m across
+  const std::vector<std::string> args = {"--svg", "a.svg", "--pdf", "a.pdf", "--paper", "letter"};
+  WebDoor door;
+  door.read_wheel_of(&large);
+  const DoorAnswer& got = ask(door, args);
+  std::vector<std::string> line = args;
+  line.push_back("{Enter}");
+  const ScriptOptions asked = options_of(line);
+  const workshop::OrReason<workshop::Outline> written =
+      outline_of(asked.wheel, &large, asked.outline);
+  ASSERT_TRUE(written) << written.reason().text;
+  const PdfBytesOrReason sheet = sheet_pdf(*written, asked.sheet);
+  ASSERT_FALSE(sheet.pdf);
+  EXPECT_NE(sheet.reason.find("pages of Letter"), std::string::npos) << sheet.reason;
+  ASSERT_EQ(got.files.size(), 1u) << got.json;
+  EXPECT_EQ(got.files[0].bytes, workshop::svg_outline(*written));
+  EXPECT_EQ(got.json,
+            "{\"outline\":{\"teeth\":100,\"title\":\"Ruota di 100 denti, modulo 20 "
+            "mm\",\"module\":20},\"files\":[{\"kind\":\"svg\",\"bytes\":" +
+                std::to_string(got.files[0].bytes.size()) +
+                "}],\"sheet\":{\"error\":{\"code\":\"no_sheet\",\"message\":\"" + sheet.reason +
+                "\"}},\"made\":1}");
 }
 
 // The made number of an outline answer, and where its first file's bytes are.
@@ -233,9 +270,14 @@ TEST(WebDoor, MakesAnOutlineAgainOnlyWhenItsQuestionOrTheWheelChange) {
   EXPECT_EQ(again.bytes, first.bytes) << "made again";
   EXPECT_EQ(made(ask(door, {"--svg", "a.svg", "--bore", "12"})).number, "2}");
   EXPECT_EQ(made(ask(door, outline)).number, "3}");
+  const std::vector<std::string> sheet = {"--pdf", "a.pdf", "--bore", "10"};
+  EXPECT_EQ(made(ask(door, sheet)).number, "4}");
+  EXPECT_EQ(made(ask(door, sheet)).number, "4}");
+  EXPECT_EQ(made(ask(door, {"--pdf", "a.pdf", "--bore", "10", "--paper", "letter"})).number, "5}");
+  EXPECT_EQ(made(ask(door, outline)).number, "6}");
   table = other;  // the program's table, changed where it is
   const DoorAnswer& changed = ask(door, outline);
-  EXPECT_EQ(made(changed).number, "4}");
+  EXPECT_EQ(made(changed).number, "7}");
   EXPECT_NE(changed.json.find("200 denti"), std::string::npos) << changed.json;
   EXPECT_NE(changed.json.find("modulo 0.5 mm\",\"module\":0.5}"), std::string::npos)
       << changed.json;

@@ -19,7 +19,16 @@ const settings = [
   ['#officina-check [name=k]', '2'], ['#officina-check [name=pins]', '3.5'],
   ['#officina-mate [name=teeth]', '97'], ['#officina-mate [name=internal]', true],
   ['#profilo-gioco', '0.1'], ['#profilo-foro', '10, a bore'], ['#profilo-tolleranza', '0.01'],
+  ['#profilo-carta', 'letter'],
 ];
+// Each setting as the page has it, and a setting changed as a user changes it.
+const own = (selector, value) => (typeof value === 'boolean' ? false
+  : { '#officina-mate [name=teeth]': '40', '#profilo-carta': 'a4' }[selector] || '');
+async function setTo(page, selector, value) {
+  if (typeof value === 'boolean') await page.setChecked(selector, value);
+  else if (await page.$eval(selector, (e) => e instanceof HTMLSelectElement)) await page.selectOption(selector, value);
+  else await page.fill(selector, value);
+}
 
 // What the user sees of the panels: each setting, each panel open or not, the answers.
 const view = (page) => page.evaluate((selectors) => ({
@@ -47,10 +56,7 @@ describe('a link with the panels', () => {
     await d.typeKeys(page, keys);
     await page.click('#officina summary');
     await page.click('#profilo summary');
-    for (const [selector, value] of settings) {
-      if (typeof value === 'boolean') await page.setChecked(selector, value);
-      else await page.fill(selector, value);
-    }
+    for (const [selector, value] of settings) await setTo(page, selector, value);
     for (const form of ['identify', 'check', 'mate']) await page.click(`#officina-${form} button[type=submit]`);
     await page.mouse.click(5, 5);  // the keys back to the program
     await d.settled(page);
@@ -75,10 +81,7 @@ describe('a link with the panels', () => {
 
     // The settings follow the keys typed after, and go once they are the page's own again.
     await d.typeKeys(page, 'D');
-    for (const [selector, value] of settings) {
-      if (typeof value === 'boolean') await page.uncheck(selector);
-      else await page.fill(selector, selector === '#officina-mate [name=teeth]' ? '40' : '');
-    }
+    for (const [selector, value] of settings) await setTo(page, selector, own(selector, value));
     await page.click('#officina summary');
     await page.click('#profilo summary');
     await page.waitForFunction(() => !location.hash.includes('&p='));
@@ -108,6 +111,7 @@ describe('a link with the panels', () => {
     ['a name without a value', 'k=41&p=check.k', /^check\.k non decifrabile$/],
     ['a box neither ticked nor not', 'k=41&p=mate.internal:yes', /^mate\.internal non è 0 né 1$/],
     ['a panel neither open nor closed', 'p=outline.open:2', /^outline\.open non è 0 né 1$/],
+    ['a paper the list has not', 'p=outline.paper:a5', /^outline\.paper non è tra a4, letter$/],
   ];
   for (const [what, fragment, reason] of bad) {
     it(`leaves out the settings with a notice for ${what}, and types the keys`, async () => {
@@ -120,8 +124,7 @@ describe('a link with the panels', () => {
       assert.ok(await page.isVisible('#notice'));
       const seen = await view(page);
       assert.deepEqual(seen.open, [false, false]);
-      assert.deepEqual(seen.settings, settings.map(([selector, value]) =>
-        (typeof value === 'boolean' ? false : selector === '#officina-mate [name=teeth]' ? '40' : '')));
+      assert.deepEqual(seen.settings, settings.map(([selector, value]) => own(selector, value)));
       assert.deepEqual(page.problems, []);
       await page.closeAll();
     });

@@ -283,6 +283,7 @@ describe('keys', () => {
       [{ key: 'Enter', code: 'NumpadEnter' }, true], [{ key: 'Pause', code: 'Pause', ctrlKey: true }, true],
       [{ key: 'r', code: 'KeyR', ctrlKey: true }, false], [{ key: 'w', code: 'KeyW', ctrlKey: true }, false],
       [{ key: 'l', code: 'KeyL', ctrlKey: true }, false], [{ key: 'F5', code: 'F5', ctrlKey: true }, false],
+      [{ key: 'p', code: 'KeyP', ctrlKey: true }, false],
       [{ key: 'F11', code: 'F11' }, false], [{ key: 'v', code: 'KeyV', ctrlKey: true }, false],
       [{ key: 'Tab', code: 'Tab', ctrlKey: true }, false],
       [{ key: 'PageDown', code: 'PageDown', ctrlKey: true }, false],

@@ -1,12 +1,14 @@
 'use strict';
 // The page's "Profilo" panel: its downloads are byte for byte the files of the native
-// ruota-script --svg and --dxf for the same keys, backlash, bore and tolerance, named after the
-// wheel; its preview follows a new wheel; a value that leaves no outline says why and offers
-// nothing; typing in the fields types nothing into the program.
+// ruota-script --svg, --dxf and --pdf for the same keys, backlash, bore and tolerance (and the
+// sheet's paper and the page's language), named after the wheel; its preview follows a new
+// wheel; a value that leaves no outline says why and offers nothing, a wheel too large for a
+// sheet says why it has no PDF and offers its outline; typing in the fields types nothing into
+// the program.
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
-const { execFileSync } = require('child_process');
+const { execFileSync, spawnSync } = require('child_process');
 const d = require('./driver');
 const { sharedBrowser } = require('./shared_browser');
 
@@ -34,6 +36,8 @@ async function downloaded(page, button) {
   return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
 }
 
+const kib = (bytes) => `${(bytes.length / 1024).toFixed(1)} KiB`;
+
 describe('the Profilo panel', () => {
   const wheels = [
     ['module 3, 20 teeth, bore and backlash', '413{Enter}20{Enter}', '0.1', '10', '',
@@ -59,7 +63,6 @@ describe('the Profilo panel', () => {
       assert.ok(dxf.bytes.equals(nativeFile('--dxf', keys, extra)), 'the DXF differs from ruota-script\'s');
       assert.equal(svg.name, `${name}.svg`);
       assert.equal(dxf.name, `${name}.dxf`);
-      const kib = (bytes) => `${(bytes.length / 1024).toFixed(1)} KiB`;
       assert.equal(await page.textContent('#profilo-stato'), `${title}: SVG ${kib(svg.bytes)}, DXF ${kib(dxf.bytes)}.`);
       assert.equal(await page.getAttribute('#profilo-anteprima', 'alt'), `Profilo: ${title}`);
       assert.equal(await page.isVisible('#profilo-anteprima'), true);
@@ -69,6 +72,70 @@ describe('the Profilo panel', () => {
       await page.close();
     });
   }
+
+  // The sheet on the paper chosen, in the page's language: first Italian, then English.
+  const sheets = [
+    ['module 3, 20 teeth, bore and backlash, on A4', '413{Enter}20{Enter}', 'a4', '0.1', '10',
+     ['ruota-20-denti', 'ruota-20-teeth']],
+    ['module 2, 100 teeth, tiled on four pages of Letter', '412{Enter}100{Enter}', 'letter', '', '',
+     ['ruota-100-denti', 'ruota-100-teeth']],
+  ];
+  for (const [what, keys, paper, backlash, bore, names] of sheets) {
+    it(`downloads the sheet ruota-script --pdf writes, in either language: ${what}`, async () => {
+      const context = await browser().newContext();  // the language chosen is kept in it
+      const page = await d.openRuota(context);
+      await openPanel(page);
+      await d.typeKeys(page, keys);
+      await fill(page, '#profilo-gioco', backlash);
+      await fill(page, '#profilo-foro', bore);
+      await page.selectOption('#profilo-carta', paper);
+      await d.settled(page);
+      const extra = [...(backlash ? ['--backlash', backlash] : []), ...(bore ? ['--bore', bore] : [])];
+      const paperName = { a4: 'A4', letter: 'Letter' }[paper];
+      const lines = [`PDF su ${paperName}, da stampare in scala 100 %: `,
+                     `PDF on ${paperName}, to be printed at 100 % scale: `];
+      for (const [i, language] of ['it', 'en'].entries()) {
+        if (language === 'en') {
+          await page.click('#language');
+          await d.settled(page);
+        }
+        const pdf = await downloaded(page, '#profilo-pdf');
+        const native = nativeFile('--pdf', keys, ['--paper', paper, '--lang', language, ...extra]);
+        assert.ok(pdf.bytes.equals(native), `the ${language} PDF differs from ruota-script's`);
+        assert.equal(pdf.name, `${names[i]}.pdf`);
+        assert.equal(await page.textContent('#profilo-foglio'), `${lines[i]}${kib(native)}.`);
+      }
+      assert.equal(await d.canvasMatchesScript(page, keys), null);
+      assert.deepEqual(page.problems, []);
+      await context.close();
+    });
+  }
+
+  it('says why a wheel too large for a sheet has no PDF, and still offers its outline', async () => {
+    const keys = '4120{Enter}100{Enter}';  // 2 m across
+    const page = await d.openRuota(browser().context);
+    await openPanel(page);
+    await d.typeKeys(page, keys);
+    for (const paper of ['a4', 'letter']) {
+      await page.selectOption('#profilo-carta', paper);
+      await d.settled(page);
+      const native = spawnSync(nativeScript, ['--pdf', '-', '--paper', paper, '--', keys], { encoding: 'utf8' });
+      assert.equal(native.status, 2);
+      assert.equal(native.stdout, '');
+      const why = /^ruota-script: no sheet: (.*)\n$/.exec(native.stderr);
+      assert.ok(why, native.stderr);
+      assert.equal(await page.textContent('#profilo-foglio'), `Nessun PDF: ${why[1]}.`);
+      assert.equal(await page.isDisabled('#profilo-pdf'), true);
+      const svg = await downloaded(page, '#profilo-svg');
+      assert.ok(svg.bytes.equals(nativeFile('--svg', keys, [])), 'the SVG differs from ruota-script\'s');
+    }
+    assert.match(await page.textContent('#profilo-stato'), /^Ruota di 100 denti, modulo 20 mm: SVG /);
+    await d.typeKeys(page, 'R413{Enter}20{Enter}');
+    assert.equal(await page.isDisabled('#profilo-pdf'), false);
+    assert.match(await page.textContent('#profilo-foglio'), /^PDF su Letter, /);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
 
   it('makes no outline while it is closed', async () => {
     const page = await d.openRuota(browser().context);
@@ -131,6 +198,8 @@ describe('the Profilo panel', () => {
       await fill(page, field, value);
       assert.match(await page.textContent('#profilo-stato'), reason);
       assert.equal(await page.isDisabled('#profilo-dxf'), true);
+      assert.equal(await page.isDisabled('#profilo-pdf'), true);
+      assert.equal(await page.textContent('#profilo-foglio'), '');
       assert.equal(await page.isHidden('#profilo-anteprima'), true);
       await fill(page, field, '');
     }

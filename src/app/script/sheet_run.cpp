@@ -4,7 +4,6 @@
 #include "screen_base/configured_settings.h"
 #include "script/json_text.h"
 #include "script/report_text.h"
-#include "script/script_outputs.h"
 #include "workshop/outline_files.h"
 #include "workshop/rack.h"
 #include "workshop/tooth_name.h"
@@ -162,10 +161,6 @@ PdfBytesOrReason sheet_pdf(const workshop::Outline& outline, const SheetOptions&
   PdfOrReason pdf = pdf_of(wheel_sheet(outline, *check, options));
   if (!pdf.pdf) return {std::nullopt, pdf.reason};
   return {std::move(pdf.pdf), {}};
-}
-
-std::string write_sheet(const std::string& pdf, const SheetOptions& options) {
-  return write_output(*options.pdf_path, pdf, "the sheet");
 }
 
 }  // namespace ruota

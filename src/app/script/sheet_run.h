@@ -1,5 +1,6 @@
 #pragma once
 // The wheel's sheet: its outline at 1:1 with its data table, as a PDF (export/pdf_writer.h).
+// Bytes only, for ruota-script, the window and the page alike; script/sheet_file.h writes them.
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,8 +35,5 @@ PdfBytesOrReason wheel_sheet_pdf(const workshop::Outline& outline, const SheetOp
 // The same with the bare reason, for a caller that words the failure itself (the window's
 // title).
 PdfBytesOrReason sheet_pdf(const workshop::Outline& outline, const SheetOptions& options);
-
-// Writes it to its file whole, or to standard output; "" or the one-line reason (exit 1).
-std::string write_sheet(const std::string& pdf, const SheetOptions& options);
 
 }  // namespace ruota
