@@ -7,8 +7,10 @@
 //     {"answer":<ruota-script --json's object, as it prints it>,
 //      "warnings":[{"code":"undercut_wheel","label":"la ruota è sottotagliata",
 //                   "labels":{"it":"la ruota è sottotagliata","en":"the wheel is undercut"}}]}
-//   --svg FILE, --dxf FILE [--backlash MM] [--bore MM] [--tolerance MM] (no FILE is written)
-//     {"outline":{"teeth":20,"title":"Ruota di 20 denti, modulo 3 mm","module":3},
+//   --svg FILE, --dxf FILE [--backlash MM] [--bore MM] [--tolerance MM] [--rack R] [--alpha A]
+//   [--shift X] (no FILE is written)
+//     {"outline":{"teeth":20,"title":"Ruota di 20 denti, modulo 3 mm","module":3,
+//                 "tooth":{"rack":"iso","pressure_angle":20,"shift":0}},
 //      "files":[{"kind":"svg","bytes":16213},{"kind":"dxf","bytes":20877}],"made":3}
 //   anything refused
 //     {"error":{"code":"no_wheel","message":"the keys did not reach the results table"}}

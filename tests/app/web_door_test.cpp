@@ -170,13 +170,21 @@ TEST(WebDoor, HandsOverTheFilesRuotaScriptWrites) {
   const RUOTA twenty = table_of("413{Enter}20{Enter}");
   const std::vector<std::string> extra = {"--backlash", "0.1",         "--bore",
                                           "10",         "--tolerance", "0.01"};
+  const std::string iso = R"("tooth":{"rack":"iso","pressure_angle":20,"shift":0})";
   const struct {
-    std::vector<std::string> files;  // the options that ask for them
+    std::vector<std::string> files;  // the options that ask for them, and the tooth's
     std::vector<std::string> kinds;
+    std::string tooth;  // as the answer names it
   } cases[] = {
-      {{"--svg", "a.svg", "--dxf", "a.dxf"}, {"svg", "dxf"}},
-      {{"--dxf", "-", "--svg", "a.svg"}, {"svg", "dxf"}},  // in the rows' order
-      {{"--dxf", "a.dxf"}, {"dxf"}},
+      {{"--svg", "a.svg", "--dxf", "a.dxf"}, {"svg", "dxf"}, iso},
+      {{"--dxf", "-", "--svg", "a.svg"}, {"svg", "dxf"}, iso},  // in the rows' order
+      {{"--dxf", "a.dxf"}, {"dxf"}, iso},
+      {{"--svg", "a.svg", "--rack", "table", "--alpha", "14.5", "--shift", "0.35"},
+       {"svg"},
+       R"("tooth":{"rack":"table","pressure_angle":14.5,"shift":0.35})"},
+      {{"--dxf", "a.dxf", "--alpha", "25", "--shift", "-0.2"},
+       {"dxf"},
+       R"("tooth":{"rack":"iso","pressure_angle":25,"shift":-0.2})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.files));
@@ -203,9 +211,8 @@ TEST(WebDoor, HandsOverTheFilesRuotaScriptWrites) {
     }
     EXPECT_EQ(got.json,
               "{\"outline\":{\"teeth\":20,\"title\":\"Ruota di 20 denti, modulo 3 mm\","
-              "\"module\":3},"
-              "\"files\":[" +
-                  listed + "],\"made\":1}");
+              "\"module\":3," +
+                  c.tooth + "},\"files\":[" + listed + "],\"made\":1}");
   }
 }
 
@@ -237,7 +244,7 @@ TEST(WebDoor, MakesAnOutlineAgainOnlyWhenItsQuestionOrTheWheelChange) {
   const DoorAnswer& changed = ask(door, outline);
   EXPECT_EQ(made(changed).number, "4}");
   EXPECT_NE(changed.json.find("200 denti"), std::string::npos) << changed.json;
-  EXPECT_NE(changed.json.find("modulo 0.5 mm\",\"module\":0.5}"), std::string::npos)
+  EXPECT_NE(changed.json.find("modulo 0.5 mm\",\"module\":0.5,"), std::string::npos)
       << changed.json;
   // An answer without files is made at every question: the wheel may have changed.
   EXPECT_EQ(ask(door, {"--check"}).json, ask(door, {"--check"}).json);
