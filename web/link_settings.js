@@ -1,7 +1,8 @@
 'use strict';
 // The panels' settings that a link carries beside its keys, so that a link or a reload shows the
 // panels as the user left them: one row a setting, its name in the address and the element that
-// holds it (a field's text, a check box's tick, a panel's being open). In the address they are
+// holds it (a field's text, a list's choice, a check box's tick, a panel's being open); the
+// tooth's come from web/tooth_fields.js. In the address they are
 // "name:value" pairs parted by commas, each value URL-encoded (web/link.js puts them after
 // "&p="); a setting left as the page has it is not written.
 const ruotaLinkSettings = (() => {
@@ -21,7 +22,8 @@ const ruotaLinkSettings = (() => {
     ['outline.tolerance', '#profilo-tolleranza'],
     ['workshop.open', '#officina-details'],
     ['outline.open', '#profilo details'],
-  ].map(([name, selector]) => ({ name, element: document.querySelector(selector) }));
+  ].map(([name, selector]) => ({ name, element: document.querySelector(selector) }))
+    .concat(ruotaToothFields.settings.map(([name, element]) => ({ name, element })));
 
   // A panel is open or not, a box ticked or not ("1" or "0"); a field holds its text.
   const isOnOff = (e) => e instanceof HTMLDetailsElement || e.type === 'checkbox';
@@ -30,6 +32,7 @@ const ruotaLinkSettings = (() => {
   // As the page has it: its HTML's, which a browser's own restoring of the fields leaves alone.
   const initial = (e) => {
     if (e instanceof HTMLDetailsElement) return e.hasAttribute('open') ? '1' : '0';
+    if (e instanceof HTMLSelectElement) return ([...e.options].find((o) => o.defaultSelected) || e.options[0]).value;
     return e.type === 'checkbox' ? (e.defaultChecked ? '1' : '0') : e.defaultValue;
   };
   for (const row of rows) row.initial = initial(row.element);
@@ -42,7 +45,7 @@ const ruotaLinkSettings = (() => {
 
   // The settings of an address's text: { values } by name, or { error } with the words that say
   // why (a name of ruotaPage.say and its argument): a name unknown or given twice, a value that
-  // cannot be decoded, a panel or box that is neither 0 nor 1.
+  // cannot be decoded, a panel or box that is neither 0 nor 1, a list's value it does not offer.
   const clipped = (name) => (name.length > 40 ? `${name.slice(0, 40)}...` : name);
   function read(settings) {
     const values = new Map();
@@ -61,6 +64,8 @@ const ruotaLinkSettings = (() => {
       }
       if (value === null) return { error: ['undecodableSetting', name] };
       if (isOnOff(row.element) && value !== '0' && value !== '1') return { error: ['notOnOrOff', name] };
+      if (row.element instanceof HTMLSelectElement && ![...row.element.options].some((o) => o.value === value))
+        return { error: ['notAChoice', name] };
       values.set(name, value);
     }
     return { values };

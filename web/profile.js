@@ -8,6 +8,7 @@ const ruotaProfile = (() => {
   const byId = (id) => document.getElementById(id);
   const preview = byId('profilo-anteprima');
   const state = byId('profilo-stato');
+  const tooth = byId('profilo-dente');
   const svgButton = byId('profilo-svg');
   const dxfButton = byId('profilo-dxf');
   const files = { svg: null, dxf: null, teeth: null };
@@ -27,7 +28,7 @@ const ruotaProfile = (() => {
 
   // A blank field is the option's default; blanks around a value are left out.
   function argsOf() {
-    const args = ['--svg', 'ruota.svg', '--dxf', 'ruota.dxf'];
+    const args = ['--svg', 'ruota.svg', '--dxf', 'ruota.dxf', ...ruotaToothFields.args()];
     for (const [input, option] of fields) {
       const value = input.value.replace(/^ +| +$/g, '');
       if (value) args.push(option, value);
@@ -51,6 +52,7 @@ const ruotaProfile = (() => {
       return;
     }
     const { answer, bytes } = described;
+    tooth.textContent = answer.error ? '' : ruotaToothFields.name(answer.outline.tooth);
     if (answer.error) {
       state.textContent = say('noOutline', whyNot(answer.error));
       return;
@@ -89,6 +91,7 @@ const ruotaProfile = (() => {
     show(got);
   }
   for (const [input] of fields) input.addEventListener('input', refresh);
+  ruotaToothFields.onChange(refresh);
   panel.addEventListener('toggle', refresh);
   const showPicture = ruotaPage.showPicture;
   ruotaPage.showPicture = (...picture) => {
