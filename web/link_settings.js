@@ -1,9 +1,10 @@
 'use strict';
 // The panels' settings that a link carries beside its keys, so that a link or a reload shows the
 // panels as the user left them: one row a setting, its name in the address and the element that
-// holds it (a field's text, a list's choice, a check box's tick, a panel's being open). In the
-// address they are "name:value" pairs parted by commas, each value URL-encoded (web/link.js puts
-// them after "&p="); a setting left as the page has it is not written.
+// holds it (a field's text, a list's choice, a check box's tick, a panel's being open); the
+// tooth's rows come from web/tooth_fields.js. In the address they are "name:value" pairs parted
+// by commas, each value URL-encoded (web/link.js puts them after "&p="); a setting left as the
+// page has it is not written.
 const ruotaLinkSettings = (() => {
   const rows = [
     ['identify.teeth', '#officina-identify [name=teeth]'],
@@ -22,7 +23,8 @@ const ruotaLinkSettings = (() => {
     ['outline.paper', '#profilo-carta'],
     ['workshop.open', '#officina-details'],
     ['outline.open', '#profilo details'],
-  ].map(([name, selector]) => ({ name, element: document.querySelector(selector) }));
+  ].map(([name, selector]) => ({ name, element: document.querySelector(selector) }))
+    .concat(ruotaToothFields.settings.map(([name, element]) => ({ name, element })));
 
   // A panel is open or not, a box ticked or not ("1" or "0"); a field holds its text.
   const isOnOff = (e) => e instanceof HTMLDetailsElement || e.type === 'checkbox';

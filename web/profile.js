@@ -10,6 +10,7 @@ const ruotaProfile = (() => {
   const byId = (id) => document.getElementById(id);
   const preview = byId('profilo-anteprima');
   const state = byId('profilo-stato');
+  const tooth = byId('profilo-dente');
   const svgButton = byId('profilo-svg');
   const dxfButton = byId('profilo-dxf');
   const pdfButton = byId('profilo-pdf');
@@ -32,9 +33,9 @@ const ruotaProfile = (() => {
   const sheetLanguages = ['it', 'en'];  // the sheet's words; any other page's language: English
 
   // What the panel asks, as one request: each field's text, blanks around it left out (a blank
-  // field is the option's default), the sheet's paper and language.
+  // field is the option's default), the wheel's tooth, the sheet's paper and language.
   function request() {
-    const asked = { paper: paper.value };
+    const asked = { paper: paper.value, tooth: ruotaToothFields.args() };
     for (const [input, name] of fields) asked[name] = input.value.replace(/^ +| +$/g, '');
     const language = ruotaPage.language();
     asked.language = sheetLanguages.includes(language) ? language : 'en';
@@ -44,7 +45,7 @@ const ruotaProfile = (() => {
   // The request as ruota-script's arguments.
   function argsOf(asked) {
     const args = ['--svg', 'ruota.svg', '--dxf', 'ruota.dxf', '--pdf', 'ruota.pdf',
-                  '--paper', asked.paper, '--lang', asked.language];
+                  '--paper', asked.paper, '--lang', asked.language, ...asked.tooth];
     for (const [, name, option] of fields) if (asked[name]) args.push(option, asked[name]);
     return args;
   }
@@ -66,6 +67,7 @@ const ruotaProfile = (() => {
       return;
     }
     const { answer, bytes } = described;
+    tooth.textContent = answer.error ? '' : ruotaToothFields.name(answer.outline.tooth);
     if (answer.error) {
       state.textContent = say('noOutline', whyNot(answer.error));
       return;
@@ -108,6 +110,7 @@ const ruotaProfile = (() => {
   }
   for (const [input] of fields) input.addEventListener('input', refresh);
   paper.addEventListener('change', refresh);
+  ruotaToothFields.onChange(refresh);
   panel.addEventListener('toggle', refresh);
   // The sheet is in the page's language: a new one asks again (the outline's files stay the
   // same bytes), and the words are written again whatever it answers.

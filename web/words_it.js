@@ -58,7 +58,7 @@
 
   // The workshop panel.
   workshopTitle: 'Officina: identifica, controlla, accoppia',
-  workshopNote: 'Per la ruota appena calcolata (denti dritti, 20°). I numeri sono quelli di ' +
+  workshopNote: 'Per la ruota appena calcolata (denti dritti). I numeri sono quelli di ' +
     '`ruota-script --json`.',
   identifyHeading: 'Che ruota è?',
   identifyTeeth: 'Denti',
@@ -66,6 +66,17 @@
   identifyOdd: 'dispari, letto di traverso',
   identifySpan: 'Quota W su k denti: k',
   identifyButton: 'Identifica',
+  // The tooth's fields, the same in every panel of the wheel, and the answers' words for it.
+  toothLegend: 'Dente della ruota',
+  rackField: 'Dentiera',
+  rackIso: 'ISO 53 profilo A',
+  rackTable: 'dente della tabella',
+  alphaField: 'Angolo di pressione (°)',
+  shiftField: 'Spostamento x (moduli)',
+  rackLine: (rack) => `Dentiera di riferimento ${rack}`,
+  alphaLine: (degrees) => `Angolo di pressione ${degrees}°`,
+  shiftLine: (shift) => `Spostamento di profilo ${shift}`,
+  toothName: (rack, degrees, shift) => `Dente: ${rack}, ${degrees}°, spostamento ${shift}.`,
   checkHeading: 'È fatta giusta?',
   checkSpan: 'Quota su k denti (vuoto: la solita)',
   checkPins: 'Rulli (mm, vuoto: 1.728 M)',
@@ -85,6 +96,13 @@
   pinsContact: (mm) => `  i rulli toccano al diametro ${mm} mm`,
   chordalThickness: (mm) => `Spessore cordale ${mm} mm`,
   chordalHeight: (mm) => `Altezza cordale ${mm} mm`,
+  pitchDiameter: (mm) => `Diametro primitivo ${mm} mm`,
+  tipDiameter: (mm) => `Diametro di testa ${mm} mm`,
+  rootDiameter: (mm) => `Diametro di piede ${mm} mm`,
+  formDiameter: (mm) => `Diametro d'inizio evolvente ${mm} mm`,
+  pitchThickness: (mm) => `Spessore sul primitivo ${mm} mm`,
+  tipThickness: (mm) => `Spessore in testa ${mm} mm`,
+  wheelOutside: (mm) => `Ruota: diametro esterno ${mm} mm`,
   undercut: (yes, fewest) => `Sottotaglio: ${yes ? 'sì' : 'no'} (nessuno da ${fewest} denti in su)`,
   ratio: (ratio) => `Rapporto di trasmissione ${ratio}`,
   centreDistance: (mm) => `Interasse ${mm} mm`,

@@ -32,6 +32,14 @@ const ruotaWorkshop = (() => {
         say('chordalThickness', a.chordal.thickness),
         say('chordalHeight', a.chordal.height),
         say('undercut', a.undercut, a.min_teeth),
+        // The tooth measured, as ruota-script's text names it.
+        ...ruotaToothFields.lines(a.tooth),
+        say('pitchDiameter', a.diameters.pitch),
+        say('tipDiameter', a.diameters.tip),
+        say('rootDiameter', a.diameters.root),
+        say('formDiameter', a.diameters.form),
+        say('pitchThickness', a.thickness.pitch),
+        say('tipThickness', a.thickness.tip),
       ];
     }
     if (kind === 'mate') {
@@ -40,6 +48,8 @@ const ruotaWorkshop = (() => {
         say('ratio', a.ratio),
         say('centreDistance', a.centre_distance),
         say('contactRatio', a.contact_ratio),
+        ...ruotaToothFields.lines(a.tooth),
+        say('wheelOutside', a.diameters.tip),
         say('mateFigures', a.mate),
         ...a.rpm.map((r) => say('revolutions', say('pairing', r.pairing), r.m_per_s, r.wheel, r.mate)),
         ...warnings.map((w) => say('warning', (w.labels && w.labels[language]) || w.label)),
@@ -82,12 +92,12 @@ const ruotaWorkshop = (() => {
       return args;
     }
     if (kind === 'check') {
-      const args = ['--check'];
+      const args = ['--check', ...ruotaToothFields.args()];
       if (field(f, 'k')) args.push('--span', field(f, 'k'));
       if (field(f, 'pins')) args.push('--pins', field(f, 'pins'));
       return args;
     }
-    const args = ['--mate', field(f, 'teeth')];
+    const args = ['--mate', field(f, 'teeth'), ...ruotaToothFields.args()];
     if (checked(f, 'internal')) args.push('--internal');
     return args;
   }
@@ -105,6 +115,7 @@ const ruotaWorkshop = (() => {
     show('mate', argsOf('mate'));
   }
   details.addEventListener('toggle', refresh);
+  ruotaToothFields.onChange(refresh);
   const showPicture = ruotaPage.showPicture;
   ruotaPage.showPicture = (...picture) => {
     showPicture(...picture);

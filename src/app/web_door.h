@@ -8,8 +8,10 @@
 //      "warnings":[{"code":"undercut_wheel","label":"la ruota è sottotagliata",
 //                   "labels":{"it":"la ruota è sottotagliata","en":"the wheel is undercut"}}]}
 //   --svg FILE, --dxf FILE, --pdf FILE [--paper a4|letter] [--lang it|en] [--backlash MM]
-//   [--bore MM] [--tolerance MM] (no FILE is written; the files in this order)
-//     {"outline":{"teeth":20,"title":"Ruota di 20 denti, modulo 3 mm","module":3},
+//   [--bore MM] [--tolerance MM] [--rack R] [--alpha A] [--shift X] (no FILE is written; the
+//   files in this order)
+//     {"outline":{"teeth":20,"title":"Ruota di 20 denti, modulo 3 mm","module":3,
+//                 "tooth":{"rack":"iso","pressure_angle":20,"shift":0}},
 //      "files":[{"kind":"svg","bytes":16213},{"kind":"dxf","bytes":20877},
 //               {"kind":"pdf","bytes":45390}],"made":3}
 //     a wheel whose outline fits no sheet: the outline's files, and why there is no PDF

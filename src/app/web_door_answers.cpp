@@ -3,6 +3,7 @@
 #include "export/grid.h"
 #include "script/json_text.h"
 #include "workshop/outline_files.h"
+#include "workshop/tooth_name.h"
 
 namespace ruota {
 
@@ -51,7 +52,12 @@ std::string outline_answer(const workshop::Outline& outline, std::span<const Doo
   field(out, "teeth") += std::to_string(outline.wheel.teeth);
   json::append_string(field(out, "title"), outline_title(outline));
   field(out, "module") += grid_decimal(to_grid(outline.wheel.module));  // as the title has it
-  out += "},\"files\":[";
+  field(out, "tooth") += '{';
+  json::append_string(field(out, "rack"), outline.tooth.rack.name);
+  json::append_double(field(out, "pressure_angle"),
+                      workshop::pressure_angle_degrees(outline.tooth.pressure_angle));
+  json::append_double(field(out, "shift"), outline.tooth.shift);
+  out += "}},\"files\":[";
   for (const DoorFile& file : files) {
     if (out.back() != '[') out += ',';
     out += '{';

@@ -22,9 +22,11 @@ std::string error_answer(DoorError error, std::string_view message, std::string_
 // `answer` is ruota-script --json's object, put in as it is, without its line end; "label" is
 // the one ruota-script's text writes, "labels" the label in each of the page's languages.
 std::string workshop_answer(std::string_view answer, std::span<const WarningNote> warnings);
-// {"outline":{"teeth":N,"title":"...","module":M},"files":[{"kind":"svg","bytes":N}],"made":N}:
-// the module as the title writes it; with "sheet":{"error":{"code":"no_sheet","message":"..."}}
-// before "made" when `sheet_refused` is not empty.
+// {"outline":{"teeth":N,"title":"...","module":M,"tooth":{"rack":"iso","pressure_angle":20,
+// "shift":0}},"files":[{"kind":"svg","bytes":N}],"made":N}: the module as the title writes it,
+// the tooth the outline was cut with as the workshop's JSON names it (--rack, --alpha, --shift);
+// with "sheet":{"error":{"code":"no_sheet","message":"..."}} before "made" when `sheet_refused`
+// is not empty.
 std::string outline_answer(const workshop::Outline& outline, std::span<const DoorFile> files,
                            std::string_view sheet_refused, unsigned made);
 

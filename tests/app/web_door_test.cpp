@@ -176,16 +176,24 @@ TEST(WebDoor, HandsOverTheFilesRuotaScriptWrites) {
   const RUOTA twenty = table_of("413{Enter}20{Enter}");
   const std::vector<std::string> extra = {"--backlash", "0.1",         "--bore",
                                           "10",         "--tolerance", "0.01"};
+  const std::string iso = R"("tooth":{"rack":"iso","pressure_angle":20,"shift":0})";
   const struct {
-    std::vector<std::string> files;  // the options that ask for them
+    std::vector<std::string> files;  // the options that ask for them, and the tooth's
     std::vector<std::string> kinds;
+    std::string tooth;  // as the answer names it
   } cases[] = {
-      {{"--svg", "a.svg", "--dxf", "a.dxf"}, {"svg", "dxf"}},
-      {{"--dxf", "-", "--svg", "a.svg"}, {"svg", "dxf"}},  // in the rows' order
-      {{"--dxf", "a.dxf"}, {"dxf"}},
-      {{"--pdf", "a.pdf", "--svg", "a.svg", "--dxf", "a.dxf"}, {"svg", "dxf", "pdf"}},
-      {{"--pdf", "-", "--paper", "letter", "--lang", "en"}, {"pdf"}},
-      {{"--lang", "it", "--pdf", "a.pdf", "--dxf", "a.dxf", "--paper", "a4"}, {"dxf", "pdf"}},
+      {{"--svg", "a.svg", "--dxf", "a.dxf"}, {"svg", "dxf"}, iso},
+      {{"--dxf", "-", "--svg", "a.svg"}, {"svg", "dxf"}, iso},  // in the rows' order
+      {{"--dxf", "a.dxf"}, {"dxf"}, iso},
+      {{"--pdf", "a.pdf", "--svg", "a.svg", "--dxf", "a.dxf"}, {"svg", "dxf", "pdf"}, iso},
+      {{"--pdf", "-", "--paper", "letter", "--lang", "en"}, {"pdf"}, iso},
+      {{"--lang", "it", "--pdf", "a.pdf", "--dxf", "a.dxf", "--paper", "a4"}, {"dxf", "pdf"}, iso},
+      {{"--svg", "a.svg", "--rack", "table", "--alpha", "14.5", "--shift", "0.35"},
+       {"svg"},
+       R"("tooth":{"rack":"table","pressure_angle":14.5,"shift":0.35})"},
+      {{"--dxf", "a.dxf", "--pdf", "a.pdf", "--alpha", "25", "--shift", "-0.2"},
+       {"dxf", "pdf"},
+       R"("tooth":{"rack":"iso","pressure_angle":25,"shift":-0.2})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.files));
@@ -215,9 +223,8 @@ TEST(WebDoor, HandsOverTheFilesRuotaScriptWrites) {
     }
     EXPECT_EQ(got.json,
               "{\"outline\":{\"teeth\":20,\"title\":\"Ruota di 20 denti, modulo 3 mm\","
-              "\"module\":3},"
-              "\"files\":[" +
-                  listed + "],\"made\":1}");
+              "\"module\":3," +
+                  c.tooth + "},\"files\":[" + listed + "],\"made\":1}");
   }
 }
 
@@ -240,7 +247,8 @@ TEST(WebDoor, HandsOverTheOutlineOfAWheelTooLargeForASheetAndSaysWhyThereIsNoPdf
   EXPECT_EQ(got.files[0].bytes, workshop::svg_outline(*written));
   EXPECT_EQ(got.json,
             "{\"outline\":{\"teeth\":100,\"title\":\"Ruota di 100 denti, modulo 20 "
-            "mm\",\"module\":20},\"files\":[{\"kind\":\"svg\",\"bytes\":" +
+            "mm\",\"module\":20,\"tooth\":{\"rack\":\"iso\",\"pressure_angle\":20,\"shift\":0}},"
+            "\"files\":[{\"kind\":\"svg\",\"bytes\":" +
                 std::to_string(got.files[0].bytes.size()) +
                 "}],\"sheet\":{\"error\":{\"code\":\"no_sheet\",\"message\":\"" + sheet.reason +
                 "\"}},\"made\":1}");
@@ -279,7 +287,7 @@ TEST(WebDoor, MakesAnOutlineAgainOnlyWhenItsQuestionOrTheWheelChange) {
   const DoorAnswer& changed = ask(door, outline);
   EXPECT_EQ(made(changed).number, "7}");
   EXPECT_NE(changed.json.find("200 denti"), std::string::npos) << changed.json;
-  EXPECT_NE(changed.json.find("modulo 0.5 mm\",\"module\":0.5}"), std::string::npos)
+  EXPECT_NE(changed.json.find("modulo 0.5 mm\",\"module\":0.5,"), std::string::npos)
       << changed.json;
   // An answer without files is made at every question: the wheel may have changed.
   EXPECT_EQ(ask(door, {"--check"}).json, ask(door, {"--check"}).json);

@@ -89,6 +89,39 @@ describe('a link with the panels', () => {
     await page.closeAll();
   });
 
+  it('keeps the tooth of either panel\'s fields after a reload, and where the link is opened afresh', async () => {
+    const page = await openAt(d.pageUrl);
+    await d.typeKeys(page, '412{Enter}20{Enter}');
+    await page.click('#officina summary');
+    await page.click('#profilo summary');
+    await page.selectOption('#profilo .tooth-fields [name=rack]', 'table');
+    await page.selectOption('#officina .tooth-fields [name=alpha]', '14.5');
+    await page.fill('#profilo .tooth-fields [name=shift]', '0.3');
+    await page.click('#officina-check button[type=submit]');
+    await page.mouse.click(5, 5);
+    await d.settled(page);
+    await page.waitForFunction(() => location.hash.includes('tooth.shift'));
+    assert.equal(await hash(page),
+                 '#k=412{Enter}20{Enter}&p=workshop.open:1,outline.open:1,tooth.rack:table,tooth.alpha:14.5,tooth.shift:0.3');
+    const tooth = (p) => p.evaluate(() => ({
+      fields: [...document.querySelectorAll('.tooth-fields :is(select, input)')].map((e) => e.value),
+      answers: [...document.querySelectorAll('#officina-check .answer, #profilo-stato, #profilo-dente')].map((e) => e.textContent),
+    }));
+    const seen = await tooth(page);
+    assert.deepEqual(seen.fields, ['table', '14.5', '0.3', 'table', '14.5', '0.3']);
+    assert.match(seen.answers[0], /\nDentiera di riferimento dente della tabella\nAngolo di pressione 14\.5°\nSpostamento di profilo \+0\.3\n/);
+    assert.equal(seen.answers[2], 'Dente: dente della tabella, 14.5°, spostamento +0.3.');
+    const link = await page.evaluate(() => location.href);
+    await page.reload();
+    await d.settled(page);
+    assert.deepEqual(await tooth(page), seen);
+    const again = await openAt(link);
+    assert.deepEqual(await tooth(again), seen);
+    assert.deepEqual([...page.problems, ...again.problems], []);
+    await again.closeAll();
+    await page.closeAll();
+  });
+
   it('opens the menu with the panels of a link that has no keys', async () => {
     const page = await openAt(`${d.pageUrl}#p=workshop.open:1,mate.teeth:50,check.pins:%202%2C5`);
     assert.equal(await d.canvasMatchesScript(page, ''), null);
@@ -112,6 +145,7 @@ describe('a link with the panels', () => {
     ['a box neither ticked nor not', 'k=41&p=mate.internal:yes', /^mate\.internal non è 0 né 1$/],
     ['a panel neither open nor closed', 'p=outline.open:2', /^outline\.open non è 0 né 1$/],
     ['a paper the list has not', 'p=outline.paper:a5', /^outline\.paper non è tra a4, letter$/],
+    ['a pressure angle the list does not offer', 'k=41&p=tooth.alpha:15', /^tooth\.alpha non è tra 20, 14\.5, 25$/],
   ];
   for (const [what, fragment, reason] of bad) {
     it(`leaves out the settings with a notice for ${what}, and types the keys`, async () => {

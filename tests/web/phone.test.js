@@ -401,7 +401,7 @@ describe('an upright phone', () => {
 
   it('makes every field 44 px tall with 16 px text, and a check box\'s label its target', async () => {
     const page = await openWithPanels('');
-    const fields = await page.$$eval('#panels :is(input:not([type=checkbox]), summary, label:has(input[type=checkbox]))',
+    const fields = await page.$$eval('#panels :is(input:not([type=checkbox]), select, summary, label:has(input[type=checkbox]))',
                                      (es) => es.map((e) => ({ name: e.name || e.id || e.textContent.trim(),
                                                              height: e.getBoundingClientRect().height,
                                                              size: parseFloat(getComputedStyle(e).fontSize) })));

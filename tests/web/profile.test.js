@@ -46,8 +46,16 @@ describe('the Profilo panel', () => {
      'Ruota di 200 denti, modulo 0.5 mm', 'ruota-200-denti'],
     ['module 3, 20 teeth, a coarser tolerance', '413{Enter}20{Enter}', '', ' 10 ', '0.01',
      'Ruota di 20 denti, modulo 3 mm', 'ruota-20-denti'],
+    // The tooth's fields: ruota-script's --rack, --alpha and --shift.
+    ['module 2, 15 teeth of the table\'s rack at 14.5°, shifted', '412{Enter}15{Enter}', '0.05', '8', '',
+     'Ruota di 15 denti, modulo 2 mm', 'ruota-15-denti', { rack: 'table', alpha: '14.5', shift: '0.45' },
+     'Dente: dente della tabella, 14.5°, spostamento +0.45.'],
+    ['module 3, 20 teeth, ISO at 25°, shifted less', '413{Enter}20{Enter}', '', '', '',
+     'Ruota di 20 denti, modulo 3 mm', 'ruota-20-denti', { rack: 'iso', alpha: '25', shift: ' -0.3' },
+     'Dente: ISO 53 profilo A, 25°, spostamento -0.3.'],
   ];
-  for (const [what, keys, backlash, bore, tolerance, title, name] of wheels) {
+  const iso = 'Dente: ISO 53 profilo A, 20°, spostamento 0.';
+  for (const [what, keys, backlash, bore, tolerance, title, name, tooth = {}, toothLine = iso] of wheels) {
     it(`downloads what ruota-script writes: ${what}`, async () => {
       const page = await d.openRuota(browser().context);
       await openPanel(page);
@@ -55,8 +63,15 @@ describe('the Profilo panel', () => {
       await fill(page, '#profilo-gioco', backlash);
       await fill(page, '#profilo-foro', bore);
       await fill(page, '#profilo-tolleranza', tolerance);
+      if (tooth.rack) await page.selectOption('#profilo .tooth-fields [name=rack]', tooth.rack);
+      if (tooth.alpha) await page.selectOption('#profilo .tooth-fields [name=alpha]', tooth.alpha);
+      if (tooth.shift) await fill(page, '#profilo .tooth-fields [name=shift]', tooth.shift);
+      await d.settled(page);
       const extra = [...(backlash ? ['--backlash', backlash] : []), ...(bore ? ['--bore', bore.trim()] : []),
-                     ...(tolerance ? ['--tolerance', tolerance] : [])];
+                     ...(tolerance ? ['--tolerance', tolerance] : []),
+                     ...(tooth.rack && tooth.rack !== 'iso' ? ['--rack', tooth.rack] : []),
+                     ...(tooth.alpha ? ['--alpha', tooth.alpha] : []),
+                     ...(tooth.shift ? ['--shift', tooth.shift.trim()] : [])];
       const svg = await downloaded(page, '#profilo-svg');
       const dxf = await downloaded(page, '#profilo-dxf');
       assert.ok(svg.bytes.equals(nativeFile('--svg', keys, extra)), 'the SVG differs from ruota-script\'s');
@@ -65,6 +80,7 @@ describe('the Profilo panel', () => {
       assert.equal(dxf.name, `${name}.dxf`);
       assert.equal(await page.textContent('#profilo-stato'), `${title}: SVG ${kib(svg.bytes)}, DXF ${kib(dxf.bytes)}.`);
       assert.equal(await page.getAttribute('#profilo-anteprima', 'alt'), `Profilo: ${title}`);
+      assert.equal(await page.textContent('#profilo-dente'), toothLine);
       assert.equal(await page.isVisible('#profilo-anteprima'), true);
       // The fields' keys stayed in the fields: the program still shows the table of `keys`.
       assert.equal(await d.canvasMatchesScript(page, keys), null);
@@ -194,7 +210,11 @@ describe('the Profilo panel', () => {
                                           ['#profilo-tolleranza', '0.0001', /the tolerance is not/],
                                           ['#profilo-gioco', 'abc', /il gioco non è un numero/],
                                           ['#profilo-foro', '1,5', /il foro non è un numero/],
-                                          ['#profilo-tolleranza', '-', /la tolleranza non è un numero/]]) {
+                                          ['#profilo-tolleranza', '-', /la tolleranza non è un numero/],
+                                          ['#profilo .tooth-fields [name=shift]', '2.5',
+                                           /^Nessun profilo: --shift needs a number of modules from -1 to 2, not "2\.5"\.$/],
+                                          ['#profilo .tooth-fields [name=shift]', '1.5',
+                                           /^Nessun profilo: the teeth come to a point/]]) {
       await fill(page, field, value);
       assert.match(await page.textContent('#profilo-stato'), reason);
       assert.equal(await page.isDisabled('#profilo-dxf'), true);

@@ -85,6 +85,91 @@ describe('the workshop panel', () => {
     await page.close();
   });
 
+  // The tooth's fields, typed into either panel's box, are ruota-script's flags: the answers are
+  // its JSON, the tooth's rows and sizes its text's (at the text's three decimals), and the
+  // figures the same in English.
+  const teeth = [
+    ['412{Enter}20{Enter}', '#profilo', { rack: 'table', alpha: '14.5', shift: '0.3' },
+     ['--rack', 'table', '--alpha', '14.5', '--shift', '0.3']],
+    ['411.25{Enter}13{Enter}', '#officina', { rack: 'iso', alpha: '25', shift: ' -0.25 ' },
+     ['--alpha', '25', '--shift', '-0.25']],
+    ['413{Enter}30{Enter}', '#officina', { rack: 'table', alpha: '20', shift: '' }, ['--rack', 'table']],
+  ];
+  const collapsed = (text) => text.split('\n').map((l) => l.trim().replace(/ {2,}/g, ' ')).filter(Boolean);
+  const figures = (text) => text.match(/-?\d+(?:\.\d+)?(?:e[-+]?\d+)?/g);
+  for (const [keys, box, tooth, flags] of teeth) {
+    it(`takes the rack, angle and shift of either panel as ruota-script's flags: ${flags.join(' ')}`, async () => {
+      const context = await browser().newContext();  // its language is switched
+      const page = await d.openRuota(context);
+      await page.click('#officina summary');
+      await page.click('#profilo summary');
+      await d.typeKeys(page, keys);
+      await page.selectOption(`${box} .tooth-fields [name=rack]`, tooth.rack);
+      await page.selectOption(`${box} .tooth-fields [name=alpha]`, tooth.alpha);
+      await page.fill(`${box} .tooth-fields [name=shift]`, tooth.shift);
+      await d.settled(page);
+      // Both boxes show the same tooth.
+      for (const name of ['rack', 'alpha', 'shift']) {
+        assert.deepEqual(await page.$$eval(`.tooth-fields [name=${name}]`, (es) => es.map((e) => e.value)),
+                         [tooth[name], tooth[name]], name);
+      }
+      for (const [kind, args] of [['check', ['--check', '--span', '2']], ['mate', ['--mate', '40']]]) {
+        if (kind === 'check') await fill(page, 'check', { k: '2' });
+        const door = await answer(page, kind);
+        const refused = script([...args, ...flags, keys]);
+        if (refused.status) {  // as ruota-script refuses it, on the panel's one line
+          const line = await page.textContent(`#officina-${kind} .answer`);
+          assert.ok(line.startsWith('Errore: ') && refused.stderr.includes(line.slice(8)), `${line} | ${refused.stderr}`);
+          continue;
+        }
+        assert.ok(holds(door, script([...args, ...flags, '--json', keys])), kind);
+        const shown = collapsed(await page.textContent(`#officina-${kind} .answer`));
+        const text = collapsed(script([...args, ...flags, keys]));
+        // The tooth as the text names it, row for row.
+        for (const label of ['Dentiera di riferimento', 'Angolo di pressione', 'Spostamento di profilo'])
+          assert.deepEqual(shown.filter((l) => l.startsWith(label)), text.filter((l) => l.startsWith(label)), label);
+        // Each size the text gives in mm, given to the text's decimals.
+        const sizes = text.filter((l) => / \d+\.\d{3} mm$/.test(l) && !l.startsWith('Quota su'));
+        let matched = 0;
+        for (const row of sizes) {
+          const label = row.replace(/ [-\d.]+ mm$/, '');
+          const line = shown.find((l) => l.startsWith(`${label} `) && / [-\d.e]+ mm$/.test(l));
+          if (!line) continue;  // a figure the panel words otherwise
+          const figure = Number(line.match(/ ([-\d.e]+) mm$/)[1]).toFixed(3);
+          assert.equal(`${label} ${figure} mm`, row, kind);
+          matched += 1;
+        }
+        assert.ok(matched >= (kind === 'check' ? 12 : 1), `${kind}: ${matched} sizes`);
+      }
+      const italian = await page.$$eval('#officina :is(#officina-check, #officina-mate) .answer', (es) => es.map((e) => e.textContent));
+      await page.click('#language');
+      await d.settled(page);
+      const english = await page.$$eval('#officina :is(#officina-check, #officina-mate) .answer', (es) => es.map((e) => e.textContent));
+      assert.match(english[0], /\nBasic rack (ISO 53 profile A|the table's tooth)\nPressure angle (20|14\.5|25)°\n/);
+      assert.deepEqual(english.map(figures), italian.map(figures));
+      assert.deepEqual(page.problems, []);
+      await context.close();
+    });
+  }
+
+  it('says ruota-script\'s refusal of a tooth on its one line', async () => {
+    const page = await d.openRuota(browser().context);
+    await page.click('#officina summary');
+    await d.typeKeys(page, '412{Enter}20{Enter}');
+    for (const shift of ['2.5', '-1.5', 'abc']) {
+      await page.fill('#officina .tooth-fields [name=shift]', shift);
+      await d.settled(page);
+      const refused = script(['--check', '--shift', shift, '412{Enter}20{Enter}']);
+      assert.equal(refused.status, 2);
+      for (const kind of ['check', 'mate']) {
+        const line = await page.textContent(`#officina-${kind} .answer`);
+        assert.match(line, /^Errore: --shift needs [^\n]*$/);
+        assert.ok(refused.stderr.includes(line.slice('Errore: '.length)), `${line} | ${refused.stderr}`);
+      }
+    }
+    await page.close();
+  });
+
   // No calculation brought to the table, and a table of fractional teeth (from DE and M).
   const noWheels = [['4', 'no_wheel', /^Nessuna ruota calcolata: portare un calcolo fino alla tabella\.$/],
                     ['1365{Enter}3{Enter}', 'not_whole', /^Errore: the number of teeth is not a whole number/]];
