@@ -146,6 +146,7 @@ refused_saying "--bore needs --svg, --dxf or --pdf" --mate 40 --bore 10 "$wheel"
 refused_saying "no profile shift reaches a centre distance of 40 mm" --mate 24 --teeth 12 --module 3 --centre 40
 refused_saying "no shifts from -1 to 2 make it" --mate 24 --teeth 12 --module 3 --centre 80
 refused_saying "the mate's shift would be -1.04" --mate 24 --teeth 12 --module 3 --shift 2 --centre 56.5
+refused_saying "a ring has no outline yet" --mate 60 --internal --svg - "$wheel"
 answered --mate 24 --teeth 12 --module 3 --centre 56.5 --json
 refused_saying "tip inside the base circle" --check --teeth 5 --module 2 --alpha 14.5 --rack table --shift -1
 refused_saying "tip inside the base circle" --svg - --teeth 5 --module 2 --alpha 14.5 --rack table --shift -1
