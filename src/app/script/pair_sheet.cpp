@@ -58,17 +58,23 @@ Sheet pair_sheet(const workshop::PairOutline& pair, const workshop::Mate& mate,
   return sheet;
 }
 
+workshop::OrReason<workshop::Check> pair_check(const workshop::Mate& mate, double bore) {
+  workshop::OrReason<workshop::Check> got =
+      workshop::check_wheel(mate.own, mate.own_tooth, {std::nullopt, std::nullopt, bore});
+  if (!got) return got;
+  got->sizes.tip_diameter = mate.own.outside_diameter;
+  got->sizes.tip_thickness = mate.own_sizes.tip_thickness;
+  std::erase(got->warnings, workshop::CheckWarning::pointed_tip);
+  return got;
+}
+
 PdfBytesOrReason pair_sheet_pdf(const NamedWheel& named, const WorkshopRequest& request,
                                 const workshop::PairOutline& pair, const SheetOptions& options) {
   const workshop::OrReason<workshop::Mate> mate = mate_of(named, request);
   if (!mate) return {std::nullopt, "no sheet: " + mate.reason().text};
-  // The table gives the wheel's tooth as cut, without backlash, its tip the pair's.
-  const workshop::OrReason<workshop::Check> got = workshop::check_wheel(
-      mate->own, mate->own_tooth, {std::nullopt, std::nullopt, pair.wheel.request.bore_mm});
-  if (!got) return {std::nullopt, "no sheet: " + got.reason().text};
-  workshop::Check check = *got;
-  check.sizes.tip_diameter = mate->own.outside_diameter;
-  PdfOrReason pdf = pdf_of(pair_sheet(pair, *mate, check, options));
+  const workshop::OrReason<workshop::Check> check = pair_check(*mate, pair.wheel.request.bore_mm);
+  if (!check) return {std::nullopt, "no sheet: " + check.reason().text};
+  PdfOrReason pdf = pdf_of(pair_sheet(pair, *mate, *check, options));
   if (!pdf.pdf) return {std::nullopt, "no sheet: " + pdf.reason};
   return {std::move(pdf.pdf), {}};
 }

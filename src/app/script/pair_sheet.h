@@ -16,6 +16,10 @@ namespace ruota {
 Sheet pair_sheet(const workshop::PairOutline& pair, const workshop::Mate& mate,
                  const workshop::Check& check, const SheetOptions& options);
 
+// The check of the pair's wheel for its table: its tooth as cut, without backlash, its tip and
+// tip land the pair's (its pointed tip the pair's warning).
+workshop::OrReason<workshop::Check> pair_check(const workshop::Mate& mate, double bore);
+
 // Its PDF, or why there is none: "no sheet: " and the reason.
 PdfBytesOrReason pair_sheet_pdf(const NamedWheel& named, const WorkshopRequest& request,
                                 const workshop::PairOutline& pair, const SheetOptions& options);
