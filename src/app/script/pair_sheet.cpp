@@ -1,5 +1,7 @@
 #include "script/pair_sheet.h"
 
+#include <cctype>
+
 #include "export/pdf_writer.h"
 #include "script/mate_report.h"
 #include "script/report_text.h"
@@ -52,7 +54,8 @@ Sheet pair_sheet(const workshop::PairOutline& pair, const workshop::Mate& mate,
   const LabelLanguage language = italian(options) ? LabelLanguage::italian : LabelLanguage::english;
   for (const workshop::MateWarning w : mate.warnings) {
     std::string words = warning_label(w, language);
-    if (!words.empty()) words[0] = static_cast<char>(std::toupper(words[0]));
+    if (!words.empty())
+      words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
     sheet.warnings.push_back(words);
   }
   return sheet;
