@@ -8,6 +8,7 @@
 #include "script/sheet_run.h"
 #include "workshop/outline.h"
 #include "workshop/outline_files.h"
+#include "workshop/pair_outline.h"
 
 namespace ruota::workshop::bench {
 namespace {
@@ -66,6 +67,22 @@ void BM_OutlineUndercut8(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(wheel_outline(w, ToothForm{}, {}));
 }
 BENCHMARK(BM_OutlineUndercut8)->Unit(benchmark::kMicrosecond);
+
+// A pair of 200 teeth in all, 40 and 160 of module 2 shifted +0.3 and -0.1, its tips
+// shortened: both outlines, the mate turned, and the DXF of both.
+void BM_Pair200Files(benchmark::State& state) {
+  ToothForm tooth;
+  tooth.shift = 0.3;
+  MateRequest asked;
+  asked.teeth = 160;
+  asked.shift = -0.1;
+  const Mate mate = mate_wheel(wheel_cut(40, 2, tooth).value(), tooth, asked).value();
+  for (auto _ : state) {
+    const OrReason<PairOutline> pair = pair_outline(mate, {}, 0.05);
+    benchmark::DoNotOptimize(dxf_pair(*pair));
+  }
+}
+BENCHMARK(BM_Pair200Files)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ruota::workshop::bench

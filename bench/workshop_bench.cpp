@@ -66,4 +66,31 @@ void BM_Mate(benchmark::State& state) {
 }
 BENCHMARK(BM_Mate);
 
+// A shifted pair at a centre distance, the sum shared by balanced sliding: m 3, z 12/24 at
+// 56.5 mm, found by the scan and the halving of pair.h's balanced_shift.
+void BM_MateAtCentre(benchmark::State& state) {
+  ruota::WorkshopRequest r = request(ruota::WorkshopRequest::Kind::mate);
+  r.mate_teeth = 24;
+  r.centre = 56.5;
+  ruota::WheelOptions wheel;
+  wheel.teeth = 12;
+  wheel.module = 3;
+  for (auto _ : state) benchmark::DoNotOptimize(ruota::wheel_answer(r, wheel, nullptr, true));
+}
+BENCHMARK(BM_MateAtCentre);
+
+// The same pair with the shifts given: the working angle by inverse_inv alone.
+void BM_MateShifted(benchmark::State& state) {
+  ruota::WorkshopRequest r = request(ruota::WorkshopRequest::Kind::mate);
+  r.mate_teeth = 24;
+  r.mate_shift = 0.36;
+  ruota::WheelOptions wheel;
+  wheel.teeth = 12;
+  wheel.module = 3;
+  wheel.shift = 0.6;
+  wheel.shift_given = true;
+  for (auto _ : state) benchmark::DoNotOptimize(ruota::wheel_answer(r, wheel, nullptr, true));
+}
+BENCHMARK(BM_MateShifted);
+
 }  // namespace

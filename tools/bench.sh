@@ -62,8 +62,16 @@ files=$(mktemp -d)
   >"$out/probe-script-200.txt"
 "$build/bench/ruota_probe" exec "$exec_runs" -- "$build/ruota-script" --svg "$files/w.svg" \
   --dxf "$files/w.dxf" --bore 40 '412{Enter}200{Enter}' >"$out/probe-script-outline.txt"
+# The pair as a user waits for it: 40 and 160 teeth, shifted, both outlines in one SVG and one
+# DXF, beside the minimal program writing as many bytes whole.
+"$build/bench/ruota_probe" exec "$exec_runs" -- "$build/ruota-script" --mate 160 --shift2 -0.1 \
+  --teeth 40 --module 2 --shift 0.3 --svg "$files/p.svg" --dxf "$files/p.dxf" \
+  >"$out/probe-script-pair.txt"
+"$build/bench/ruota_probe" exec "$exec_runs" -- "$build/bench/ruota_minimal_file_writer" \
+  "$files/minimal.dxf" "$(stat -c %s "$files/p.dxf")" >"$out/probe-minimal-pair-file.txt"
 rm -rf "$files"
-cat "$out/probe-script-200.txt" "$out/probe-script-outline.txt"
+cat "$out/probe-script-200.txt" "$out/probe-script-outline.txt" "$out/probe-script-pair.txt" \
+  "$out/probe-minimal-pair-file.txt"
 
 echo "== ruota-script --batch --json against one process a calculation"
 "$root/tools/bench-batch.sh" "$build/ruota-script" "$out/batch.txt" || failed=1
@@ -129,8 +137,14 @@ identify_ns=$(bm_ns BM_Identify)
 identify_spans_ns=$(bm_ns BM_IdentifyWithSpans)
 check_ns=$(bm_ns BM_Check)
 mate_ns=$(bm_ns BM_Mate)
-slowest_answer_ns=$(printf '%s\n' "$identify_ns" "$identify_spans_ns" "$check_ns" "$mate_ns" |
-  awk 'NF { if ($1 > m) m = $1; n++ } END { if (n == 4) print m }')
+mate_centre_ns=$(bm_ns BM_MateAtCentre)
+mate_shifted_ns=$(bm_ns BM_MateShifted)
+slowest_answer_ns=$(printf '%s\n' "$identify_ns" "$identify_spans_ns" "$check_ns" "$mate_ns" \
+  "$mate_centre_ns" "$mate_shifted_ns" |
+  awk 'NF { if ($1 > m) m = $1; n++ } END { if (n == 6) print m }')
+pair_ns=$(bm_ns BM_Pair200Files)
+pair_ms=$(probe_value "$out/probe-script-pair.txt" wall_ms_median)
+pair_minimal_ms=$(probe_value "$out/probe-minimal-pair-file.txt" wall_ms_median)
 sheet_ns=$(bm_ns BM_Sheet200)
 sheet_ms=$(probe_value "$out/probe-sheet.txt" wall_ms_median)
 minimal_file_ms=$(probe_value "$out/probe-minimal-file.txt" wall_ms_median)
@@ -162,6 +176,9 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo "    the same with --span                              $(us "$identify_spans_ns")"
   echo "    --check                                           $(us "$check_ns")"
   echo "    --mate                                            $(us "$mate_ns")"
+  echo "    --mate, shifted                                   $(us "$mate_shifted_ns")"
+  echo "    --mate at a --centre, the share balanced          $(us "$mate_centre_ns")"
+  echo "  a pair of 40 and 160 teeth, both outlines and a DXF $(us "$pair_ns")"
   echo
   echo "Processes:"
   echo "  ruota-script, one calculation, exec to exit          $(probe_value "$out/probe-script.txt" wall_ms_median) ms (peak $(mib "$(probe_value "$out/probe-script.txt" max_rss_kib)"))"
@@ -169,6 +186,8 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo "    a minimal program writing as many bytes whole     ${minimal_file_ms:-n/a} ms (peak $(mib "$(probe_value "$out/probe-minimal-file.txt" max_rss_kib)"))"
   echo "  ruota-script, 200 teeth, exec to exit               ${alone_ms:-n/a} ms (peak $(mib "$(probe_value "$out/probe-script-200.txt" max_rss_kib)"))"
   echo "    the same writing its SVG and DXF                  ${files_ms:-n/a} ms (peak $(mib "$(probe_value "$out/probe-script-outline.txt" max_rss_kib)"))"
+  echo "  ruota-script --mate, 40/160 teeth, SVG and DXF      ${pair_ms:-n/a} ms (peak $(mib "$(probe_value "$out/probe-script-pair.txt" max_rss_kib)"))"
+  echo "    a minimal program writing the DXF's bytes whole   ${pair_minimal_ms:-n/a} ms"
   [ -s "$out/batch.txt" ] && sed 's/^/  /' "$out/batch.txt"
   echo "  ruota under Xvfb, exec to first frame               ${ruota_ff:-n/a} ms (window ${w%.*}x${h%.*}, peak $(mib "$ruota_rss"))"
   echo "  minimal SDL2 program, exec to first frame           ${min_ff:-n/a} ms (peak $(mib "$min_rss"))"
@@ -185,6 +204,7 @@ mib() { awk -v k="$1" 'BEGIN { if (k == "") print "n/a"; else printf "%.1f MiB\n
   echo "  200-tooth sheet, exec to exit      ${sheet_ms:-n/a} ms (below 20 ms: $(verdict "${sheet_ms:-n/a}" 20))"
   echo "  its files, as ruota-script waits   $files_extra_ms ms more than the calculation alone (below 5: $(verdict "$files_extra_ms" 5))"
   echo "  slowest workshop answer            $(us "$slowest_answer_ns") (below 20 us: $(verdict "${slowest_answer_ns:-n/a}" 20000))"
+  echo "  a pair of 200 teeth with its DXF   $(us "$pair_ns") (below 5 ms: $(verdict "$pair_ns" 5000000))"
 } | tee "$out/latest.txt"
 
 # Every figure and ratio; a figure not measured is null.
@@ -221,6 +241,11 @@ jq -n --arg cpu_model "$cpu_model" --argjson cores "$cores" '
   workshop_identify_spans_ns "$identify_spans_ns" \
   workshop_check_ns "$check_ns" \
   workshop_mate_ns "$mate_ns" \
+  workshop_mate_shifted_ns "$mate_shifted_ns" \
+  workshop_mate_at_centre_ns "$mate_centre_ns" \
+  pair_200_teeth_files_ns "$pair_ns" \
+  script_pair_200_teeth_files_ms "$pair_ms" \
+  minimal_pair_file_writer_ms "$pair_minimal_ms" \
   calculation_in_clears "$calc_clears" \
   first_frame_ratio "$ff_ratio" \
   peak_memory_extra_mib "$rss_extra_mib" \

@@ -16,11 +16,13 @@ struct DrawnCircle {
   std::int64_t radius = 0;
 };
 
-// A closed polygon (the last vertex joins the first) with the holes cut in it, moved by `at`.
+// A closed polygon (the last vertex joins the first) with the holes cut in it, moved by `at`;
+// a pair's wheels are named, each the DXF's layer and the SVG's path id.
 struct DrawnOutline {
   std::span<const GridPoint> points;
   GridPoint at{};
   std::vector<DrawnCircle> holes;
+  const char* layer = nullptr;  // nullptr: DXF layer 0, the SVG's "contorno"
 };
 
 struct Drawing {

@@ -12,20 +12,21 @@ void group(std::string& out, int code, const std::string& value) {
   out += '\n';
 }
 
-// The entity's head: its handle, on layer 0, with the subclass markers R2000 asks for. Handles
-// count from A0 up, below the header's $HANDSEED of 100.
-void entity(std::string& out, const char* type, int& handle, const char* subclass) {
+// The entity's head: its handle, on its layer, with the subclass markers R2000 asks for.
+// Handles count from A0 up, below the header's $HANDSEED of 100.
+void entity(std::string& out, const char* type, int& handle, const char* subclass,
+            const char* layer) {
   constexpr char kHex[] = "0123456789ABCDEF";
   const int h = 0xA0 + handle++;
   group(out, 0, type);
   group(out, 5, std::string{kHex[h / 16], kHex[h % 16]});
   group(out, 100, "AcDbEntity");
-  group(out, 8, "0");
+  group(out, 8, layer ? layer : "0");
   group(out, 100, subclass);
 }
 
 void polyline(std::string& out, const DrawnOutline& outline, int& handle) {
-  entity(out, "LWPOLYLINE", handle, "AcDbPolyline");
+  entity(out, "LWPOLYLINE", handle, "AcDbPolyline", outline.layer);
   group(out, 90, std::to_string(outline.points.size()));
   group(out, 70, "1");  // closed
   for (const GridPoint& p : outline.points) {
@@ -37,8 +38,8 @@ void polyline(std::string& out, const DrawnOutline& outline, int& handle) {
   }
 }
 
-void circle(std::string& out, const DrawnCircle& c, GridPoint at, int& handle) {
-  entity(out, "CIRCLE", handle, "AcDbCircle");
+void circle(std::string& out, const DrawnCircle& c, GridPoint at, int& handle, const char* layer) {
+  entity(out, "CIRCLE", handle, "AcDbCircle", layer);
   group(out, 10, grid_decimal(c.centre.x + at.x));
   group(out, 20, grid_decimal(c.centre.y + at.y));
   group(out, 30, "0");
@@ -69,7 +70,7 @@ std::string dxf_of(const Drawing& drawing) {
   int handle = 0;
   for (const DrawnOutline& o : drawing.outlines) polyline(out, o, handle);
   for (const DrawnOutline& o : drawing.outlines)
-    for (const DrawnCircle& c : o.holes) circle(out, c, o.at, handle);
+    for (const DrawnCircle& c : o.holes) circle(out, c, o.at, handle, o.layer);
   group(out, 0, "ENDSEC");
   group(out, 0, "EOF");
   return out;

@@ -33,8 +33,9 @@ std::string circle_path(const DrawnCircle& c, GridPoint at) {
   return "\nM" + right + y + " " + arc + left + y + " " + arc + right + y + "Z";
 }
 
-// "contorno", "contorno-2" ...
-std::string id(std::size_t i) {
+// "contorno", "contorno-2" ...; a named outline by its name.
+std::string id(const DrawnOutline& outline, std::size_t i) {
+  if (outline.layer) return outline.layer;
   return i == 0 ? "contorno" : "contorno-" + std::to_string(i + 1);
 }
 
@@ -53,7 +54,7 @@ std::string svg_of(const Drawing& drawing) {
   out += "<desc>" + drawing.description + "</desc>\n";
   for (std::size_t i = 0; i < drawing.outlines.size(); ++i) {
     const DrawnOutline& outline = drawing.outlines[i];
-    out += R"(<path id=")" + id(i) + R"(" fill="#d0d0d0" fill-rule="evenodd")";
+    out += R"(<path id=")" + id(outline, i) + R"(" fill="#d0d0d0" fill-rule="evenodd")";
     out += kStroke;
     out += " d=\"" + outline_path(outline);
     for (const DrawnCircle& hole : outline.holes) out += circle_path(hole, outline.at);

@@ -72,15 +72,17 @@ double balanced_shift(const PairTeeth& pair, const BasicRack& rack, double shift
   const double m = pair.module, c = trig::cos(pair.pressure_angle);
   const double r1 = pair.wheel * m / 2, r2 = pair.mate * m / 2;
   const double rb1 = r1 * c, rb2 = r2 * c;
+  // The sum alone sets the working angle, the centre distance and k: the share moves only the
+  // tips, so they are found once.
+  const double centres = working_centre_distance(pair, shift_sum, 0);
+  const double k = tip_shortening(pair, shift_sum, 0).tip;
+  const double cw = reference_centre_distance(pair) * c / centres;
+  const double path = centres * std::sqrt(1 - cw * cw);
   // The difference of the two ends' specific sliding for the wheel's share x1; NaN where a tip
   // reaches past the other's interference point (the sliding there means nothing).
   const auto unbalance = [&](double x1) {
     const double x2 = shift_sum - x1;
-    const double centres = working_centre_distance(pair, x1, x2);
-    const double k = tip_shortening(pair, x1, x2).tip;
     const double ra1 = r1 + m * (rack.addendum + x1 - k), ra2 = r2 + m * (rack.addendum + x2 - k);
-    const double cw = reference_centre_distance(pair) * c / centres;
-    const double path = centres * std::sqrt(1 - cw * cw);
     const double reach1 = std::sqrt(ra1 * ra1 - rb1 * rb1);
     const double reach2 = std::sqrt(ra2 * ra2 - rb2 * rb2);
     if (!(path - reach1 > 0 && path - reach2 > 0)) return double(NAN);

@@ -58,6 +58,10 @@ TEST(WebDoor, AnswersTheWorkshopAsRuotaScriptJsonPrintsIt) {
   const RUOTA thirteen = table_of("411.25{Enter}13{Enter}");
   const std::array<const char*, 3> undercut_wheel = {"undercut_wheel", "la ruota è sottotagliata",
                                                      "the wheel is undercut"};
+  const std::array<const char*, 3> interference = {
+      "involute_interference",
+      "interferenza: una testa tocca l'altra ruota sotto l'inizio dell'evolvente",
+      "interference: a tip meets the other wheel below where its involute starts"};
   const struct {
     std::vector<std::string> args;
     const RUOTA* table;
@@ -77,14 +81,25 @@ TEST(WebDoor, AnswersTheWorkshopAsRuotaScriptJsonPrintsIt) {
       {{"--mate", "12"},
        &thirteen,
        notes_json({undercut_wheel,
-                   {"undercut_mate", "la compagna è sottotagliata", "the mate is undercut"}})},
+                   {"undercut_mate", "la compagna è sottotagliata", "the mate is undercut"},
+                   interference})},
       {{"--mate", "20", "--internal"},
        &thirteen,
        notes_json(
            {undercut_wheel,
             {"internal_too_close", "la corona ha meno di 10 denti più del pignone: non si monta",
              "the ring has fewer than 10 teeth more than the pinion: it cannot be "
-             "fitted"}})},
+             "fitted"},
+            interference,
+            {"tip_interference",
+             "le teste si incastrano: il pignone entra nella corona solo di lato",
+             "the tips catch: the pinion goes into the ring only from the side"},
+            {"trochoid_interference",
+             "interferenza di trocoide: uscendo, la testa del pignone urta quella della corona",
+             "trochoid interference: leaving the mesh, the pinion's tip fouls the ring's"},
+            {"ring_tip_inside_base",
+             "la testa della corona è dentro il cerchio di base: lì non c'è evolvente",
+             "the ring's tip is inside its base circle: no involute there"}})},
       {{"--identify", "40", "16.74", "--span", "4:4.326:5.264"}, nullptr, "[]"},
   };
   for (const auto& c : cases) {

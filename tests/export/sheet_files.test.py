@@ -377,5 +377,55 @@ for status, args, what in BAD:
           f"{what}: exit {got.returncode}, stderr {got.stderr!r}")
     check(set(os.listdir(WORK)) == before, f"{what}: left {set(os.listdir(WORK)) - before}")
 
+# A pair's sheet: both wheels at the working centre distance, measured between their centre
+# marks in the PDF's own coordinates, and the mate's rows and the pair's warnings in its text.
+def centre_marks(page):
+    """The centres of the crosses of 8 mm arms: pairs of lines, one level, one upright."""
+    marks = []
+    for p in page.get_drawings():
+        lines = [(it[1], it[2]) for it in p["items"] if it[0] == "l"]
+        if len(lines) != len(p["items"]) or len(lines) % 2:
+            continue
+        for (a, b), (c, d) in zip(lines[0::2], lines[1::2]):
+            if abs(a.y - b.y) < 1e-3 and abs(c.x - d.x) < 1e-3 and abs(abs(a.x - b.x) * MM - 8) < 1e-3:
+                marks.append(((a.x + b.x) / 2, (c.y + d.y) / 2))
+    return marks
+
+
+PAIRS = [("pair", ["--mate", "40", "--teeth", "8", "--module", "1"], "it"),
+         ("pair at a centre distance", ["--mate", "40", "--teeth", "8", "--module", "1", "--centre", "24.5",
+                                        ], "en")]
+for name, args, language in PAIRS:
+    pdf = os.path.join(WORK, name.replace(" ", "-") + ".pdf")
+    got = run(*args, "--pdf", pdf, "--lang", language)
+    check(got.returncode == 0, f"{name}: exit {got.returncode} {got.stderr!r}")
+    answer = json.loads(run(*args, "--json").stdout)
+    doc = fitz.open(pdf)
+    marks = centre_marks(doc[0])
+    check(len(marks) == 2, f"{name}: {len(marks)} centre marks, not 2")
+    if len(marks) == 2:
+        apart = math.hypot(marks[1][0] - marks[0][0], marks[1][1] - marks[0][1]) * MM
+        print(f"{name}: centres {apart:.6f} mm apart ({answer['centre_distance']})")
+        check(abs(apart - answer["centre_distance"]) < 0.005,
+              f"{name}: centres {apart} mm apart, not {answer['centre_distance']}")
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True).stdout
+    for figure in (str(answer["mate"]["N"]), f"{answer['centre_distance']:.3f} mm",
+                   f"{answer['contact_ratio']:.3f}"):
+        check(figure in text, f"{name}: {figure} not in the sheet's text")
+    words = {"it": "Interasse", "en": "Centre distance"}[language]
+    check(words in text, f"{name}: no row {words!r}")
+    # A word of each warning's label, in the sheet's language.
+    said = {"undercut_wheel": ("sottotagliata", "undercut"),
+            "involute_interference": ("interferenza", "interference"),
+            "pointed_tip_wheel": ("appuntito", "pointed")}
+    check(answer["warnings"], f"{name}: no warning to find")
+    for code in answer["warnings"]:
+        word = said[code][0 if language == "it" else 1]
+        check(word in text.lower(), f"{name}: {code} not in words")
+before = set(os.listdir(WORK))
+got = run("--mate", "60", "--internal", "--pdf", "ring.pdf", "412{Enter}20{Enter}")
+check(got.returncode == 2 and len(got.stderr.decode().splitlines()) == 1, f"a ring's sheet: {got.stderr!r}")
+check(set(os.listdir(WORK)) == before, "a ring's sheet left a file")
+
 shutil.rmtree(WORK)
 sys.exit(1 if failures else 0)

@@ -126,6 +126,8 @@ std::vector<std::string> sample_values(const char* value_name) {
   if (v == "M") return {"2"};
   if (v == "P") return {"10"};
   if (v == "X") return {"0.3"};
+  if (v == "X2") return {"-0.2"};
+  if (v == "A") return {"56.5"};
   if (v == "20|14.5|25") return {"14.5"};
   if (v == "iso|table") return {"table"};
   ADD_FAILURE() << "no sample value for " << v << ": add one here";

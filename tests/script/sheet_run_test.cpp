@@ -48,7 +48,8 @@ TEST(SheetRun, RefusesWithOneLine) {
       {{"--bore", "8", "k"}, "--bore needs --svg, --dxf or --pdf"},
       {{"--pdf", "a.pdf", "--batch"}, "--pdf does not go with --batch"},
       {{"--pdf", "a.pdf", "--pdf", "b.pdf", "k"}, "--pdf given more than once"},
-      {{"--check", "--pdf", "a.pdf", "k"}, "--pdf does not go with --identify, --check or --mate"},
+      {{"--check", "--pdf", "a.pdf", "k"}, "--pdf does not go with --check"},
+      {{"--identify", "20", "44", "--pdf", "a.pdf"}, "--pdf does not go with --identify"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

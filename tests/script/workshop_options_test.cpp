@@ -61,6 +61,7 @@ TEST(WorkshopOptions, ReadsTheWheelAndItsTooth) {
   shifted.teeth = 12;
   shifted.module = 2;
   shifted.shift = 0.3;
+  shifted.shift_given = true;
   WheelOptions imperial;
   imperial.teeth = 30;
   imperial.diametral_pitch = 10;
@@ -68,6 +69,7 @@ TEST(WorkshopOptions, ReadsTheWheelAndItsTooth) {
   imperial.rack = &workshop::kTableRack;
   WheelOptions of_keys;
   of_keys.shift = -0.25;
+  of_keys.shift_given = true;
   of_keys.alpha = &workshop::kAngle25;
   const struct {
     std::vector<std::string> args;
@@ -157,7 +159,14 @@ TEST(WorkshopOptions, RefusesWithOneLine) {
       {{"--svg", "-", "--teeth", "20", "--module", "2", "--status"},
        "--teeth does not go with --status: it names a wheel without a screen"},
       {{"--identify", "20", "44", "--shift", "0.3"}, "--shift does not go with --identify"},
-      {{"--mate", "40", "--bore", "10", "x"}, "--bore does not go with --mate"},
+      {{"--mate", "40", "--bore", "10", "x"}, "--bore needs --svg, --dxf or --pdf"},
+      {{"--mate", "40", "--shift2", "0.2", "--centre", "60", "x"},
+       "--shift2 does not go with --centre: the centre distance gives the mate's shift"},
+      {{"--mate", "40", "--shift2", "2.5", "x"},
+       "--shift2 needs a number of modules from -1 to 2, not \"2.5\""},
+      {{"--mate", "40", "--centre", "0", "x"},
+       "--centre needs a number of mm greater than 0, up to 1000000, not \"0\""},
+      {{"--check", "--keep-tips", "x"}, "--keep-tips goes only with --mate"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

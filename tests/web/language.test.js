@@ -111,7 +111,8 @@ describe('the page in two languages', () => {
     const english = await answers();
     const asked = await page.evaluate(() => ({ ...ruotaWorkshop.answers }));
     assert.match(english.mate, /^Transmission ratio /);
-    assert.match(english.mate, /\nWARNING: the wheel is undercut\nWARNING: the mate is undercut$/);
+    assert.match(english.mate, new RegExp('\nWARNING: the wheel is undercut\nWARNING: the mate is undercut' +
+      '\nWARNING: interference: a tip meets the other wheel below where its involute starts$'));
     assert.match(english.mate, /both wheels of cast iron \(5 m\/s\): wheel /);
     assert.match(english.check, /^Base diameter /);
     assert.match(english.identify, /^Outside diameter 16\.74 mm; nearest first:\nmodule 0\.4 \(/);

@@ -127,7 +127,10 @@ describe('the workshop panel', () => {
         const text = collapsed(script([...args, ...flags, keys]));
         // The tooth as the text names it, row for row.
         for (const label of ['Dentiera di riferimento', 'Angolo di pressione', 'Spostamento di profilo'])
-          assert.deepEqual(shown.filter((l) => l.startsWith(label)), text.filter((l) => l.startsWith(label)), label);
+        {
+          const named = (l) => l.startsWith(`${label} `) && /^[-+\d]/.test(l.slice(label.length + 1));
+          assert.deepEqual(shown.filter(named), text.filter(named), label);
+        }
         // Each size the text gives in mm, given to the text's decimals.
         const sizes = text.filter((l) => / \d+\.\d{3} mm$/.test(l) && !l.startsWith('Quota su'));
         let matched = 0;

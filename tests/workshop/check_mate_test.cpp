@@ -236,7 +236,9 @@ TEST(Mate, ExternalAndInternalPairs) {
   EXPECT_EQ(ring.wheel.outside_diameter, 116);           // 120 - 2 m, inside the pitch circle
   EXPECT_EQ(ring.wheel.root_diameter, 125);              // 120 + 2.5 m
   EXPECT_GT(ring.contact_ratio, outside.contact_ratio);  // a ring wraps the pinion
-  EXPECT_TRUE(ring.warnings.empty());
+  // A standard ring's tip reaches just past the pinion's base circle (SDP/SI (5-3): z1/z2 =
+  // 0.333 under 1 - tan aa2 / tan aw = 0.337).
+  EXPECT_EQ(ring.warnings, std::vector<MateWarning>{MateWarning::involute_interference});
 }
 
 // With the table's rack the mate's tip and root are the table's own DE and DI to the float's
@@ -264,7 +266,8 @@ TEST(Mate, WarnsAndRefuses) {
   const Wheel w = cut(12, 2);
   const Mate m = mate_wheel(w, {}, 13, false).value();
   EXPECT_EQ(m.warnings,
-            (std::vector<MateWarning>{MateWarning::undercut_wheel, MateWarning::undercut_mate}));
+            (std::vector<MateWarning>{MateWarning::undercut_wheel, MateWarning::undercut_mate,
+                                      MateWarning::involute_interference}));
   // 17 teeth of ISO's rack are undercut by 0.006 m, 18 are not.
   EXPECT_EQ(mate_wheel(cut(18, 2), {}, 17, false)->warnings,
             std::vector<MateWarning>{MateWarning::undercut_mate});
@@ -274,8 +277,6 @@ TEST(Mate, WarnsAndRefuses) {
       std::find(close.warnings.begin(), close.warnings.end(), MateWarning::internal_too_close),
       close.warnings.end());
   EXPECT_TRUE(mate_wheel(w, {}, 13, true));
-  ToothForm shifted;
-  shifted.shift = -0.2;
   const struct {
     const char* name;
     ToothForm tooth;
@@ -308,8 +309,6 @@ TEST(Mate, WarnsAndRefuses) {
        false,
        Refusal::out_of_range,
        "the mate's number of teeth must be a whole number from 5 to 10000"},
-      {"a shifted tooth", shifted, 40, false, Refusal::bad_request,
-       "the mate of a shifted wheel is not worked out yet"},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.name);
@@ -335,7 +334,8 @@ TEST(Mate, RepeatsTheWorkedExampleAndTakesThePressureAngleOfTheTooth) {
   const Mate at14_5 = mate_wheel(w, tooth, 40, false).value();
   EXPECT_EQ(at14_5.contact_ratio, contact_ratio(2, 20, 44, 40, 84, false, kPressure14_5));
   EXPECT_GT(at14_5.contact_ratio, at20.contact_ratio);
-  EXPECT_EQ(at14_5.warnings, std::vector<MateWarning>{MateWarning::undercut_wheel});
+  EXPECT_EQ(at14_5.warnings, (std::vector<MateWarning>{MateWarning::undercut_wheel,
+                                                       MateWarning::involute_interference}));
   EXPECT_EQ(mate_rpm(20, 40, 1000), 500);
 }
 

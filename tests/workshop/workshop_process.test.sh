@@ -141,7 +141,13 @@ refused_saying "--teeth needs --svg, --dxf or --pdf" "${named[@]}"
 refused_saying "--teeth does not go with --png" --svg - "${named[@]}" --png x.png
 refused_saying "--teeth does not go with --json" --svg - "${named[@]}" --json
 refused_saying "--teeth does not go with --identify" --identify 20 44 "${named[@]}"
-refused_saying "--bore does not go with --mate" --mate 40 --bore 10 "$wheel"
+refused_saying "--bore needs --svg, --dxf or --pdf" --mate 40 --bore 10 "$wheel"
+# A pair at a centre distance no shifts from -1 to 2 give: one line, exit status 2.
+refused_saying "no profile shift reaches a centre distance of 40 mm" --mate 24 --teeth 12 --module 3 --centre 40
+refused_saying "no shifts from -1 to 2 make it" --mate 24 --teeth 12 --module 3 --centre 80
+refused_saying "the mate's shift would be -1.04" --mate 24 --teeth 12 --module 3 --shift 2 --centre 56.5
+refused_saying "a ring has no outline yet" --mate 60 --internal --svg - "$wheel"
+answered --mate 24 --teeth 12 --module 3 --centre 56.5 --json
 refused_saying "tip inside the base circle" --check --teeth 5 --module 2 --alpha 14.5 --rack table --shift -1
 refused_saying "tip inside the base circle" --svg - --teeth 5 --module 2 --alpha 14.5 --rack table --shift -1
 answered --check "${named[@]}"

@@ -268,6 +268,63 @@ def mate_all(table, z2, internal, tooth=("iso", "20", "0")):
     return ok
 
 
+def pair_all():
+    """Shifted pairs named by flags: the working angle and centre distance of the shifts, or the
+    shift sum of --centre, y, k, both tips shortened (or not, --keep-tips) and the contact ratio
+    at the working angle."""
+    ok = True
+    cases = [(12, 24, "3", "0.6", ["--shift2", "0.36"], False, False),
+             (12, 36, "2", "0.3", [], False, False),
+             (19, 104, "4", "0.5", ["--shift2", "0.15", "--keep-tips"], False, True),
+             (12, 24, "3", "0.6", ["--centre", "56.5"], False, False),
+             (12, 24, "3", None, ["--centre", "56.5"], False, False),
+             (8, 40, "1", None, ["--centre", "24.6"], False, False),
+             (20, 60, "2", "0.2", ["--centre", "41"], True, False),
+             (20, 60, "2", "-0.1", ["--shift2", "0.4"], True, False)]
+    for z1, z2, m_text, x1_text, extra, internal, keep in cases:
+        args = ["--mate", str(z2), "--json", "--teeth", str(z1), "--module", m_text] + extra
+        if x1_text is not None:
+            args += ["--shift", x1_text]
+        if internal:
+            args.append("--internal")
+        got = run(args)[0]
+        name = " ".join(args)
+        m, alpha = mpf(m_text), ALPHA
+        x1, x2 = mpf(got["tooth"]["shift"]), mpf(got["mate"]["tooth"]["shift"])
+        if x1_text is not None:
+            ok &= expect(x1 == mpf(float(x1_text)), name + ": the wheel's shift kept")
+        total = x2 - x1 if internal else x1 + x2
+        a0 = m * ((z2 - z1) if internal else (z1 + z2)) / 2
+        if "--centre" in extra:
+            a = mpf(extra[extra.index("--centre") + 1])
+            aw = acos(a0 * cos(alpha) / a)
+            ok &= close(name + " shift sum", got["shift_sum"],
+                        ((z2 - z1) if internal else (z1 + z2)) * (inv(aw) - inv(alpha)) / (2 * tan(alpha)))
+        else:
+            given = extra[extra.index("--shift2") + 1] if "--shift2" in extra else "0"
+            ok &= expect(x2 == mpf(float(given)), name + ": x2")
+            aw = inverse_inv(2 * tan(alpha) * total / ((z2 - z1) if internal else (z1 + z2)) + inv(alpha))
+            a = a0 * cos(alpha) / cos(aw)
+        ok &= close(name + " shifts' sum", got["shift_sum"], total, 1)
+        ok &= close(name + " working angle", got["working_pressure_angle"], aw * 180 / pi)
+        ok &= close(name + " centre distance", got["centre_distance"], a)
+        y = (a - a0) / m
+        ok &= close(name + " y", got["centre_distance_factor"], y, 1)
+        k = 0 if keep or internal else total - y
+        ok &= close(name + " k", got["tip_shortening"], k, 1)
+        ra1 = z1 * m / 2 + m * (1 + x1 - k)
+        ra2 = z2 * m / 2 - m * (1 - x2) if internal else z2 * m / 2 + m * (1 + x2 - k)
+        ok &= close(name + " the wheel's tip", got["diameters"]["tip"], 2 * ra1)
+        ok &= close(name + " the mate's tip", got["mate"]["DE"], 2 * ra2)
+        ok &= close(name + " the mate's tip, again", got["mate"]["diameters"]["tip"], 2 * ra2)
+        rb1, rb2 = z1 * m * cos(alpha) / 2, z2 * m * cos(alpha) / 2
+        reach2 = sqrt(ra2 ** 2 - rb2 ** 2) if ra2 > rb2 else 0
+        along = (sqrt(ra1 ** 2 - rb1 ** 2) - reach2 + a * sin(aw) if internal
+                 else sqrt(ra1 ** 2 - rb1 ** 2) + reach2 - a * sin(aw))
+        ok &= close(name + " contact ratio", got["contact_ratio"], along / (pi * m * cos(alpha)))
+    return ok
+
+
 def identify_all():
     ok = True
     cases = [(["20", "44.1"], None), (["21", "45.83", "--odd"], None), (["40", "16.74"], None),
@@ -307,6 +364,7 @@ ok &= named_all()
 ok &= mate_all(table, 40, False) & mate_all(table, 13, False) & mate_all(table, 400, True)
 ok &= mate_all(table, 57, True) & mate_all(table, 40, False, ("table", "20", "0"))
 ok &= mate_all(table, 97, True, ("iso", "14.5", "0")) & mate_all(table, 30, False, ("iso", "25", "0"))
+ok &= pair_all()
 ok &= identify_all()
 print(f"largest relative error {mp.nstr(worst[0], 3)} ({worst[1]})")
 sys.exit(0 if ok else 1)

@@ -9,6 +9,7 @@
 #include "script/report_text.h"
 #include "script/tooth_report.h"
 #include "script/warning_labels.h"
+#include "workshop/tooth_name.h"
 #include "workshop/tooth_sizes.h"
 
 namespace ruota {
@@ -36,24 +37,19 @@ Speeds speeds_of(const Wheel& wheel, const Mate& mate, const RUOTA& table) {
   return speeds;
 }
 
-// The mate's sizes: a ring's tip and root turned round, its form circle and tip land left out.
-ToothSizes mate_sizes(const NamedWheel& named, const Mate& m) {
-  ToothSizes s = tooth_sizes(named.tooth, m.wheel.module, m.wheel.teeth);
-  s.tip_diameter = m.wheel.outside_diameter;
-  s.root_diameter = m.wheel.root_diameter;
-  return s;
-}
-
-json::Text mate_json(const NamedWheel& named, const Mate& m, const Speeds& speeds) {
+json::Text mate_json(const Mate& m, const Speeds& speeds) {
   json::Text out;
   {
     json::Object o(out);
     o.flag("internal", m.internal);
     o.number("ratio", m.ratio);
+    o.number("working_pressure_angle", pressure_angle_degrees(m.working_pressure_angle));
     o.number("centre_distance", m.centre_distance);
+    o.number("shift_sum", m.shift_sum);
+    o.number("centre_distance_factor", m.centre_factor);
+    o.number("tip_shortening", m.tip_shortening);
     o.number("contact_ratio", m.contact_ratio);
-    report::tooth_fields(o, named.tooth,
-                         tooth_sizes(named.tooth, named.wheel.module, named.wheel.teeth));
+    report::tooth_fields(o, m.own_tooth, m.own_sizes);
     {
       json::Object w(o.field("mate"));
       w.integer("N", m.wheel.teeth);
@@ -61,7 +57,7 @@ json::Text mate_json(const NamedWheel& named, const Mate& m, const Speeds& speed
       w.number("DP", m.wheel.pitch_diameter);
       w.number("DE", m.wheel.outside_diameter);
       w.number("DI", m.wheel.root_diameter);
-      report::tooth_fields(w, named.tooth, mate_sizes(named, m), m.internal);
+      report::tooth_fields(w, m.tooth, m.sizes, m.internal);
     }
     {
       json::Array rpm(o.field("rpm"));
@@ -79,15 +75,22 @@ json::Text mate_json(const NamedWheel& named, const Mate& m, const Speeds& speed
   return out;
 }
 
-std::string mate_text(const NamedWheel& named, const Mate& m, const Speeds& speeds) {
-  const Wheel& w = named.wheel;
+std::string mate_text(const Mate& m, const Speeds& speeds) {
+  const Wheel& w = m.own;
   std::string out = m.internal ? "ACCOPPIAMENTO CON CORONA INTERNA\n" : "RUOTA COMPAGNA\n";
   out += row("Denti della ruota / della compagna",
              std::to_string(w.teeth) + " / " + std::to_string(m.wheel.teeth));
-  out += report::tooth_rows(named.tooth);
+  out += report::tooth_rows(m.own_tooth);
+  out += row("Compagna: spostamento di profilo", report::signed_shift(m.tooth.shift));
   out += row("Ruota: diametro esterno", mm(w.outside_diameter));
   out += row("Rapporto di trasmissione", fixed(m.ratio, 4));
+  out += row("Angolo di pressione di lavoro",
+             fixed(pressure_angle_degrees(m.working_pressure_angle), 4) + "\u00B0");
   out += row("Interasse", mm(m.centre_distance));
+  out += row(m.internal ? "Differenza degli spostamenti" : "Somma degli spostamenti",
+             fixed(m.shift_sum, 4));
+  out += row("Fattore d'interasse y", fixed(m.centre_factor, 4));
+  out += row("Accorciamento delle teste k", fixed(m.tip_shortening, 4));
   out += row("Rapporto di condotta", fixed(m.contact_ratio, 3));
   out += row("Compagna: diametro primitivo", mm(m.wheel.pitch_diameter));
   out += row(m.internal ? "Compagna: diametro di testa (interno)" : "Compagna: diametro esterno",
@@ -111,7 +114,14 @@ std::string mate_text(const NamedWheel& named, const Mate& m, const Speeds& spee
 }  // namespace
 
 OrReason<Mate> mate_of(const NamedWheel& named, const WorkshopRequest& request) {
-  return mate_wheel(named.wheel, named.tooth, request.mate_teeth, request.internal);
+  MateRequest asked;
+  asked.teeth = request.mate_teeth;
+  asked.internal = request.internal;
+  asked.shift = request.mate_shift;
+  asked.centres = request.centre;
+  asked.wheel_keeps_shift = named.shift_given;
+  asked.keep_tips = request.keep_tips;
+  return mate_wheel(named.wheel, named.tooth, asked);
 }
 
 OrReason<std::string> mate_answer(const NamedWheel& named, const WorkshopRequest& request,
@@ -119,8 +129,7 @@ OrReason<std::string> mate_answer(const NamedWheel& named, const WorkshopRequest
   const OrReason<Mate> got = mate_of(named, request);
   if (!got) return got.reason();
   const Speeds speeds = speeds_of(named.wheel, *got, named.table);
-  return finished_answer(mate_json(named, *got, speeds), json,
-                         [&] { return mate_text(named, *got, speeds); });
+  return finished_answer(mate_json(*got, speeds), json, [&] { return mate_text(*got, speeds); });
 }
 
 }  // namespace ruota

@@ -13,7 +13,7 @@ workshop::OrReason<NamedWheel> named_wheel(const WheelOptions& options, const RU
     const workshop::OrReason<workshop::Wheel> cut =
         workshop::wheel_cut(*options.teeth, module, tooth);
     if (!cut) return cut.reason();
-    return NamedWheel{*cut, tooth,
+    return NamedWheel{*cut, tooth, options.shift_given,
                       mate_table_wheel(static_cast<float>(module), *options.teeth, false)};
   }
   if (!table) return workshop::refused(workshop::Refusal::no_wheel, "the keys computed no wheel");
@@ -22,7 +22,7 @@ workshop::OrReason<NamedWheel> named_wheel(const WheelOptions& options, const RU
   const workshop::OrReason<workshop::Wheel> cut =
       workshop::wheel_cut(of_table->teeth, of_table->module, tooth);
   if (!cut) return cut.reason();
-  return NamedWheel{*cut, tooth, *table};
+  return NamedWheel{*cut, tooth, options.shift_given, *table};
 }
 
 }  // namespace ruota

@@ -13,6 +13,7 @@ namespace ruota {
 struct NamedWheel {
   workshop::Wheel wheel;
   workshop::ToothForm tooth;
+  bool shift_given = false;  // --shift named the shift: a pair at a --centre keeps it
   // The same count and module as the results table computes them: its speed rows are the
   // wheel's revolutions (the run's own table, for KEYS).
   RUOTA table;

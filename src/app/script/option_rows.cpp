@@ -154,6 +154,7 @@ std::string wheel_shift(ScriptOptions& o, const Given& g) {
   if (!x || workshop::shift_out_of_range(*x))
     return named(g) + " needs a number of modules from -1 to 2, not " + quoted(g.value);
   o.wheel.shift = *x;
+  o.wheel.shift_given = true;
   return "";
 }
 
@@ -164,7 +165,51 @@ std::string check_bore(ScriptOptions& o, const Given& g) {
   return "";
 }
 
+// --mate's own: the mate's shift, the centre distance and the tips.
+std::string mate_shift(ScriptOptions& o, const Given& g) {
+  const std::optional<double> x = parse_decimal(g.value);
+  if (!x || workshop::shift_out_of_range(*x))
+    return named(g) + " needs a number of modules from -1 to 2, not " + quoted(g.value);
+  request(o).mate_shift = *x;
+  return "";
+}
+
+std::string mate_centre(ScriptOptions& o, const Given& g) {
+  const std::optional<double> a = parse_decimal(g.value);
+  if (!a || !workshop::positive_finite(*a) || *a > workshop::kMaxDiameterMm)
+    return named(g) + " needs a number of mm greater than 0, up to 1000000, not " + quoted(g.value);
+  request(o).centre = a;
+  return "";
+}
+
+// A pair's files take the outline's and the sheet's options as the screens' do.
+std::string pair_svg(ScriptOptions& o, const Given& g) {
+  return file_into(o.outline.svg_path, g);
+}
+std::string pair_dxf(ScriptOptions& o, const Given& g) {
+  return file_into(o.outline.dxf_path, g);
+}
+std::string pair_pdf(ScriptOptions& o, const Given& g) {
+  return file_into(o.sheet.pdf_path, g);
+}
+std::string pair_paper(ScriptOptions& o, const Given& g) {
+  return word_into(o.sheet.paper, g, kPapers);
+}
+std::string pair_language(ScriptOptions& o, const Given& g) {
+  return word_into(o.sheet.language, g, kLanguages);
+}
+std::string pair_backlash(ScriptOptions& o, const Given& g) {
+  return mm_into(o.outline.backlash_mm, g);
+}
+std::string pair_bore(ScriptOptions& o, const Given& g) {
+  return mm_into(o.outline.bore_mm, g);
+}
+std::string pair_tolerance(ScriptOptions& o, const Given& g) {
+  return mm_into(o.outline.tolerance_mm, g);
+}
+
 constexpr Modes kScreens = static_cast<Modes>(Mode::screens);
+constexpr Modes kMate = static_cast<Modes>(Mode::mate);
 // The modes that take a wheel: its outline and sheet, --check and --mate.
 constexpr Modes kWheelModes = Mode::screens | Mode::check | Mode::mate;
 
@@ -248,6 +293,17 @@ const OptionRow kOptions[] = {
     {"--bore", "MM", static_cast<Modes>(Mode::check), check_bore, nullptr},
     {"--internal", nullptr, static_cast<Modes>(Mode::mate),
      set_in_request<&WorkshopRequest::internal>, nullptr},
+    {"--shift2", "X2", kMate, mate_shift, nullptr},
+    {"--centre", "A", kMate, mate_centre, nullptr},
+    {"--keep-tips", nullptr, kMate, set_in_request<&WorkshopRequest::keep_tips>, nullptr},
+    {"--svg", "FILE", kMate, pair_svg, nullptr},
+    {"--dxf", "FILE", kMate, pair_dxf, nullptr},
+    {"--pdf", "FILE", kMate, pair_pdf, nullptr},
+    {"--paper", "a4|letter", kMate, pair_paper, nullptr},
+    {"--lang", "it|en", kMate, pair_language, nullptr},
+    {"--backlash", "MM", kMate, pair_backlash, nullptr},
+    {"--bore", "MM", kMate, pair_bore, nullptr},
+    {"--tolerance", "MM", kMate, pair_tolerance, nullptr},
     {"--help", nullptr, kEveryMode, [](ScriptOptions&, const Given&) { return std::string(); },
      "print this text and exit"},
 };
@@ -293,11 +349,20 @@ const ModeRow kModes[] = {
      "height, undercut, and warnings: undercut, a pointed tip, pins below the tips,\n"
      "a rim under 2 M left by the bore MM"},
     {Mode::mate, "--mate", kMatePositionals, "--mate needs Z2, the mate's number of teeth", true,
-     "ruota-script --mate Z2 [--internal] [--json] KEYS | --batch | --teeth Z ...",
-     "--mate Z2 [--internal] KEYS\n"
-     "a mate of Z2 teeth (--internal: a ring) with the same tooth for the wheel KEYS\n"
-     "compute, or --teeth names: ratio, centre distance, contact ratio, the mate's\n"
-     "DP, DE, DI, revolutions, warnings"},
+     "ruota-script --mate Z2 [--shift2 X2] [--centre A] [--internal] [--keep-tips]\n"
+     "             [--json] KEYS | --batch | --teeth Z ...\n"
+     "ruota-script --mate Z2 ... --svg FILE | --dxf FILE | --pdf FILE ...",
+     "--mate Z2 [--shift2 X2] [--centre A] [--internal] [--keep-tips] KEYS\n"
+     "a mate of Z2 teeth (--internal: a ring) with the same rack for the wheel KEYS\n"
+     "compute, or --teeth names, shifted X2 (default 0): ratio, the working\n"
+     "pressure angle and centre distance, the shift sum, y and the tip shortening\n"
+     "k (both tips shortened unless --keep-tips), contact ratio, the mate's DP,\n"
+     "DE, DI, revolutions, warnings. --centre A: the shift sum that sets the\n"
+     "wheels A mm apart, the mate taking the rest of the wheel's --shift, or\n"
+     "without --shift shared by balanced specific sliding. --svg, --dxf: both\n"
+     "wheels in one file, the mate on +x at the centre distance (--backlash: the\n"
+     "pair's, on the working pitch circle; --bore: the wheel's); --pdf: the\n"
+     "pair's sheet. A ring has no outline yet"},
 };
 
 const ExclusionRow kExclusions[] = {
@@ -309,6 +374,7 @@ const ExclusionRow kExclusions[] = {
     {"--status", "--batch", "; --json has the state"},
     {"--pdf", "--batch", ""},
     {"--module", "--diametral-pitch", ": either gives the module"},
+    {"--shift2", "--centre", ": the centre distance gives the mate's shift", kMate},
     {"--teeth", "--batch", ": it names one wheel"},
     {"--teeth", "--png", ": it names a wheel without a screen", kScreens},
     {"--teeth", "--colours", ": it names a wheel without a screen", kScreens},
@@ -324,6 +390,7 @@ constexpr const char* kTeethFlag[] = {"--teeth"};
 const NeedsRow kNeeds[] = {
     {"--backlash", kOutlineFiles},
     {"--bore", kOutlineFiles, kScreens},
+    {"--bore", kOutlineFiles, kMate},
     {"--tolerance", kOutlineFiles},
     {"--paper", kSheetFile},
     {"--lang", kSheetFile},

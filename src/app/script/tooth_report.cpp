@@ -7,7 +7,11 @@ namespace ruota::report {
 
 std::string signed_shift(double shift) {
   if (shift == 0) return "0";
-  return (shift > 0 ? "+" : "") + shortest(shift);
+  const std::string written = shortest(shift);
+  // A shift worked out for a pair has every digit: four decimals tell it.
+  const std::size_t point = written.find('.');
+  if (point != std::string::npos && written.size() - point > 5) return signed_fixed(shift, 4);
+  return (shift > 0 ? "+" : "") + written;
 }
 
 void tooth_fields(json::Object& o, const workshop::ToothForm& tooth,

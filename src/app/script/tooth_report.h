@@ -9,7 +9,8 @@
 
 namespace ruota::report {
 
-// "+0.3", "-0.25", "0": a shift as the text writes it.
+// "+0.3", "-0.25", "0": a shift as the text writes it; one worked out to four decimals,
+// "+0.5481".
 std::string signed_shift(double shift);
 
 // "tooth":{"rack":"iso","pressure_angle":20,"shift":0,"addendum":2,"dedendum":2.5,

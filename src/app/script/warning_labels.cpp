@@ -26,7 +26,7 @@ std::string no_number() {
   return {};
 }
 
-constexpr std::array<WarningRow<MateWarning>, 4> kMateRows = {{
+constexpr std::array<WarningRow<MateWarning>, 10> kMateRows = {{
     {MateWarning::low_contact_ratio,
      "low_contact_ratio",
      [] { return report::shortest(workshop::kLowestContactRatio); },
@@ -44,6 +44,36 @@ constexpr std::array<WarningRow<MateWarning>, 4> kMateRows = {{
      [] { return std::to_string(workshop::kInternalTeethGap); },
      {"la corona ha meno di # denti più del pignone: non si monta",
       "the ring has fewer than # teeth more than the pinion: it cannot be fitted"}},
+    {MateWarning::pointed_tip_wheel,
+     "pointed_tip_wheel",
+     [] { return report::shortest(workshop::kPointedTipPerModule); },
+     {"la ruota ha il dente appuntito: testa sotto # moduli",
+      "the wheel's tooth is pointed: tip land under # modules"}},
+    {MateWarning::pointed_tip_mate,
+     "pointed_tip_mate",
+     [] { return report::shortest(workshop::kPointedTipPerModule); },
+     {"la compagna ha il dente appuntito: testa sotto # moduli",
+      "the mate's tooth is pointed: tip land under # modules"}},
+    {MateWarning::involute_interference,
+     "involute_interference",
+     no_number,
+     {"interferenza: una testa tocca l'altra ruota sotto l'inizio dell'evolvente",
+      "interference: a tip meets the other wheel below where its involute starts"}},
+    {MateWarning::tip_interference,
+     "tip_interference",
+     no_number,
+     {"le teste si incastrano: il pignone entra nella corona solo di lato",
+      "the tips catch: the pinion goes into the ring only from the side"}},
+    {MateWarning::trochoid_interference,
+     "trochoid_interference",
+     no_number,
+     {"interferenza di trocoide: uscendo, la testa del pignone urta quella della corona",
+      "trochoid interference: leaving the mesh, the pinion's tip fouls the ring's"}},
+    {MateWarning::ring_tip_inside_base,
+     "ring_tip_inside_base",
+     no_number,
+     {"la testa della corona è dentro il cerchio di base: lì non c'è evolvente",
+      "the ring's tip is inside its base circle: no involute there"}},
 }};
 
 constexpr std::array<WarningRow<CheckWarning>, 4> kCheckRows = {{
@@ -80,6 +110,18 @@ constexpr std::size_t row_of(MateWarning w) {
       return 2;
     case internal_too_close:
       return 3;
+    case pointed_tip_wheel:
+      return 4;
+    case pointed_tip_mate:
+      return 5;
+    case involute_interference:
+      return 6;
+    case tip_interference:
+      return 7;
+    case trochoid_interference:
+      return 8;
+    case ring_tip_inside_base:
+      return 9;
   }
   return 0;
 }

@@ -14,6 +14,7 @@ struct WheelOptions {
   std::optional<double> module;           // mm
   std::optional<double> diametral_pitch;  // teeth per inch of pitch diameter
   double shift = 0;                       // x, in modules
+  bool shift_given = false;               // --shift was given (a pair's --centre keeps it)
   const workshop::PressureAngle* alpha = &workshop::kAngle20;
   const workshop::BasicRack* rack = &workshop::kIsoRack;
   // The flags name the wheel, in place of KEYS.

@@ -2,7 +2,7 @@
 // What the workshop is asked, as ruota-script's command line and the page's panels give it:
 //   --identify Z D [--odd] [--span K:WK:WK1]
 //   --check [--span K] [--pins D] [--bore MM] KEYS
-//   --mate Z2 [--internal] KEYS
+//   --mate Z2 [--shift2 X2] [--centre A] [--internal] [--keep-tips] KEYS
 // (the wheel: KEYS or script/wheel_options.h's flags)
 #include <optional>
 
@@ -24,6 +24,9 @@ struct WorkshopRequest {
   // --mate
   int mate_teeth = 0;
   bool internal = false;
+  double mate_shift = 0;         // x2
+  std::optional<double> centre;  // mm: the shifts' sum reaches it
+  bool keep_tips = false;        // the tips not shortened for the pair
   bool operator==(const WorkshopRequest&) const = default;
 };
 

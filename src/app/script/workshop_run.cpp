@@ -8,6 +8,7 @@
 #include "script/batch.h"
 #include "script/key_script.h"
 #include "script/keys_file_warning.h"
+#include "script/pair_run.h"
 #include "script/script_run.h"
 #include "script/workshop_report.h"
 
@@ -67,6 +68,7 @@ int batch(const ScriptOptions& options) {
 
 int run_workshop(const ScriptOptions& options) {
   if (options.batch) return batch(options);
+  if (options.outline.wanted() || options.sheet.wanted()) return run_pair_files(options);
   const Answer a = answer_of(options);
   if (!a) return fail(kBadRequest, a.reason().text);
   if (!write_standard_output(*a))
