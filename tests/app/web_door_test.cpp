@@ -84,7 +84,7 @@ TEST(WebDoor, AnswersTheWorkshopAsRuotaScriptJsonPrintsIt) {
             {"internal_too_close", "la corona ha meno di 10 denti più del pignone: non si monta",
              "the ring has fewer than 10 teeth more than the pinion: it cannot be "
              "fitted"}})},
-      {{"--identify", "40", "16.74", "--span", "4:4.326:5.264"}, nullptr, "[]"},
+      {{"--identify", "40", "16.74", "--span", "4:4.323:5.495"}, nullptr, "[]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

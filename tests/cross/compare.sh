@@ -123,7 +123,7 @@ compare_files sheets.txt SHEET pdf
 grep -v '^#' "$table" | cut -f1 | grep -v '^$' >"$work/keys" || true
 workshop_runs=("--check --batch" "--check --batch --json" "--check --span 2 --pins 3.5 --batch --json"
   "--mate 40 --batch --json" "--mate 97 --internal --batch" "--mate 97 --internal --batch --json"
-  "--identify 20 44.1 --json" "--identify 21 45.83 --odd" "--identify 40 16.74 --span 4:4.326:5.264 --json"
+  "--identify 20 44.1 --json" "--identify 21 45.83 --odd" "--identify 40 16.74 --span 4:4.323:5.495 --json"
   "--check --batch --json --shift 0.3 --alpha 25" "--check --batch --rack table --shift -0.5 --bore 5"
   "--mate 40 --batch --json --rack table --alpha 14.5"
   "--check --teeth 12 --module 2 --shift 0.3" "--check --json --teeth 12 --module 10 --shift 0.3"

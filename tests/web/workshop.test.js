@@ -71,9 +71,9 @@ describe('the workshop panel', () => {
       const shown = await page.textContent('#officina-check .answer');
       assert.ok(shown.includes(JSON.parse(script(['--check', '--span', '2', '--pins', '3.5', '--json', keys])).pins.over.toString()));
     }
-    await fill(page, 'identify', { teeth: '40', outside: '16.74', odd: false, k: '4', wk: '4.326', wk1: '5.264' });
+    await fill(page, 'identify', { teeth: '40', outside: '16.74', odd: false, k: '4', wk: '4.323', wk1: '5.495' });
     assert.ok(holds(await answer(page, 'identify'),
-                    script(['--identify', '40', '16.74', '--span', '4:4.326:5.264', '--json'])));
+                    script(['--identify', '40', '16.74', '--span', '4:4.323:5.495', '--json'])));
     await fill(page, 'identify', { teeth: '21', outside: '45.83', odd: true, k: '', wk: '', wk1: '' });
     assert.ok(holds(await answer(page, 'identify'), script(['--identify', '21', '45.83', '--odd', '--json'])));
     // A bad request is said on the panel, not thrown.

@@ -90,7 +90,7 @@ refused_saying "too small" --check --pins 1e-300 "$wheel"
 
 answered --identify 20 44.1
 answered --identify 21 45.83 --odd --json
-answered --identify 40 16.74 --span 4:4.326:5.264
+answered --identify 40 16.74 --span 4:4.323:5.495
 answered --check "$wheel"
 answered --check --span 5 --pins 3.5 --json "$wheel"
 answered --mate 40 "$wheel"

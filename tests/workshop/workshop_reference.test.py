@@ -272,25 +272,48 @@ def identify_all():
     ok = True
     cases = [(["20", "44.1"], None), (["21", "45.83", "--odd"], None), (["40", "16.74"], None),
              (["137", "2000"], None), (["9", "8.5", "--odd"], None),
-             (["40", "16.74", "--span", "4:4.326:5.264"], (4, "4.326", "5.264"))]
+             (["40", "16.74", "--span", "4:4.323:5.495"], (4, "4.323", "5.495")),
+             (["24", "80.4", "--span", "4:32.827:41.683"], (4, "32.827", "41.683")),
+             (["24", "--span", "4:32.827:41.683", "--resolution", "0.01"], (4, "32.827", "41.683"))]
     for args, span in cases:
         got = run(["--identify", "--json"] + args)[0]
-        z, measured = int(args[0]), mpf(args[1])
-        outside = measured / cos(pi / (2 * z)) if "--odd" in args else measured
+        z = int(args[0])
         name = "identify " + " ".join(args)
-        ok &= close(name + " outside", got["outside"], outside)
+        tip_read = args[1][0].isdigit() if len(args) > 1 else False
+        outside = None
+        if tip_read:
+            measured = mpf(args[1])
+            outside = measured / cos(pi / (2 * z)) if "--odd" in args else measured
+            ok &= close(name + " outside", got["outside"], outside)
+        else:
+            ok &= expect(got["outside"] is None, f"{name}: an outside diameter not read")
         for c in got["candidates"]:
             m = mpf(c["module"])
             exact_m = mpf("25.4") / mpf(c["value"]) if c["system"] == "diametral_pitch" else m
             ok &= close(name + " module", c["module"], exact_m)
-            nominal = (mpf("25.4") * (z + 2) / mpf(c["value"]) if c["system"] == "diametral_pitch"
-                       else (z + mpf("1.7") if c["convention"] == "ruota" else z + 2) * mpf(c["value"]))
-            ok &= close(name + " nominal", c["outside"], nominal)
-            ok &= close(name + " difference", c["difference"], outside - nominal, outside)
-            ok &= close(name + " percent", c["percent"], (outside - nominal) / nominal * 100,
-                        outside / nominal * 100)
             alpha = pi * mpf(c["pressure_angle"]) / 180
-            ok &= close(name + " base pitch", c["base_pitch"], pi * mpf(c["module"]) * cos(alpha))
+            pb = pi * exact_m * cos(alpha)
+            ok &= close(name + " base pitch", c["base_pitch"], pb)
+            x = mpf(0)
+            if span:
+                k, wk, wk1 = span[0], mpf(span[1]), mpf(span[2])
+                w0 = exact_m * cos(alpha) * (pi * (k - mpf("0.5")) + z * inv(alpha))
+                x = (wk - w0) / (2 * exact_m * sin(alpha))
+                ok &= close(name + " shift", c["shift"], x, 1)
+                resolution = mpf(got["resolution"])
+                ok &= close(name + " shift uncertainty", c["shift_uncertainty"],
+                            resolution / (2 * exact_m * sin(alpha)))
+                ok &= close(name + " span residual", c["readings"]["span"], wk1 - wk - pb, wk1)
+            else:
+                ok &= expect(c["shift"] == 0 and c["shift_uncertainty"] is None,
+                             f"{name}: a shift from the tip alone")
+            ha = RACKS[c["rack"]][0]
+            tip = (z + 2 * (ha + x)) * exact_m
+            ok &= close(name + " tip", c["tip"], tip)
+            if outside is not None:
+                ok &= close(name + " tip residual", c["readings"]["tip"], outside - tip, outside)
+                ok &= close(name + " percent", c["percent"], (outside - tip) / tip * 100,
+                            outside / tip * 100)
         if span:
             ok &= close(name + " read base pitch", got["span"]["base_pitch"],
                         mpf(span[2]) - mpf(span[1]))
