@@ -320,6 +320,52 @@ def identify_all():
     return ok
 
 
+def over_pins_exact(m, z, s, dp, a):
+    d, db = z * m, z * m * cos(a)
+    phi = inverse_inv(s / d + dp / db + inv(a) - pi / z)
+    centres = db / cos(phi)
+    return (centres if z % 2 == 0 else centres * cos(pi / (2 * z))) + dp
+
+
+def readings_all():
+    """--check with a span and pins read and an allowance: the shift and thickness deviation each
+    reading implies, and the limits of the span, the pins and the chordal thickness."""
+    ok = True
+    upper, lower = mpf("-0.05"), mpf("-0.12")
+    for z, value, tooth, w_read, m_read in [(20, "2", ("iso", "20", "0"), "15.5", "45"),
+                                            (25, "3", ("iso", "14.5", "0.3"), "30.1", "85.2"),
+                                            (17, "1.25", ("table", "25", "-0.2"), "8.2", "24.2"),
+                                            (60, "0.8", ("iso", "20", "0.5"), "17.6", "51.6")]:
+        first = run(["--check", "--json", "--teeth", str(z), "--module", value] + tooth_args(tooth))[0]
+        k, dp = first["span"]["teeth"], first["pins"]["diameter"]
+        args = ["--check", "--json", "--teeth", str(z), "--module", value, "--span", f"{k}:{w_read}",
+                "--pins", f"{dp!r}:{m_read}", "--allowance=-0.05:-0.12"] + tooth_args(tooth)
+        got = run(args)[0]
+        name = " ".join(args)
+        m, a, x = mpf(float(value)), pi * mpf(tooth[1]) / 180, mpf(float(tooth[2]))
+        s = m * (pi / 2 + 2 * x * tan(a))
+        w0 = m * cos(a) * (pi * (k - mpf("0.5")) + z * inv(a))
+        x_span = (mpf(w_read) - w0) / (2 * m * sin(a))
+        ok &= close(name + " span shift", got["span"]["shift"], x_span, 1)
+        ok &= close(name + " span deviation", got["span"]["thickness_deviation"],
+                    2 * m * tan(a) * (x_span - x), m)
+        d, db, pin = z * m, z * m * cos(a), mpf(dp)
+        across = db if z % 2 == 0 else db * cos(pi / (2 * z))
+        phi = acos(across / (mpf(m_read) - pin))
+        s_pins = d * (inv(phi) - pin / db - inv(a) + pi / z)
+        x_pins = (s_pins - pi * m / 2) / (2 * m * tan(a))
+        ok &= close(name + " pins shift", got["pins"]["shift"], x_pins, 1)
+        ok &= close(name + " pins deviation", got["pins"]["thickness_deviation"], s_pins - s, m)
+        w = w0 + 2 * x * m * sin(a)
+        for i, allowance in enumerate((upper, lower)):
+            ok &= close(name + " span limit", got["span"]["limits"][i], w + allowance * cos(a))
+            ok &= close(name + " pins limit", got["pins"]["limits"][i],
+                        over_pins_exact(m, z, s + allowance, pin, a))
+            ok &= close(name + " chordal limit", got["chordal"]["limits"][i],
+                        d * sin((s + allowance) / d))
+    return ok
+
+
 table = tables()
 assert len(table) == len(WHEELS)
 ok = check_all(table, None, None) & check_all(table, 2, None) & check_all(table, 4, "2.1")
@@ -331,5 +377,6 @@ ok &= mate_all(table, 40, False) & mate_all(table, 13, False) & mate_all(table, 
 ok &= mate_all(table, 57, True) & mate_all(table, 40, False, ("table", "20", "0"))
 ok &= mate_all(table, 97, True, ("iso", "14.5", "0")) & mate_all(table, 30, False, ("iso", "25", "0"))
 ok &= identify_all()
+ok &= readings_all()
 print(f"largest relative error {mp.nstr(worst[0], 3)} ({worst[1]})")
 sys.exit(0 if ok else 1)
