@@ -33,6 +33,21 @@ void BM_IdentifyWithSpans(benchmark::State& state) {
 }
 BENCHMARK(BM_IdentifyWithSpans);
 
+// Every reading at once, on a shifted wheel (m 3, z 24, x 0.4): tip, spans and pins, at the three
+// angles and both racks.
+void BM_IdentifyWithSpansAndPins(benchmark::State& state) {
+  ruota::WorkshopRequest r = request(ruota::WorkshopRequest::Kind::identify);
+  r.teeth = 24;
+  r.outside = 80.4;
+  r.span_teeth = 4;
+  r.span_length = 32.83;
+  r.next_span_length = 41.69;
+  r.pin_diameter = 5.184;
+  r.measured_pins = 81.11;
+  for (auto _ : state) benchmark::DoNotOptimize(ruota::identify_answer(r, true));
+}
+BENCHMARK(BM_IdentifyWithSpansAndPins);
+
 void BM_Check(benchmark::State& state) {
   const ruota::WorkshopRequest r = request(ruota::WorkshopRequest::Kind::check);
   for (auto _ : state) benchmark::DoNotOptimize(ruota::wheel_answer(r, {}, &kWheel, true));

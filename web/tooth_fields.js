@@ -93,8 +93,10 @@ const ruotaToothFields = (() => {
   // The answer's tooth (its JSON's "tooth", numbers as text) in the page's words.
   const rackWords = (rack) => say()(rack === 'table' ? 'rackTable' : 'rackIso');
   const signed = (shift) => (Number(shift) > 0 ? `+${shift}` : shift);
+  // The rows as ruota-script's text has them: the angle to four decimals.
   function lines(tooth) {
-    return [say()('rackLine', rackWords(tooth.rack)), say()('alphaLine', tooth.pressure_angle),
+    return [say()('rackLine', rackWords(tooth.rack)),
+            say()('alphaLine', Number(tooth.pressure_angle).toFixed(4)),
             say()('shiftLine', signed(tooth.shift))];
   }
   const name = (tooth) => say()('toothName', rackWords(tooth.rack), tooth.pressure_angle, signed(tooth.shift));

@@ -59,7 +59,7 @@ const ruotaWorkshop = (() => {
     for (const c of a.candidates) {
       const name = c.system === 'module' ? say('moduleOf', c.value, say('series')[c.series])
                                          : say('diametralPitch', c.value, c.module);
-      const tooth = say(c.convention === 'ruota' ? 'tableTooth' : 'normalTooth');
+      const tooth = say(c.rack === 'table' ? 'tableTooth' : 'normalTooth');
       const angle = c.pressure_angle === '20' ? '' : `, ${c.pressure_angle}°`;
       out.push(say('candidate', name, tooth, angle, c));
     }

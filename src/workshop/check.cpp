@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "maths/trig.h"
+#include "workshop/involute.h"
 #include "workshop/measures.h"
 #include "workshop/ranges.h"
 
@@ -100,6 +102,48 @@ void warn(Check& c, const Wheel& w) {
     c.warnings.push_back(CheckWarning::thin_rim);
 }
 
+Implied implied_by_shift(const Check& c, double module, double shift) {
+  return {shift, 2 * module * tangent(c.tooth.pressure_angle) * (shift - c.tooth.shift)};
+}
+
+// The shift and thickness deviation of the span and the pins read.
+std::optional<Reason> read_back(Check& c, const Wheel& w, const CheckRequest& request) {
+  const double m = w.module, a = c.tooth.pressure_angle;
+  if (request.measured_span) {
+    if (auto reason = reading_out_of_range("the span read", *request.measured_span)) return reason;
+    c.span_implied =
+        implied_by_shift(c, m, shift_of_span(m, w.teeth, c.span_teeth, *request.measured_span, a));
+  }
+  if (request.measured_pins) {
+    const double over = *request.measured_pins;
+    if (auto reason = reading_out_of_range("the measurement over pins read", over)) return reason;
+    const double across =
+        c.base_diameter * (w.teeth % 2 == 0 ? 1 : trig::cos(kPi / (2.0 * w.teeth)));
+    if (!(over - c.pin_diameter > across))
+      return refused(Refusal::out_of_range,
+                     "the measurement over pins read is too small for these pins on this wheel");
+    const double s = thickness_from_pins(m, w.teeth, over, c.pin_diameter, a);
+    c.pins_implied = implied_by_shift(c, m, shift_of_thickness(m, s, a));
+  }
+  return std::nullopt;
+}
+
+std::optional<Reason> limit(Check& c, const Wheel& w, const Allowance& allowance) {
+  if (!(std::isfinite(allowance.upper) && std::isfinite(allowance.lower) &&
+        allowance.upper >= allowance.lower))
+    return refused(
+        Refusal::bad_request,
+        "the allowances must be two finite numbers of mm, the upper not below the lower");
+  const double s = c.sizes.pitch_thickness, m = w.module, a = c.tooth.pressure_angle;
+  if (!(s + allowance.lower > 0))
+    return refused(Refusal::bad_request, "the lower allowance takes the whole tooth away");
+  const double addendum = c.sizes.tip_diameter / 2 - c.sizes.pitch_diameter / 2;
+  c.span_limits = span_limits(c.span, a, allowance);
+  c.pins_limits = pins_limits(m, w.teeth, s, c.pin_diameter, a, allowance);
+  c.chordal_limits = chordal_limits(m, w.teeth, s, addendum, allowance);
+  return std::nullopt;
+}
+
 }  // namespace
 
 OrReason<Check> check_wheel(const Wheel& wheel, const ToothForm& tooth,
@@ -136,6 +180,9 @@ OrReason<Check> check_wheel(const Wheel& wheel, const ToothForm& tooth,
   c.undercut = c.sizes.undercut;
   c.min_teeth = c.sizes.fewest_teeth;
   warn(c, wheel);
+  if (auto reason = read_back(c, wheel, request)) return *reason;
+  if (request.allowance)
+    if (auto reason = limit(c, wheel, *request.allowance)) return *reason;
   return c;
 }
 

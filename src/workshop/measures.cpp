@@ -50,6 +50,15 @@ double span_length(double module, int teeth, int span_teeth, double pressure_ang
          (kPi * (span_teeth - 0.5) + teeth * inv(pressure_angle));
 }
 
+double shift_of_span(double module, int teeth, int span_teeth, double span, double pressure_angle) {
+  return (span - span_length(module, teeth, span_teeth, pressure_angle)) /
+         (2 * module * trig::sin(pressure_angle));
+}
+
+double shift_of_thickness(double module, double thickness, double pressure_angle) {
+  return (thickness - kPi * module / 2) / (2 * module * tangent(pressure_angle));
+}
+
 double span_contact_diameter(double base_diameter_mm, double span_mm) {
   const double rb = base_diameter_mm / 2, half = span_mm / 2;
   return 2 * std::sqrt(rb * rb + half * half);

@@ -26,6 +26,9 @@ int usual_span_teeth(int teeth, double pressure_angle, double shift);
 // The span of a shifted wheel: the span above + 2 x m sin a (machinecalcs.com). m 3, z 24,
 // x 0.4, k 4: 32.827 mm.
 double span_length(double module, int teeth, int span_teeth, double pressure_angle, double shift);
+// The shift a span W(k) gives: (W - W0) / (2 m sin a), W0 the unshifted span above; the span of
+// m 3, z 24, x 0.4 over 4 teeth gives 0.4 back.
+double shift_of_span(double module, int teeth, int span_teeth, double span, double pressure_angle);
 // The diameter at which the calliper's faces, a span W apart on a tangent to the base circle,
 // touch the flanks: 2 sqrt(rb^2 + (W/2)^2).
 double span_contact_diameter(double base_diameter_mm, double span_mm);
@@ -44,6 +47,9 @@ OverPins over_pins(double module, int teeth, double thickness, double pin_diamet
 // formula above solved back, cos phi = db cos(90°/z if odd) / (M - dp).
 double thickness_from_pins(double module, int teeth, double over, double pin_diameter,
                            double pressure_angle);
+// The shift a thickness s on the pitch circle gives: (s - pi m / 2) / (2 m tan a), the inverse
+// of tooth_sizes.h's pitch_thickness (no backlash): m 10, 17.8918 mm at 20° give 0.3.
+double shift_of_thickness(double module, double thickness, double pressure_angle);
 // The pins that touch the flanks between the base circle and the tip circle (diameter
 // `tip_diameter`): those between `smallest` and `largest`. A pin touches the flank a roll length
 // rb tan(phi) - dp/2 = rb (K + phi) from the base circle, K = s/d + inv a - pi/z, so it touches

@@ -100,7 +100,7 @@ TEST(WebDoor, AnswersTheWorkshopAsRuotaScriptJsonPrintsIt) {
             {"ring_tip_inside_base",
              "la testa della corona è dentro il cerchio di base: lì non c'è evolvente",
              "the ring's tip is inside its base circle: no involute there"}})},
-      {{"--identify", "40", "16.74", "--span", "4:4.326:5.264"}, nullptr, "[]"},
+      {{"--identify", "40", "16.74", "--span", "4:4.323:5.495"}, nullptr, "[]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

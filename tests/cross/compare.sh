@@ -123,13 +123,18 @@ compare_files sheets.txt SHEET pdf
 grep -v '^#' "$table" | cut -f1 | grep -v '^$' >"$work/keys" || true
 workshop_runs=("--check --batch" "--check --batch --json" "--check --span 2 --pins 3.5 --batch --json"
   "--mate 40 --batch --json" "--mate 97 --internal --batch" "--mate 97 --internal --batch --json"
-  "--identify 20 44.1 --json" "--identify 21 45.83 --odd" "--identify 40 16.74 --span 4:4.326:5.264 --json"
+  "--identify 20 44.1 --json" "--identify 21 45.83 --odd" "--identify 40 16.74 --span 4:4.323:5.495 --json"
   "--check --batch --json --shift 0.3 --alpha 25" "--check --batch --rack table --shift -0.5 --bore 5"
   "--mate 40 --batch --json --rack table --alpha 14.5"
   "--check --teeth 12 --module 2 --shift 0.3" "--check --json --teeth 12 --module 10 --shift 0.3"
   "--check --json --teeth 9 --diametral-pitch 24 --alpha 14.5 --shift 1"
   "--check --json --teeth 7 --module 1.5 --shift -0.5 --rack table --bore 3"
-  "--mate 97 --internal --json --teeth 20 --module 1.5")
+  "--mate 97 --internal --json --teeth 20 --module 1.5"
+  "--identify 24 80.4 --span 4:32.83:41.69 --resolution 0.01" "--identify 24 32.76 --json"
+  "--identify 20 44 --span 3:15.32:21.22 --pins 3.5:44.93 --json" "--identify 40 --pins 0.7:17.4"
+  "--identify 20 44 --span 3:44.6:50.5"
+  "--check --json --teeth 20 --module 2 --span 3:15.5 --pins 3.5:45 --allowance=-0.05:-0.12"
+  "--check --teeth 30 --diametral-pitch 7 --alpha 14.5 --allowance -0.03:-0.09")
 for args in "${workshop_runs[@]}"; do
   cases=$((cases + 1))
   # shellcheck disable=SC2086 # the arguments are words

@@ -47,7 +47,7 @@ start=$(expected_start)
 # Module 3, 20 teeth: the figures of the results table, exactly.
 grep -qxF '20,3,9.424778,65.1,60,52.98,6,1591.5494,2864.789,4138.0283' "$work/csv/gears.csv" ||
   fail "no row for module 3 with 20 teeth as the table gives it"
-for name in shifted-pinion pair-at-centre; do
+for name in shifted-pinion pair-at-centre identify-shifted; do
   shown=$(example "$name")
   command=$(head -n 1 <<<"$shown")
   [[ $command == '$ '* ]] || fail "the README's example '$name' does not begin with a command"

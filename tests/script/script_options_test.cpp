@@ -118,7 +118,12 @@ std::vector<std::string> sample_values(const char* value_name) {
   if (v == "FILE") return {"out.file"};
   if (v == "MM") return {"0.5"};
   if (v == "K") return {"3"};
+  if (v == "K[:W]") return {"3:15.4"};
   if (v == "D") return {"3.5"};
+  if (v == "D[:M]") return {"3.5:45"};
+  if (v == "D:M") return {"3.5:45"};
+  if (v == "R") return {"0.01"};
+  if (v == "UPPER:LOWER") return {"-0.05:-0.12"};
   if (v == "K:WK:WK1") return {"3:15.3:21.2"};
   if (v == "a4|letter") return {"letter"};
   if (v == "it|en") return {"en"};
@@ -172,7 +177,8 @@ std::vector<std::string> command_line(const ModeRow& mode, const OptionRow& opti
                                       const std::vector<std::string>& extra) {
   std::vector<std::string> args;
   if (*mode.flag != '\0') args.emplace_back(mode.flag);
-  if (mode.mode == Mode::identify) args.insert(args.end(), {"20", "44"});
+  if (mode.mode == Mode::identify && std::string_view(option.name) != "--batch")
+    args.insert(args.end(), {"20", "44"});
   if (mode.mode == Mode::mate) args.emplace_back("40");
   std::vector<std::string> needs;
   if (has(option.modes, mode.mode)) needs = needed({option.name}, mode.mode);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "screen_base/configured_settings.h"
+#include "script/report_text.h"
 #include "script/script_options.h"
 #include "workshop/table_wheel.h"
 
@@ -81,6 +84,30 @@ std::vector<std::string> labels(const Sheet& sheet) {
   std::vector<std::string> out;
   for (const SheetRow& row : sheet.table) out.push_back(row.label);
   return out;
+}
+
+// With an allowance the tooth's thickness, span, pins and chordal thickness are each followed
+// by their limits, the other rows as they were.
+TEST(SheetRun, AnAllowanceAddsTheLimitsUnderTheirRows) {
+  const Made plain = made(20, 3, 0, {});
+  workshop::CheckRequest asked;
+  asked.allowance = workshop::Allowance{-0.05, -0.12};
+  const workshop::Check limited =
+      workshop::check_wheel(plain.outline.wheel, workshop::kTableTooth, asked).value();
+  SheetOptions options{"x", Paper::a4, SheetLanguage::italian};
+  options.allowance = asked.allowance;
+  const Sheet sheet = wheel_sheet(plain.outline, limited, options);
+  std::vector<std::string> expected = labels(wheel_sheet(plain.outline, plain.check, {}));
+  for (const auto& [after, added] :
+       {std::pair{"Spessore cordale", "  limiti"},
+        std::pair{"Quota su due rulli da 5.184 mm", "  limiti"},
+        std::pair{"Quota W su 3 denti", "  limiti"},
+        std::pair{"Spessore del dente sul primitivo", "  scostamenti (DIN 3967)"}})
+    expected.insert(std::find(expected.begin(), expected.end(), after) + 1, added);
+  EXPECT_EQ(labels(sheet), expected);
+  EXPECT_EQ(sheet.table[10].value, "-0.050 / -0.120 mm");
+  EXPECT_EQ(sheet.table[12].value, report::fixed(limited.span_limits->upper, 3) + " / " +
+                                       report::mm(limited.span_limits->lower));
 }
 
 TEST(SheetRun, TheTableInTheOrderOfTheGearData) {

@@ -15,7 +15,7 @@ const browser = sharedBrowser();
 const settings = [
   ['#officina-identify [name=teeth]', '40'], ['#officina-identify [name=outside]', '16.74'],
   ['#officina-identify [name=odd]', false], ['#officina-identify [name=k]', '4'],
-  ['#officina-identify [name=wk]', '4.326'], ['#officina-identify [name=wk1]', '5.264'],
+  ['#officina-identify [name=wk]', '4.323'], ['#officina-identify [name=wk1]', '5.495'],
   ['#officina-check [name=k]', '2'], ['#officina-check [name=pins]', '3.5'],
   ['#officina-mate [name=teeth]', '97'], ['#officina-mate [name=internal]', true],
   ['#profilo-gioco', '0.1'], ['#profilo-foro', '10, a bore'], ['#profilo-tolleranza', '0.01'],
@@ -109,7 +109,7 @@ describe('a link with the panels', () => {
     }));
     const seen = await tooth(page);
     assert.deepEqual(seen.fields, ['table', '14.5', '0.3', 'table', '14.5', '0.3']);
-    assert.match(seen.answers[0], /\nDentiera di riferimento dente della tabella\nAngolo di pressione 14\.5°\nSpostamento di profilo \+0\.3\n/);
+    assert.match(seen.answers[0], /\nDentiera di riferimento dente della tabella\nAngolo di pressione 14\.5000°\nSpostamento di profilo \+0\.3\n/);
     assert.equal(seen.answers[2], 'Dente: dente della tabella, 14.5°, spostamento +0.3.');
     const link = await page.evaluate(() => location.href);
     await page.reload();

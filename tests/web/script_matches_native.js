@@ -101,7 +101,7 @@ for (const args of [['--check', '--teeth', '12', '--module', '2', '--shift', '0.
                     ['--check', '--teeth', '20', '--module', '2', '412{Enter}20{Enter}']])
   cases.push({ args });
 for (const args of [['--identify', '20', '44.1', '--json'], ['--identify', '21', '45.83', '--odd'],
-                    ['--identify', '40', '16.74', '--span', '4:4.326:5.264', '--json'],
+                    ['--identify', '40', '16.74', '--span', '4:4.323:5.495', '--json'],
                     ['--identify', '20', 'abc'], ['--check', '--pins', '8', '412{Enter}20{Enter}']])
   cases.push({ args });
 // The ends of the workshop's and the outline's ranges, a huge pin, a bore that would cross the

@@ -71,9 +71,9 @@ describe('the workshop panel', () => {
       const shown = await page.textContent('#officina-check .answer');
       assert.ok(shown.includes(JSON.parse(script(['--check', '--span', '2', '--pins', '3.5', '--json', keys])).pins.over.toString()));
     }
-    await fill(page, 'identify', { teeth: '40', outside: '16.74', odd: false, k: '4', wk: '4.326', wk1: '5.264' });
+    await fill(page, 'identify', { teeth: '40', outside: '16.74', odd: false, k: '4', wk: '4.323', wk1: '5.495' });
     assert.ok(holds(await answer(page, 'identify'),
-                    script(['--identify', '40', '16.74', '--span', '4:4.326:5.264', '--json'])));
+                    script(['--identify', '40', '16.74', '--span', '4:4.323:5.495', '--json'])));
     await fill(page, 'identify', { teeth: '21', outside: '45.83', odd: true, k: '', wk: '', wk1: '' });
     assert.ok(holds(await answer(page, 'identify'), script(['--identify', '21', '45.83', '--odd', '--json'])));
     // A bad request is said on the panel, not thrown.
@@ -148,7 +148,7 @@ describe('the workshop panel', () => {
       await page.click('#language');
       await d.settled(page);
       const english = await page.$$eval('#officina :is(#officina-check, #officina-mate) .answer', (es) => es.map((e) => e.textContent));
-      assert.match(english[0], /\nBasic rack (ISO 53 profile A|the table's tooth)\nPressure angle (20|14\.5|25)°\n/);
+      assert.match(english[0], /\nBasic rack (ISO 53 profile A|the table's tooth)\nPressure angle (20\.0000|14\.5000|25\.0000)°\n/);
       assert.deepEqual(english.map(figures), italian.map(figures));
       assert.deepEqual(page.problems, []);
       await context.close();

@@ -10,10 +10,12 @@
 #include "help/results_help_text.h"
 #include "results/mate_table.h"
 #include "table_wheel.h"
+#include "workshop/allowance.h"
 #include "workshop/check.h"
 #include "workshop/mate.h"
 #include "workshop/measures.h"
 #include "workshop/module_series.h"
+#include "workshop/tooth_sizes.h"
 
 namespace ruota::workshop {
 namespace {
@@ -219,6 +221,77 @@ TEST(Check, RefusesWhatDoesNotFitTheWheel) {
     EXPECT_NE(got.reason().text.find(c.reason_has), std::string::npos) << got.reason().text;
     EXPECT_EQ(got.reason().code, c.code) << got.reason().text;
   }
+}
+
+// A span or a measurement over pins read on a wheel cut with another shift gives that shift
+// back, and the thickness it adds, for even and odd counts and every angle.
+TEST(Check, ReadsTheShiftBackFromASpanAndFromPins) {
+  for (const PressureAngle* angle : {&kAngle20, &kAngle14_5, &kAngle25})
+    for (int z : {12, 25, 60})
+      for (double cut_with : {-0.3, 0.0, 0.55}) {
+        SCOPED_TRACE(std::to_string(z) + " teeth, " + std::to_string(angle->degrees) + "°, x " +
+                     std::to_string(cut_with));
+        ToothForm nominal = iso(0.1), made = iso(cut_with);
+        nominal.pressure_angle = made.pressure_angle = angle->radians;
+        const double m = 2.5;
+        const Check c0 = check_wheel(cut(z, m, nominal), nominal, {}).value();
+        CheckRequest read;
+        read.span_teeth = c0.span_teeth;
+        read.pin_diameter = c0.pin_diameter;
+        read.measured_span = span_length(m, z, c0.span_teeth, angle->radians, cut_with);
+        read.measured_pins =
+            over_pins(m, z, pitch_thickness(made, m), c0.pin_diameter, angle->radians).over;
+        const Check c = check_wheel(cut(z, m, nominal), nominal, read).value();
+        const double thicker = pitch_thickness(made, m) - pitch_thickness(nominal, m);
+        EXPECT_NEAR(c.span_implied->shift, cut_with, 1e-12);
+        EXPECT_NEAR(c.span_implied->thickness_deviation, thicker, 1e-12);
+        EXPECT_NEAR(c.pins_implied->shift, cut_with, 1e-9);
+        EXPECT_NEAR(c.pins_implied->thickness_deviation, thicker, 1e-9);
+        EXPECT_FALSE(c.span_limits) << "no allowance, no limits";
+      }
+  // check.h's worked example.
+  CheckRequest read;
+  read.measured_span = 15.5;
+  const Check c = check_wheel(cut(20, 2), iso(0), read).value();
+  EXPECT_NEAR(c.span_implied->shift, 0.1309, 5e-5);
+  EXPECT_NEAR(c.span_implied->thickness_deviation, 0.1906, 5e-5);
+}
+
+// The limits of an allowance are the measurements of the tooth thinner by it: the span's by
+// A cos a (allowance.h's example), the pins' and the chordal thickness's of s + A; a span or
+// pins read that no tooth gives, and an allowance upside down or taking the tooth away, are
+// refused.
+TEST(Check, GivesTheLimitsOfAnAllowanceAndRefusesBadReadings) {
+  CheckRequest asked;
+  asked.allowance = Allowance{-0.05, -0.12};
+  const Check c = check_wheel(cut(20, 2), iso(0), asked).value();
+  EXPECT_NEAR(c.span_limits->upper, 15.274, 5e-4);
+  EXPECT_NEAR(c.span_limits->lower, 15.208, 5e-4);
+  for (const auto& [allowance, limit] :
+       {std::pair{-0.05, c.pins_limits->upper}, std::pair{-0.12, c.pins_limits->lower}})
+    EXPECT_NEAR(limit, over_pins(2, 20, kPi + allowance, c.pin_diameter, kPressure20).over, 1e-12);
+  EXPECT_NEAR(c.chordal_limits->lower, chordal(2, 20, kPi - 0.12, 2).thickness, 1e-12);
+  EXPECT_LT(c.pins_limits->lower, c.pins_limits->upper);
+
+  const auto refusal = [](CheckRequest r) {
+    const OrReason<Check> got = check_wheel(cut(20, 2), iso(0), r);
+    return got ? std::string("answered") : got.reason().text;
+  };
+  CheckRequest upside_down;
+  upside_down.allowance = Allowance{-0.12, -0.05};
+  EXPECT_EQ(refusal(upside_down),
+            "the allowances must be two finite numbers of mm, the upper not below the lower");
+  CheckRequest whole_tooth;
+  whole_tooth.allowance = Allowance{0, -4};
+  EXPECT_EQ(refusal(whole_tooth), "the lower allowance takes the whole tooth away");
+  CheckRequest negative_span;
+  negative_span.measured_span = -15;
+  EXPECT_EQ(refusal(negative_span).find("the span read must be a positive number"), 0u);
+  CheckRequest pins_inside;
+  pins_inside.pin_diameter = 3.5;
+  pins_inside.measured_pins = 30;
+  EXPECT_EQ(refusal(pins_inside),
+            "the measurement over pins read is too small for these pins on this wheel");
 }
 
 TEST(Mate, ExternalAndInternalPairs) {

@@ -90,7 +90,7 @@ refused_saying "too small" --check --pins 1e-300 "$wheel"
 
 answered --identify 20 44.1
 answered --identify 21 45.83 --odd --json
-answered --identify 40 16.74 --span 4:4.326:5.264
+answered --identify 40 16.74 --span 4:4.323:5.495
 answered --check "$wheel"
 answered --check --span 5 --pins 3.5 --json "$wheel"
 answered --mate 40 "$wheel"
@@ -101,6 +101,35 @@ answered --mate 10000 --json "410.01{Enter}5{Enter}"
 answered --mate 5 --json "411000{Enter}10000{Enter}"
 answered --identify 20 1000000 --json
 answered --identify 5 1000000 --odd
+
+# What a calliper reads: readings nothing explains, a resolution that is not positive and no
+# reading at all are refused in one line; --batch answers one request a line, a bad one with its
+# line number, and exits 2 when any was bad.
+refused_saying "the span W(3) gives a shift out of -1 to 2" --identify 20 44 --span 3:44.6:50.5
+refused_saying "the resolution must be a positive number" --identify 20 44 --resolution 0
+refused_saying "the resolution must be a positive number" --identify 20 44 --resolution -0.01
+refused_saying "needs a reading" --identify 20
+refused_saying "the measurement over pins must be a positive" --identify 20 --pins 3.5:-44
+answered --identify 24 --span 4:32.83:41.69 --pins 5.184:81.11 --resolution 0.01
+answered --check --teeth 20 --module 2 --span 3:15.5 --pins 3.5:45 --allowance=-0.05:-0.12
+printf '20 44.1\n24 abc\n24 --span 4:32.83:41.69\n' | $script --identify --batch --json \
+  >"$work/out" 2>"$work/err"
+status=$?
+if [[ $status -ne 2 || $(wc -l <"$work/out") -ne 3 || -s $work/err ]] ||
+  ! grep -q '^{"line":2,"error":"the outside diameter must be a number in mm' "$work/out" ||
+  [ "$(sed -n 3p "$work/out" | jq -r '.candidates[0].module')" != 3 ]; then
+  echo "--identify --batch --json: status $status"
+  cat "$work/out" "$work/err"
+  failed=1
+fi
+printf '20 44.1\n20\n' | $script --identify --batch >"$work/out" 2>"$work/err"
+status=$?
+if [[ $status -ne 2 || $(grep -c $'^\f$' "$work/out") -ne 2 ]] ||
+  ! grep -q "^ruota-script: line 2: --identify needs a reading" "$work/err"; then
+  echo "--identify --batch: status $status"
+  cat "$work/err"
+  failed=1
+fi
 
 # The outline takes the same module range, and a bore that leaves the teeth whole: its circle
 # stays the chords' sag (the tolerance) inside the nearest point of the outline as written. On

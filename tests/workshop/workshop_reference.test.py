@@ -329,28 +329,97 @@ def identify_all():
     ok = True
     cases = [(["20", "44.1"], None), (["21", "45.83", "--odd"], None), (["40", "16.74"], None),
              (["137", "2000"], None), (["9", "8.5", "--odd"], None),
-             (["40", "16.74", "--span", "4:4.326:5.264"], (4, "4.326", "5.264"))]
+             (["40", "16.74", "--span", "4:4.323:5.495"], (4, "4.323", "5.495")),
+             (["24", "80.4", "--span", "4:32.827:41.683"], (4, "32.827", "41.683")),
+             (["24", "--span", "4:32.827:41.683", "--resolution", "0.01"], (4, "32.827", "41.683"))]
     for args, span in cases:
         got = run(["--identify", "--json"] + args)[0]
-        z, measured = int(args[0]), mpf(args[1])
-        outside = measured / cos(pi / (2 * z)) if "--odd" in args else measured
+        z = int(args[0])
         name = "identify " + " ".join(args)
-        ok &= close(name + " outside", got["outside"], outside)
+        tip_read = args[1][0].isdigit() if len(args) > 1 else False
+        outside = None
+        if tip_read:
+            measured = mpf(args[1])
+            outside = measured / cos(pi / (2 * z)) if "--odd" in args else measured
+            ok &= close(name + " outside", got["outside"], outside)
+        else:
+            ok &= expect(got["outside"] is None, f"{name}: an outside diameter not read")
         for c in got["candidates"]:
             m = mpf(c["module"])
             exact_m = mpf("25.4") / mpf(c["value"]) if c["system"] == "diametral_pitch" else m
             ok &= close(name + " module", c["module"], exact_m)
-            nominal = (mpf("25.4") * (z + 2) / mpf(c["value"]) if c["system"] == "diametral_pitch"
-                       else (z + mpf("1.7") if c["convention"] == "ruota" else z + 2) * mpf(c["value"]))
-            ok &= close(name + " nominal", c["outside"], nominal)
-            ok &= close(name + " difference", c["difference"], outside - nominal, outside)
-            ok &= close(name + " percent", c["percent"], (outside - nominal) / nominal * 100,
-                        outside / nominal * 100)
             alpha = pi * mpf(c["pressure_angle"]) / 180
-            ok &= close(name + " base pitch", c["base_pitch"], pi * mpf(c["module"]) * cos(alpha))
+            pb = pi * exact_m * cos(alpha)
+            ok &= close(name + " base pitch", c["base_pitch"], pb)
+            x = mpf(0)
+            if span:
+                k, wk, wk1 = span[0], mpf(span[1]), mpf(span[2])
+                w0 = exact_m * cos(alpha) * (pi * (k - mpf("0.5")) + z * inv(alpha))
+                x = (wk - w0) / (2 * exact_m * sin(alpha))
+                ok &= close(name + " shift", c["shift"], x, 1)
+                resolution = mpf(got["resolution"])
+                ok &= close(name + " shift uncertainty", c["shift_uncertainty"],
+                            resolution / (2 * exact_m * sin(alpha)))
+                ok &= close(name + " span residual", c["readings"]["span"], wk1 - wk - pb, wk1)
+            else:
+                ok &= expect(c["shift"] == 0 and c["shift_uncertainty"] is None,
+                             f"{name}: a shift from the tip alone")
+            ha = RACKS[c["rack"]][0]
+            tip = (z + 2 * (ha + x)) * exact_m
+            ok &= close(name + " tip", c["tip"], tip)
+            if outside is not None:
+                ok &= close(name + " tip residual", c["readings"]["tip"], outside - tip, outside)
+                ok &= close(name + " percent", c["percent"], (outside - tip) / tip * 100,
+                            outside / tip * 100)
         if span:
             ok &= close(name + " read base pitch", got["span"]["base_pitch"],
                         mpf(span[2]) - mpf(span[1]))
+    return ok
+
+
+def over_pins_exact(m, z, s, dp, a):
+    d, db = z * m, z * m * cos(a)
+    phi = inverse_inv(s / d + dp / db + inv(a) - pi / z)
+    centres = db / cos(phi)
+    return (centres if z % 2 == 0 else centres * cos(pi / (2 * z))) + dp
+
+
+def readings_all():
+    """--check with a span and pins read and an allowance: the shift and thickness deviation each
+    reading implies, and the limits of the span, the pins and the chordal thickness."""
+    ok = True
+    upper, lower = mpf("-0.05"), mpf("-0.12")
+    for z, value, tooth, w_read, m_read in [(20, "2", ("iso", "20", "0"), "15.5", "45"),
+                                            (25, "3", ("iso", "14.5", "0.3"), "30.1", "85.2"),
+                                            (17, "1.25", ("table", "25", "-0.2"), "8.2", "24.2"),
+                                            (60, "0.8", ("iso", "20", "0.5"), "17.6", "51.6")]:
+        first = run(["--check", "--json", "--teeth", str(z), "--module", value] + tooth_args(tooth))[0]
+        k, dp = first["span"]["teeth"], first["pins"]["diameter"]
+        args = ["--check", "--json", "--teeth", str(z), "--module", value, "--span", f"{k}:{w_read}",
+                "--pins", f"{dp!r}:{m_read}", "--allowance=-0.05:-0.12"] + tooth_args(tooth)
+        got = run(args)[0]
+        name = " ".join(args)
+        m, a, x = mpf(float(value)), pi * mpf(tooth[1]) / 180, mpf(float(tooth[2]))
+        s = m * (pi / 2 + 2 * x * tan(a))
+        w0 = m * cos(a) * (pi * (k - mpf("0.5")) + z * inv(a))
+        x_span = (mpf(w_read) - w0) / (2 * m * sin(a))
+        ok &= close(name + " span shift", got["span"]["shift"], x_span, 1)
+        ok &= close(name + " span deviation", got["span"]["thickness_deviation"],
+                    2 * m * tan(a) * (x_span - x), m)
+        d, db, pin = z * m, z * m * cos(a), mpf(dp)
+        across = db if z % 2 == 0 else db * cos(pi / (2 * z))
+        phi = acos(across / (mpf(m_read) - pin))
+        s_pins = d * (inv(phi) - pin / db - inv(a) + pi / z)
+        x_pins = (s_pins - pi * m / 2) / (2 * m * tan(a))
+        ok &= close(name + " pins shift", got["pins"]["shift"], x_pins, 1)
+        ok &= close(name + " pins deviation", got["pins"]["thickness_deviation"], s_pins - s, m)
+        w = w0 + 2 * x * m * sin(a)
+        for i, allowance in enumerate((upper, lower)):
+            ok &= close(name + " span limit", got["span"]["limits"][i], w + allowance * cos(a))
+            ok &= close(name + " pins limit", got["pins"]["limits"][i],
+                        over_pins_exact(m, z, s + allowance, pin, a))
+            ok &= close(name + " chordal limit", got["chordal"]["limits"][i],
+                        d * sin((s + allowance) / d))
     return ok
 
 
@@ -366,5 +435,6 @@ ok &= mate_all(table, 57, True) & mate_all(table, 40, False, ("table", "20", "0"
 ok &= mate_all(table, 97, True, ("iso", "14.5", "0")) & mate_all(table, 30, False, ("iso", "25", "0"))
 ok &= pair_all()
 ok &= identify_all()
+ok &= readings_all()
 print(f"largest relative error {mp.nstr(worst[0], 3)} ({worst[1]})")
 sys.exit(0 if ok else 1)

@@ -64,4 +64,9 @@ void Array::text(std::string_view v) {
   append_string(next().out, v);
 }
 
+void Array::number(double v) {
+  if (!std::isfinite(v)) text_.finite = false;
+  append_double(next().out, v);
+}
+
 }  // namespace ruota::json

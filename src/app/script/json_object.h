@@ -44,6 +44,7 @@ class Array {
   // Before an element: the comma, unless it is the first; the caller writes the element.
   Text& next();
   void text(std::string_view v);
+  void number(double v);
 
  private:
   Text& text_;

@@ -87,17 +87,77 @@ std::string span_readings(ScriptOptions& o, const Given& g) {
   return "";
 }
 
+// "A:B" as its two parts; none without the colon.
+std::optional<std::pair<std::string, std::string>> halves(const std::string& text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  return std::pair{text.substr(0, colon), text.substr(colon + 1)};
+}
+
+// --check's K, or K:W with the span measured over K teeth.
 std::string span_teeth(ScriptOptions& o, const Given& g) {
-  request(o).span_teeth = parse_whole(g.value);
-  if (!request(o).span_teeth) return "--span needs the number of teeth K, not " + quoted(g.value);
+  const auto parts = halves(g.value);
+  request(o).span_teeth = parse_whole(parts ? parts->first : g.value);
+  if (parts) request(o).measured_span = parse_decimal(parts->second);
+  if (!request(o).span_teeth || (parts && !request(o).measured_span))
+    return "--span needs the number of teeth K, or K:W with the span W measured over them in mm, "
+           "not " +
+           quoted(g.value);
   return "";
 }
 
+std::string bad_pins(const Given& g) {
+  return "--pins needs a diameter in mm greater than 0, or D:M with the measurement M over them "
+         "in mm, not " +
+         quoted(g.value);
+}
+
+// --check's D, or D:M with the measurement over the pins.
 std::string pin_diameter(ScriptOptions& o, const Given& g) {
-  const std::optional<double> d = parse_decimal(g.value);
-  if (!d || !(*d > 0))
-    return "--pins needs a diameter in mm greater than 0, not " + quoted(g.value);
+  const auto parts = halves(g.value);
+  const std::optional<double> d = parse_decimal(parts ? parts->first : g.value);
+  if (!d || !(*d > 0)) return bad_pins(g);
   request(o).pin_diameter = d;
+  if (parts) {
+    request(o).measured_pins = parse_decimal(parts->second);
+    if (!request(o).measured_pins) return bad_pins(g);
+  }
+  return "";
+}
+
+// --identify's D:M: both are readings.
+std::string pins_reading(ScriptOptions& o, const Given& g) {
+  const auto parts = halves(g.value);
+  if (!parts || !parse_decimal(parts->first) || !parse_decimal(parts->second))
+    return "--pins needs D:M, the pins' diameter and the measurement over them in mm, not " +
+           quoted(g.value);
+  request(o).pin_diameter = parse_decimal(parts->first);
+  request(o).measured_pins = parse_decimal(parts->second);
+  return "";
+}
+
+std::string resolution(ScriptOptions& o, const Given& g) {
+  const std::optional<double> r = parse_decimal(g.value);
+  if (!r) return named(g) + " needs a number of mm, not " + quoted(g.value);
+  request(o).resolution = *r;
+  return "";
+}
+
+// UPPER:LOWER, the tooth-thickness allowances in mm, upper above lower.
+std::string allowance(ScriptOptions& o, const Given& g) {
+  const auto parts = halves(g.value);
+  std::optional<double> upper, lower;
+  if (parts) upper = parse_decimal(parts->first), lower = parse_decimal(parts->second);
+  if (!upper || !lower || !(*upper >= *lower))
+    return named(g) +
+           " needs UPPER:LOWER, the tooth-thickness allowances in mm, upper not below lower "
+           "(-0.05:-0.12), not " +
+           quoted(g.value);
+  const workshop::Allowance a{*upper, *lower};
+  if (o.workshop)
+    o.workshop->allowance = a;
+  else
+    o.sheet.allowance = a;
   return "";
 }
 
@@ -233,7 +293,8 @@ const OptionRow kOptions[] = {
      "on, state, beeps, every number of RUOTA exactly, the speed rows of the\n"
      "results table with the revolutions of each, and the rows as text\n"
      "(man ruota-script lists the fields); not with --colours or --status"},
-    {"--batch", nullptr, Mode::screens | Mode::check | Mode::mate, set<&ScriptOptions::batch>,
+    {"--batch", nullptr, Mode::screens | Mode::identify | Mode::check | Mode::mate,
+     set<&ScriptOptions::batch>,
      "KEYS from standard input, one run per line, each from the start; a run's\n"
      "output is its rows and a line with a form feed, or with --json one JSON\n"
      "line. A line that is not a key script gives {\"line\":N,\"error\":\"...\"} with\n"
@@ -288,9 +349,15 @@ const OptionRow kOptions[] = {
     {"--odd", nullptr, static_cast<Modes>(Mode::identify), set_in_request<&WorkshopRequest::odd>,
      nullptr},
     {"--span", "K:WK:WK1", static_cast<Modes>(Mode::identify), span_readings, nullptr},
-    {"--span", "K", static_cast<Modes>(Mode::check), span_teeth, nullptr},
-    {"--pins", "D", static_cast<Modes>(Mode::check), pin_diameter, nullptr},
+    {"--span", "K[:W]", static_cast<Modes>(Mode::check), span_teeth, nullptr},
+    {"--pins", "D[:M]", static_cast<Modes>(Mode::check), pin_diameter, nullptr},
     {"--bore", "MM", static_cast<Modes>(Mode::check), check_bore, nullptr},
+    {"--pins", "D:M", static_cast<Modes>(Mode::identify), pins_reading, nullptr},
+    {"--resolution", "R", static_cast<Modes>(Mode::identify), resolution, nullptr},
+    {"--allowance", "UPPER:LOWER", static_cast<Modes>(Mode::check), allowance, nullptr},
+    {"--allowance", "UPPER:LOWER", kScreens, allowance,
+     "the sheet's tooth-thickness allowances in mm (DIN 3967, -0.05:-0.12): the\n"
+     "thickness, span, pins and chordal thickness with their limits"},
     {"--internal", nullptr, static_cast<Modes>(Mode::mate),
      set_in_request<&WorkshopRequest::internal>, nullptr},
     {"--shift2", "X2", kMate, mate_shift, nullptr},
@@ -325,29 +392,38 @@ const ModeRow kModes[] = {
      "             [--shift X] [--alpha 20|14.5|25] [--rack iso|table]",
      nullptr},
     {Mode::identify, "--identify", kIdentifyPositionals,
-     "--identify needs Z D: the teeth and the outside diameter", false,
-     "ruota-script --identify Z D [--odd] [--span K:WK:WK1] [--json]",
-     "--identify Z D [--odd] [--span K:WK:WK1]\n"
-     "the standard modules (UNI 6586, under the table's tooth and the standard\n"
-     "full-depth tooth) and diametral pitches nearest to Z teeth and the outside\n"
-     "diameter D, best first. --odd: D was read straight across an odd count of\n"
-     "teeth. --span: the spans over K and K + 1 teeth, whose difference is the base\n"
-     "pitch, to tell metric from imperial and 20 from 14.5 degrees"},
+     "--identify needs Z: the teeth, then the outside diameter D, --span or --pins", false,
+     "ruota-script --identify Z [D] [--odd] [--span K:WK:WK1] [--pins D:M]\n"
+     "             [--resolution R] [--json] | --identify --batch [--json] < LINES",
+     "--identify Z [D] [--odd] [--span K:WK:WK1] [--pins D:M] [--resolution R]\n"
+     "the standard pitches (ISO 54 and DIN 780 modules, diametral pitches; 20,\n"
+     "14.5 and 25 degrees when spans or pins are read; ISO's rack and the table's)\n"
+     "that explain Z teeth and what was read, best first: each with the shift its\n"
+     "spans or pins imply and how far each reading is from it. D: the outside\n"
+     "diameter (--odd: read straight across an odd count). --span: the spans over\n"
+     "K and K + 1 teeth. --pins: the measurement M over pins of diameter D.\n"
+     "--resolution: the spans' and pins' reading step (default 0.02 mm).\n"
+     "--batch: one request a line, the arguments after --identify",
+     1},
     {Mode::check,
      "--check",
      {},
      "",
      true,
-     "ruota-script --check [--span K] [--pins D] [--bore MM] [--json] KEYS | --batch\n"
+     "ruota-script --check [--span K[:W]] [--pins D[:M]] [--bore MM]\n"
+     "             [--allowance UPPER:LOWER] [--json] KEYS | --batch\n"
      "             | --teeth Z --module M ...",
-     "--check [--span K] [--pins D] [--bore MM] KEYS\n"
+     "--check [--span K[:W]] [--pins D[:M]] [--bore MM] [--allowance UPPER:LOWER] KEYS\n"
      "for the wheel KEYS compute, or --teeth names, and its tooth: the tooth (rack,\n"
      "pressure angle, shift), pitch, base, tip, root and form diameters, the\n"
      "thickness on the pitch circle and at the tip, base pitch, the span over K\n"
      "teeth (the usual K when not given), the measurement over two pins of\n"
      "diameter D (1.728 M when not given and it serves), chordal thickness and\n"
      "height, undercut, and warnings: undercut, a pointed tip, pins below the tips,\n"
-     "a rim under 2 M left by the bore MM"},
+     "a rim under 2 M left by the bore MM. W and M: a span and a measurement over\n"
+     "the pins as read, each answered with the shift and the thickness deviation it\n"
+     "implies. --allowance: the tooth-thickness allowances in mm, each measurement\n"
+     "with its limits [upper, lower]"},
     {Mode::mate, "--mate", kMatePositionals, "--mate needs Z2, the mate's number of teeth", true,
      "ruota-script --mate Z2 [--shift2 X2] [--centre A] [--internal] [--keep-tips]\n"
      "             [--json] KEYS | --batch | --teeth Z ...\n"
@@ -380,6 +456,10 @@ const ExclusionRow kExclusions[] = {
     {"--teeth", "--colours", ": it names a wheel without a screen", kScreens},
     {"--teeth", "--status", ": it names a wheel without a screen", kScreens},
     {"--teeth", "--json", ": it names a wheel without a screen", kScreens},
+    {"--odd", "--batch", ": each line holds the request"},
+    {"--span", "--batch", ": each line holds the request", static_cast<Modes>(Mode::identify)},
+    {"--pins", "--batch", ": each line holds the request", static_cast<Modes>(Mode::identify)},
+    {"--resolution", "--batch", ": each line holds the request"},
 };
 
 constexpr const char* kOutlineFiles[] = {"--svg", "--dxf", "--pdf"};
@@ -394,6 +474,7 @@ const NeedsRow kNeeds[] = {
     {"--tolerance", kOutlineFiles},
     {"--paper", kSheetFile},
     {"--lang", kSheetFile},
+    {"--allowance", kSheetFile, kScreens},
     {"--teeth", kModuleFlags},
     {"--module", kTeethFlag},
     {"--diametral-pitch", kTeethFlag},

@@ -53,10 +53,11 @@ struct ModeRow {
   Mode mode;
   const char* flag;  // "--check"; "" for the screens, which need no flag
   std::span<const PositionalRow> positionals;
-  const char* missing_positionals;  // the reason when fewer are given
-  bool needs_wheel;                 // takes KEYS, or --batch with one KEYS a line
-  const char* synopsis;             // the usage's first lines, one '\n' between them
-  const char* help;                 // its lines in the usage; nullptr for none
+  const char* missing_positionals;       // the reason when fewer are given
+  bool needs_wheel;                      // takes KEYS, or --batch with one KEYS a line
+  const char* synopsis;                  // the usage's first lines, one '\n' between them
+  const char* help;                      // its lines in the usage; nullptr for none
+  std::size_t optional_positionals = 0;  // how many of the last positionals may be left out
 };
 
 // Two options that do not go together: "FIRST does not go with SECOND" and the reason's rest;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "script/json_text.h"
+#include "workshop/module_series.h"
 
 namespace ruota::report {
 
@@ -15,11 +16,36 @@ std::string fixed(double v, int decimals) {
 std::string signed_fixed(double v, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%+.*f", decimals, v);
-  return text;
+  std::string out = text;
+  // A figure that rounds to nothing has no sign to read: "+0.000", not "-0.000".
+  if (out[0] == '-' && out.find_first_not_of("0.", 1) == std::string::npos) out[0] = '+';
+  return out;
 }
 
 std::string mm(double v) {
   return fixed(v, 3) + " mm";
+}
+
+std::string mm(double v, bool inches) {
+  if (!inches) return mm(v);
+  return fixed(v, 4) + " mm (" + fixed(v / workshop::kMmPerInch, 4) + " in)";
+}
+
+std::string signed_mm(double v, bool inches) {
+  if (!inches) return signed_fixed(v, 3) + " mm";
+  return signed_fixed(v, 4) + " mm (" + signed_fixed(v / workshop::kMmPerInch, 4) + " in)";
+}
+
+std::string module_figure(double v) {
+  const float f = static_cast<float>(v);
+  if (static_cast<double>(f) != v) return shortest(v);
+  std::string out;
+  json::append_float(out, f);
+  return out;
+}
+
+std::string degrees(double v) {
+  return fixed(v, 4) + "\u00B0";
 }
 
 std::string shortest(double v) {
@@ -30,7 +56,7 @@ std::string shortest(double v) {
 
 std::string row(const std::string& label, const std::string& figure) {
   std::string out = "  " + label;
-  if (out.size() < 40) out.append(40 - out.size(), ' ');
+  out.append(out.size() < 40 ? 40 - out.size() : 1, ' ');  // a long label keeps one space
   return out + figure + '\n';
 }
 

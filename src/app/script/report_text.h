@@ -24,11 +24,21 @@ workshop::OrReason<std::string> finished_answer(json::Text figures, bool json, M
 
 namespace report {
 
-// "%.*f" and "%+.*f": 44.929 to 3 decimals is "44.929", "+44.929".
+// "%.*f" and "%+.*f": 44.929 to 3 decimals is "44.929", "+44.929"; what rounds to 0 is "+0.000".
 std::string fixed(double v, int decimals);
 std::string signed_fixed(double v, int decimals);
 // "44.929 mm", three decimals.
 std::string mm(double v);
+// The same, or for a wheel named in diametral pitch ("inches") four decimals beside the inches to
+// four: "44.9293 mm (1.7689 in)".
+std::string mm(double v, bool inches);
+// With its sign: "+0.100 mm".
+std::string signed_mm(double v, bool inches = false);
+// A module as it was given: a float of the results table as the shortest decimal that reads back
+// as that float ("2.1166667", not the double's "2.116666793823242"), any other the double's.
+std::string module_figure(double v);
+// An angle in degrees, four decimals and the degree sign: "20.0000°".
+std::string degrees(double v);
 // The shortest decimal that reads back as `v`, as the JSON writes it: "2", "0.4".
 std::string shortest(double v);
 // "  LABEL" padded to the column of the figures (40), the figure and a line end.

@@ -1,5 +1,6 @@
 #include "script/script_options.h"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 
@@ -128,8 +129,12 @@ std::string conflict(const std::set<std::string, std::less<>>& given, Mode mode)
 // What stands after the options: the mode's own arguments, then KEYS (or --batch for them).
 std::string take_positionals(const ModeRow& mode, const std::vector<std::string>& positional,
                              ScriptOptions& options) {
-  const std::size_t own = mode.positionals.size();
-  if (positional.size() < own) return mode.missing_positionals;
+  if (options.batch && !mode.needs_wheel) {  // each line holds them
+    if (positional.empty()) return "";
+    return "extra argument " + positional.front() + ": --batch reads them from standard input";
+  }
+  const std::size_t own = std::min(mode.positionals.size(), positional.size());
+  if (own < mode.positionals.size() - mode.optional_positionals) return mode.missing_positionals;
   for (std::size_t i = 0; i < own; ++i)
     if (std::string bad = mode.positionals[i].take(options, {mode.flag, positional[i]});
         !bad.empty())

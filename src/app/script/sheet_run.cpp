@@ -50,14 +50,50 @@ std::string signed_three(double v) {
   return text;
 }
 
+// "15.274 / 15.208 mm": a measurement's limits, upper then lower.
+std::string limits_text(const workshop::Limits& limits) {
+  return report::fixed(limits.upper, 3) + " / " + mm(limits.lower);
+}
+
+// The labels of the rows an allowance qualifies.
+struct LimitedRows {
+  std::string thickness, span, pins, chordal;
+};
+
+// With an allowance, the rows of the tooth's thickness allowances and of its measurements'
+// limits, each after the row it qualifies.
+void add_limits(std::vector<SheetRow>& rows, const LimitedRows& labels, const workshop::Check& c,
+                const std::optional<workshop::Allowance>& allowance, SheetLanguage l) {
+  if (!allowance || !c.span_limits || !c.pins_limits || !c.chordal_limits) return;
+  const auto after = [&rows](const std::string& label, SheetRow row) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].label == label) {
+        rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(row));
+        return;
+      }
+  };
+  const char* limits = in(l, {"  limiti", "  limits"});
+  after(labels.chordal, {limits, limits_text(*c.chordal_limits)});
+  after(labels.pins, {limits, limits_text(*c.pins_limits)});
+  after(labels.span, {limits, limits_text(*c.span_limits)});
+  after(labels.thickness,
+        {in(l, {"  scostamenti (DIN 3967)", "  allowances (DIN 3967)"}),
+         report::signed_fixed(allowance->upper, 3) + " / " + report::signed_mm(allowance->lower)});
+}
+
 std::vector<SheetRow> table(const workshop::Outline& outline, const workshop::Check& c,
-                            SheetLanguage l) {
+                            SheetLanguage l, const std::optional<workshop::Allowance>& allowance) {
   const workshop::Wheel& w = outline.wheel;
   const workshop::ToothSizes& s = c.sizes;
   const bool it = l == SheetLanguage::italian;
   const std::string k = std::to_string(c.span_teeth);
   const std::string degrees =
       grid_decimal(to_grid(workshop::pressure_angle_degrees(c.tooth.pressure_angle)));
+  const LimitedRows limited{
+      in(l, {"Spessore del dente sul primitivo", "Tooth thickness on the pitch circle"}),
+      it ? "Quota W su " + k + " denti" : "Span over " + k + " teeth",
+      (it ? "Quota su due rulli da " : "Measurement over two pins of ") + mm(c.pin_diameter),
+      in(l, {"Spessore cordale", "Chordal thickness"})};
   std::vector<SheetRow> rows = {
       {in(l, {"Numero dei denti", "Number of teeth"}), std::to_string(w.teeth)},
       {in(l, {"Modulo", "Module"}), shortest(w.module) + " mm"},
@@ -68,14 +104,13 @@ std::vector<SheetRow> table(const workshop::Outline& outline, const workshop::Ch
       {in(l, {"Diametro di base", "Base diameter"}), mm(s.base_diameter)},
       {in(l, {"Diametro di testa", "Tip diameter"}), mm(s.tip_diameter)},
       {in(l, {"Diametro di piede", "Root diameter"}), mm(s.root_diameter)},
-      {in(l, {"Spessore del dente sul primitivo", "Tooth thickness on the pitch circle"}),
-       mm(s.pitch_thickness)},
-      {(it ? "Quota W su " + k + " denti" : "Span over " + k + " teeth"), mm(c.span)},
-      {(it ? "Quota su due rulli da " : "Measurement over two pins of ") + mm(c.pin_diameter),
-       mm(c.over_pins)},
-      {in(l, {"Spessore cordale", "Chordal thickness"}), mm(c.chordal_thickness)},
+      {limited.thickness, mm(s.pitch_thickness)},
+      {limited.span, mm(c.span)},
+      {limited.pins, mm(c.over_pins)},
+      {limited.chordal, mm(c.chordal_thickness)},
       {in(l, {"Altezza cordale", "Chordal height"}), mm(c.chordal_height)},
   };
+  add_limits(rows, limited, c, allowance, l);
   if (outline.tooth.backlash > 0)
     rows.push_back({in(l, {"Gioco tolto al dente disegnato", "Backlash taken off the drawn tooth"}),
                     mm(outline.tooth.backlash)});
@@ -136,7 +171,7 @@ Sheet wheel_sheet(const workshop::Outline& outline, const workshop::Check& check
   sheet.language = options.language;
   sheet.drawing = workshop::drawing_of(outline);
   sheet.title = title(outline.wheel, options.language);
-  sheet.table = table(outline, check, options.language);
+  sheet.table = table(outline, check, options.language, options.allowance);
   sheet.warnings = warnings(check, options.language);
   sheet.maker = sheet_maker();
   return sheet;
@@ -155,8 +190,10 @@ PdfBytesOrReason wheel_sheet_pdf(const workshop::Outline& outline, const SheetOp
 PdfBytesOrReason sheet_pdf(const workshop::Outline& outline, const SheetOptions& options) {
   workshop::ToothForm nominal = outline.tooth;  // the table gives the tooth without backlash
   nominal.backlash = 0;
-  const workshop::OrReason<workshop::Check> check = workshop::check_wheel(
-      outline.wheel, nominal, {std::nullopt, std::nullopt, outline.request.bore_mm});
+  const workshop::OrReason<workshop::Check> check =
+      workshop::check_wheel(outline.wheel, nominal,
+                            {std::nullopt, std::nullopt, outline.request.bore_mm, std::nullopt,
+                             std::nullopt, options.allowance});
   if (!check) return {std::nullopt, check.reason().text};
   PdfOrReason pdf = pdf_of(wheel_sheet(outline, *check, options));
   if (!pdf.pdf) return {std::nullopt, pdf.reason};

@@ -48,18 +48,18 @@ void tooth_fields(json::Object& o, const workshop::ToothForm& tooth,
 std::string tooth_rows(const workshop::ToothForm& tooth) {
   return row("Dentiera di riferimento", workshop::rack_words(tooth.rack)) +
          row("Angolo di pressione",
-             shortest(workshop::pressure_angle_degrees(tooth.pressure_angle)) + "\u00B0") +
+             degrees(workshop::pressure_angle_degrees(tooth.pressure_angle))) +
          row("Spostamento di profilo", signed_shift(tooth.shift));
 }
 
-std::string size_rows(const workshop::ToothSizes& s) {
-  return row("Diametro primitivo", mm(s.pitch_diameter)) +
-         row("Diametro di base", mm(s.base_diameter)) +
-         row("Diametro di testa", mm(s.tip_diameter)) +
-         row("Diametro di piede", mm(s.root_diameter)) +
-         row("Diametro d'inizio evolvente", mm(s.form_diameter)) +
-         row("Spessore sul primitivo", mm(s.pitch_thickness)) +
-         row("Spessore in testa", mm(s.tip_thickness));
+std::string size_rows(const workshop::ToothSizes& s, bool inches) {
+  return row("Diametro primitivo", mm(s.pitch_diameter, inches)) +
+         row("Diametro di base", mm(s.base_diameter, inches)) +
+         row("Diametro di testa", mm(s.tip_diameter, inches)) +
+         row("Diametro di piede", mm(s.root_diameter, inches)) +
+         row("Diametro d'inizio evolvente", mm(s.form_diameter, inches)) +
+         row("Spessore sul primitivo", mm(s.pitch_thickness, inches)) +
+         row("Spessore in testa", mm(s.tip_thickness, inches));
 }
 
 }  // namespace ruota::report

@@ -21,8 +21,9 @@ void tooth_fields(json::Object& o, const workshop::ToothForm& tooth,
                   const workshop::ToothSizes& sizes, bool ring = false);
 
 // The text's rows of the tooth (rack, pressure angle, shift) and of its sizes (pitch, base, tip,
-// root and form diameters, the thickness on the pitch circle and at the tip).
+// root and form diameters, the thickness on the pitch circle and at the tip; with `inches`, as
+// report_text.h's mm writes a wheel named in diametral pitch).
 std::string tooth_rows(const workshop::ToothForm& tooth);
-std::string size_rows(const workshop::ToothSizes& sizes);
+std::string size_rows(const workshop::ToothSizes& sizes, bool inches = false);
 
 }  // namespace ruota::report

@@ -13,7 +13,9 @@ workshop::OrReason<std::string> wheel_answer(const WorkshopRequest& request,
                                              bool json) {
   const workshop::OrReason<NamedWheel> named = named_wheel(wheel, table);
   if (!named) return named.reason();
-  if (request.kind == WorkshopRequest::Kind::check) return check_answer(*named, request, json);
+  if (request.kind == WorkshopRequest::Kind::check)
+    return check_answer(*named, request, json,
+                        wheel.named() ? wheel.diametral_pitch : std::nullopt);
   return mate_answer(*named, request, json);
 }
 

@@ -15,6 +15,8 @@
 
 namespace ruota {
 
+// --identify's request as the workshop takes it.
+workshop::IdentifyRequest identify_request(const WorkshopRequest& request);
 // --identify: the answer with its line end, or the workshop's refusal (one line, without the
 // program's name).
 workshop::OrReason<std::string> identify_answer(const WorkshopRequest& request, bool json);

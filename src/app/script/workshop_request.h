@@ -1,10 +1,13 @@
 #pragma once
 // What the workshop is asked, as ruota-script's command line and the page's panels give it:
-//   --identify Z D [--odd] [--span K:WK:WK1]
-//   --check [--span K] [--pins D] [--bore MM] KEYS
+//   --identify Z [D] [--odd] [--span K:WK:WK1] [--pins D:M] [--resolution R]
+//   --check [--span K[:W]] [--pins D[:M]] [--bore MM] [--allowance UPPER:LOWER] KEYS
 //   --mate Z2 [--shift2 X2] [--centre A] [--internal] [--keep-tips] KEYS
 // (the wheel: KEYS or script/wheel_options.h's flags)
 #include <optional>
+
+#include "workshop/allowance.h"
+#include "workshop/identify.h"
 
 namespace ruota {
 
@@ -13,14 +16,18 @@ struct WorkshopRequest {
   Kind kind = Kind::identify;
   // --identify
   int teeth = 0;
-  double outside = 0;
+  std::optional<double> outside;  // D, mm
   bool odd = false;
   std::optional<int> span_teeth;  // K, for --identify and --check
   double span_length = 0;         // WK
   double next_span_length = 0;    // WK1
-  // --check
+  double resolution = workshop::kDefaultResolutionMm;
+  // --check (and the pins of --identify)
   std::optional<double> pin_diameter;
-  std::optional<double> bore;  // mm
+  std::optional<double> measured_span;  // W of --check's --span K:W
+  std::optional<double> measured_pins;  // M of --pins D:M
+  std::optional<double> bore;           // mm
+  std::optional<workshop::Allowance> allowance;
   // --mate
   int mate_teeth = 0;
   bool internal = false;

@@ -1,15 +1,20 @@
 #include "script/workshop_run.h"
 
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/file/standard_output.h"
 #include "platform/safe_text.h"
 #include "script/batch.h"
+#include "script/json_report.h"
 #include "script/key_script.h"
 #include "script/keys_file_warning.h"
 #include "script/pair_run.h"
+#include "script/script_options.h"
 #include "script/script_run.h"
+#include "script/text_lines.h"
 #include "script/workshop_report.h"
 
 namespace ruota {
@@ -64,9 +69,70 @@ int batch(const ScriptOptions& options) {
   return outcome.bad_lines > 0 ? kBadRequest : kAnswered;
 }
 
+// One --identify request a line: the words after --identify, parsed and refused as the command
+// line is.
+LineAnswer identify_line(const std::string& line, bool json) {
+  std::vector<std::string> args{"--identify"};
+  std::istringstream words(line);
+  for (std::string word; words >> word;) args.push_back(word);
+  if (json) args.emplace_back("--json");
+  const ParsedCommandLine parsed = parse_command_line(args);
+  if (parsed.kind == ParsedCommandLine::Kind::help) return {{}, "--help is not a request"};
+  if (parsed.kind == ParsedCommandLine::Kind::error) return {{}, parsed.error};
+  if (parsed.options.batch) return {{}, "--batch is not a request"};
+  Answer a = identify_answer(*parsed.options.workshop, json);
+  if (!a) return {{}, a.reason().text};
+  return {json ? std::move(*a) : *a + "\f\n", {}};
+}
+
+int identify_batch(bool json) {
+  TextLines lines(0);
+  std::string line, pending;
+  long count = 0, bad = 0;
+  bool written = true;
+  const auto write_pending = [&] {
+    written = written && write_standard_output(pending);
+    pending.clear();
+  };
+  for (;;) {
+    // The answers so far go out before a read that may wait, as the screens' batch does.
+    if (!pending.empty() && !lines.line_at_hand()) write_pending();
+    if (!written) break;
+    const TextLines::Got got = lines.next(line);
+    if (got == TextLines::Got::end) break;
+    if (got == TextLines::Got::read_error) {
+      write_pending();
+      return fail(kFailed, "cannot read standard input: " + line);
+    }
+    ++count;
+    LineAnswer a =
+        got == TextLines::Got::too_long
+            ? LineAnswer{{}, "line longer than " + std::to_string(kMostBytesPerRequest) + " bytes"}
+            : identify_line(line, json);
+    if (a.error.empty()) {
+      pending += a.text;
+      continue;
+    }
+    ++bad;
+    const std::string why = safe_text(a.error);
+    if (json) {
+      pending += json_line_error(count, why) + '\n';
+    } else {
+      write_pending();
+      std::fprintf(stderr, "ruota-script: line %ld: %s\n", count, why.c_str());
+      pending += "\f\n";
+    }
+  }
+  write_pending();
+  if (!written) return fail(kFailed, "cannot write the results to standard output");
+  return bad > 0 ? kBadRequest : kAnswered;
+}
+
 }  // namespace
 
 int run_workshop(const ScriptOptions& options) {
+  if (options.batch && options.workshop->kind == WorkshopRequest::Kind::identify)
+    return identify_batch(options.json);
   if (options.batch) return batch(options);
   if (options.outline.wanted() || options.sheet.wanted()) return run_pair_files(options);
   const Answer a = answer_of(options);
