@@ -4,6 +4,7 @@
 #include "screen_base/configured_settings.h"
 #include "script/json_text.h"
 #include "script/report_text.h"
+#include "script/tooth_report.h"
 #include "workshop/outline_files.h"
 #include "workshop/rack.h"
 #include "workshop/tooth_name.h"
@@ -36,11 +37,6 @@ const char* rack_name(const workshop::BasicRack& rack, SheetLanguage l) {
   if (std::string(rack.name) == workshop::kTableRack.name)
     return in(l, {"il dente della tabella", "the results table's tooth"});
   return in(l, {"ISO 53 profilo A", "ISO 53 profile A"});
-}
-
-// The shift as a drawing's gear data gives it: "0", "+0.3", "-0.25".
-std::string shift_text(double shift) {
-  return (shift > 0 ? "+" : "") + grid_decimal(to_grid(shift));
 }
 
 // A shift worked out, to three decimals: "+0.218".
@@ -99,7 +95,7 @@ std::vector<SheetRow> table(const workshop::Outline& outline, const workshop::Ch
       {in(l, {"Modulo", "Module"}), shortest(w.module) + " mm"},
       {in(l, {"Angolo di pressione", "Pressure angle"}), degrees + "\u00B0"},
       {in(l, {"Profilo di riferimento", "Basic rack"}), rack_name(c.tooth.rack, l)},
-      {in(l, {"Spostamento di profilo", "Profile shift"}), shift_text(c.tooth.shift)},
+      {in(l, {"Spostamento di profilo", "Profile shift"}), report::signed_shift(c.tooth.shift)},
       {in(l, {"Diametro primitivo", "Pitch diameter"}), mm(s.pitch_diameter)},
       {in(l, {"Diametro di base", "Base diameter"}), mm(s.base_diameter)},
       {in(l, {"Diametro di testa", "Tip diameter"}), mm(s.tip_diameter)},
