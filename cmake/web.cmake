@@ -62,7 +62,7 @@ set(RUOTA_PAGE_LANGUAGES ${RUOTA_PAGE_WORDS})
 list(TRANSFORM RUOTA_PAGE_LANGUAGES REPLACE "^words_(.*)\\.js$" "\\1")
 # The page's scripts beside page.js, each one job, put in after it in this order.
 set(RUOTA_PAGE_SCRIPTS ${RUOTA_PAGE_WORDS} words.js notice.js announce.js screen_text_view.js
-  print.js tooth_fields.js link_settings.js link.js profile.js workshop.js)
+  print.js panel_figures.js tooth_fields.js mate_fields.js link_settings.js link.js profile.js workshop.js)
 list(TRANSFORM RUOTA_PAGE_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_script_files)
 string(JOIN "," page_scripts ${RUOTA_PAGE_SCRIPTS})
 set(page ${CMAKE_BINARY_DIR}/ruota.html)

@@ -92,14 +92,14 @@ const ruotaToothFields = (() => {
 
   // The answer's tooth (its JSON's "tooth", numbers as text) in the page's words.
   const rackWords = (rack) => say()(rack === 'table' ? 'rackTable' : 'rackIso');
-  const signed = (shift) => (Number(shift) > 0 ? `+${shift}` : shift);
-  // The rows as ruota-script's text has them: the angle to four decimals.
+  // The rows as ruota-script's text has them: the angle to four decimals, the shift as given.
   function lines(tooth) {
     return [say()('rackLine', rackWords(tooth.rack)),
-            say()('alphaLine', Number(tooth.pressure_angle).toFixed(4)),
-            say()('shiftLine', signed(tooth.shift))];
+            say()('alphaLine', ruotaFigures.fixed(tooth.pressure_angle, 4)),
+            say()('shiftLine', ruotaFigures.shift(tooth.shift))];
   }
-  const name = (tooth) => say()('toothName', rackWords(tooth.rack), tooth.pressure_angle, signed(tooth.shift));
+  const name = (tooth) => say()('toothName', rackWords(tooth.rack), tooth.pressure_angle,
+                                ruotaFigures.shift(tooth.shift));
 
   // The link's settings: the first box's fields.
   const settings = rows.map((row) => [`tooth.${row.name}`, first[row.name]]);

@@ -18,43 +18,71 @@ const ruotaWorkshop = (() => {
   const field = (form, name) => form.elements[name].value.trim();
   const checked = (form, name) => form.elements[name].checked;
 
-  // The answer's lines in the page's language, its figures as the program wrote them.
+  // The answer's lines in the page's language, row for row as ruota-script's text writes them,
+  // its figures to the text's decimals (web/panel_figures.js); lengths to four decimals beside
+  // inches for a wheel named in diametral pitch.
+  const f = ruotaFigures;
+  function readingLines(reading, inches) {
+    const out = [];
+    if (reading.shift !== null && reading.shift !== undefined)
+      out.push(say('readShift', f.signedFixed(reading.shift, 3), f.signedMm(reading.thickness_deviation, inches)));
+    if (reading.limits) out.push(say('limits', f.mm(reading.limits[0], inches), f.mm(reading.limits[1], inches)));
+    return out;
+  }
+  function warningLines(warnings) {
+    const language = ruotaPage.language();
+    return warnings.map((w) => say('warning', (w.labels && w.labels[language]) || w.label));
+  }
+  function checkLines(a, warnings, inches) {
+    const mm = (v) => f.mm(v, inches);
+    const d = a.diameters;
+    const out = [
+      ...ruotaToothFields.lines(a.tooth),
+      say('pitchDiameter', mm(d.pitch)), say('baseDiameter', mm(d.base)), say('tipDiameter', mm(d.tip)),
+      say('rootDiameter', mm(d.root)), say('formDiameter', mm(d.form)),
+      say('pitchThickness', mm(a.thickness.pitch)), say('tipThickness', mm(a.thickness.tip)),
+      say('basePitch', mm(a.base_pitch)),
+      say('span', a.span.teeth, mm(a.span.length)),
+      say('spanContact', mm(a.span.contact_diameter), a.span.on_flanks),
+      ...readingLines(a.span, inches),
+      say('pins', f.fixed(a.pins.diameter, inches ? 4 : 3), mm(a.pins.over)),
+      say('pinsContact', mm(a.pins.contact_diameter)),
+      ...readingLines(a.pins, inches),
+      say('chordalThickness', mm(a.chordal.thickness)),
+      ...readingLines({ limits: a.chordal.limits }, inches),
+      say('chordalHeight', mm(a.chordal.height)),
+      say('undercut', a.undercut, f.signedFixed(a.min_shift, 3)),
+    ];
+    if (a.bore !== null && Number(a.bore) > 0) out.push(say('boreLine', mm(a.bore)));
+    out.push(...warningLines(warnings));
+    if (a.warnings.includes('pins_below_tips')) out.push(say('suggestedPins', mm(a.pins.pitch_circle_pin)));
+    return out;
+  }
+  function mateLines(a, warnings) {
+    const internal = a.internal;
+    const m = a.mate;
+    return [
+      ...ruotaToothFields.lines(a.tooth),
+      say('mateShift', f.shift(m.tooth.shift)),
+      say('wheelOutside', f.mm(a.diameters.tip)),
+      say('ratio', f.fixed(a.ratio, 4)),
+      say('workingAngle', f.degrees(a.working_pressure_angle)),
+      say('centreDistance', f.mm(a.centre_distance)),
+      say('shiftSum', internal, f.fixed(a.shift_sum, 4)),
+      say('centreFactor', f.fixed(a.centre_distance_factor, 4)),
+      say('tipShortening', f.fixed(a.tip_shortening, 4)),
+      say('contactRatio', f.fixed(a.contact_ratio, 3)),
+      say('matePitch', f.mm(m.DP)), say('mateTip', internal, f.mm(m.DE)), say('mateRoot', internal, f.mm(m.DI)),
+      say('revolutionsHeading'),
+      ...a.rpm.map((r) => say('revolutions', say('pairing', r.pairing), r.m_per_s,
+                              f.fixed(f.float(r.wheel), 1), f.fixed(r.mate, 1))),
+      ...warningLines(warnings),
+    ];
+  }
   function lines(kind, { answer: a, warnings, error }) {
     if (error) return [error.code === 'no_wheel' ? say('noWheel') : say('error', error.message)];
-    if (kind === 'check') {
-      return [
-        say('baseDiameter', a.base_diameter),
-        say('basePitch', a.base_pitch),
-        say('span', a.span.teeth, a.span.length),
-        say('spanContact', a.span.contact_diameter, a.span.on_flanks),
-        say('pins', a.pins.diameter, a.pins.over),
-        say('pinsContact', a.pins.contact_diameter),
-        say('chordalThickness', a.chordal.thickness),
-        say('chordalHeight', a.chordal.height),
-        say('undercut', a.undercut, a.min_teeth),
-        // The tooth measured, as ruota-script's text names it.
-        ...ruotaToothFields.lines(a.tooth),
-        say('pitchDiameter', a.diameters.pitch),
-        say('tipDiameter', a.diameters.tip),
-        say('rootDiameter', a.diameters.root),
-        say('formDiameter', a.diameters.form),
-        say('pitchThickness', a.thickness.pitch),
-        say('tipThickness', a.thickness.tip),
-      ];
-    }
-    if (kind === 'mate') {
-      const language = ruotaPage.language();
-      return [
-        say('ratio', a.ratio),
-        say('centreDistance', a.centre_distance),
-        say('contactRatio', a.contact_ratio),
-        ...ruotaToothFields.lines(a.tooth),
-        say('wheelOutside', a.diameters.tip),
-        say('mateFigures', a.mate),
-        ...a.rpm.map((r) => say('revolutions', say('pairing', r.pairing), r.m_per_s, r.wheel, r.mate)),
-        ...warnings.map((w) => say('warning', (w.labels && w.labels[language]) || w.label)),
-      ];
-    }
+    if (kind === 'check') return checkLines(a, warnings, false);
+    if (kind === 'mate') return mateLines(a, warnings);
     const out = [say('outsideNearest', a.outside)];
     for (const c of a.candidates) {
       const name = c.system === 'module' ? say('moduleOf', c.value, say('series')[c.series])
@@ -82,6 +110,8 @@ const ruotaWorkshop = (() => {
     for (const kind of Object.keys(forms)) if (shown[kind]) write(kind);
   });
 
+  const wheelArgs = () => ruotaToothFields.args();
+
   function argsOf(kind) {
     const f = forms[kind];
     if (kind === 'identify') {
@@ -91,15 +121,16 @@ const ruotaWorkshop = (() => {
         args.push('--span', `${field(f, 'k')}:${field(f, 'wk')}:${field(f, 'wk1')}`);
       return args;
     }
+    // A reading is the value after the colon; an allowance needs both, the upper first.
+    const read = (first, second) => (field(f, second) ? `${field(f, first)}:${field(f, second)}` : field(f, first));
     if (kind === 'check') {
-      const args = ['--check', ...ruotaToothFields.args()];
-      if (field(f, 'k')) args.push('--span', field(f, 'k'));
-      if (field(f, 'pins')) args.push('--pins', field(f, 'pins'));
+      const args = ['--check', ...wheelArgs()];
+      if (field(f, 'k') || field(f, 'w')) args.push('--span', read('k', 'w'));
+      if (field(f, 'pins') || field(f, 'm')) args.push('--pins', read('pins', 'm'));
+      if (field(f, 'upper') || field(f, 'lower')) args.push(`--allowance=${field(f, 'upper')}:${field(f, 'lower')}`);
       return args;
     }
-    const args = ['--mate', field(f, 'teeth'), ...ruotaToothFields.args()];
-    if (checked(f, 'internal')) args.push('--internal');
-    return args;
+    return [...ruotaMateFields.args(), ...wheelArgs()];
   }
 
   // The wheel may have changed whenever the program shows a picture; the panel asks once the

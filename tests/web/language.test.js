@@ -110,11 +110,11 @@ describe('the page in two languages', () => {
       .map((kind) => [kind, document.querySelector(`#officina-${kind} .answer`).textContent])));
     const english = await answers();
     const asked = await page.evaluate(() => ({ ...ruotaWorkshop.answers }));
-    assert.match(english.mate, /^Transmission ratio /);
+    assert.match(english.mate, /\nTransmission ratio /);
     assert.match(english.mate, new RegExp('\nWARNING: the wheel is undercut\nWARNING: the mate is undercut' +
       '\nWARNING: interference: a tip meets the other wheel below where its involute starts$'));
     assert.match(english.mate, /both wheels of cast iron \(5 m\/s\): wheel /);
-    assert.match(english.check, /^Base diameter /);
+    assert.match(english.check, /\nBase diameter /);
     assert.match(english.identify, /^Outside diameter 16\.74 mm; nearest first:\nmodule 0\.4 \(/);
     await switchLanguage(page);
     const italian = await answers();

@@ -63,7 +63,7 @@ describe('a link with the panels', () => {
     await page.waitForFunction(() => location.hash.includes('outline.tolerance'));
     const seen = await view(page);
     assert.match(seen.answers[0], /^Diametro esterno 16\.74 mm; dal più vicino:\n.*\nmodulo 0\.4 \(fine\)/);
-    assert.match(seen.answers[2], /^Rapporto di trasmissione /);
+    assert.match(seen.answers[2], /\nRapporto di trasmissione /);
     assert.match(seen.answers[3], /^Nessun profilo: il foro non è un numero/);
     const link = await page.evaluate(() => location.href);
     assert.ok(link.startsWith(`${d.pageUrl}#k=413{Enter}30{Enter}&p=`), link);
@@ -109,7 +109,7 @@ describe('a link with the panels', () => {
     }));
     const seen = await tooth(page);
     assert.deepEqual(seen.fields, ['table', '14.5', '0.3', 'table', '14.5', '0.3']);
-    assert.match(seen.answers[0], /\nDentiera di riferimento dente della tabella\nAngolo di pressione 14\.5000°\nSpostamento di profilo \+0\.3\n/);
+    assert.match(seen.answers[0], /^Dentiera di riferimento dente della tabella\nAngolo di pressione 14\.5000°\nSpostamento di profilo \+0\.3\n/);
     assert.equal(seen.answers[2], 'Dente: dente della tabella, 14.5°, spostamento +0.3.');
     const link = await page.evaluate(() => location.href);
     await page.reload();

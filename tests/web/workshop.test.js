@@ -67,9 +67,10 @@ describe('the workshop panel', () => {
       const warned = (text) => text.split('\n').map((l) => l.trim()).filter((l) => l.startsWith('ATTENZIONE'));
       assert.deepEqual(warned(await page.textContent('#officina-mate .answer')),
                        warned(script(mateArgs.filter((a) => a !== '--json'))), `mate ${keys}`);
-      // The figures are on the page as text.
+      // The figures are on the page as the text writes them.
       const shown = await page.textContent('#officina-check .answer');
-      assert.ok(shown.includes(JSON.parse(script(['--check', '--span', '2', '--pins', '3.5', '--json', keys])).pins.over.toString()));
+      const over = script(['--check', '--span', '2', '--pins', '3.5', keys]).match(/rulli da 3\.500 mm +([\d.]+ mm)/)[1];
+      assert.ok(shown.includes(`: ${over}`), `${over} | ${shown}`);
     }
     await fill(page, 'identify', { teeth: '40', outside: '16.74', odd: false, k: '4', wk: '4.323', wk1: '5.495' });
     assert.ok(holds(await answer(page, 'identify'),
@@ -148,8 +149,56 @@ describe('the workshop panel', () => {
       await page.click('#language');
       await d.settled(page);
       const english = await page.$$eval('#officina :is(#officina-check, #officina-mate) .answer', (es) => es.map((e) => e.textContent));
-      assert.match(english[0], /\nBasic rack (ISO 53 profile A|the table's tooth)\nPressure angle (20\.0000|14\.5000|25\.0000)°\n/);
+      assert.match(english[0], /^Basic rack (ISO 53 profile A|the table's tooth)\nPressure angle (20\.0000|14\.5000|25\.0000)°\n/);
       assert.deepEqual(english.map(figures), italian.map(figures));
+      assert.deepEqual(page.problems, []);
+      await context.close();
+    });
+  }
+
+  // The answers' figures, in either language, are those of ruota-script's text for the same
+  // flags, in its order: mm to three decimals, angles and the pair's factors to four, the shifts
+  // as given or worked out, readings and their limits; the text's rows naming the wheel (its
+  // teeth and module) are the panel's heading.
+  const textFigures = (text) => text.split('\n')
+    .filter((l) => !/^ {2}(Numero dei denti|Passo diametrale|Modulo|Denti della ruota)/.test(l))
+    .join('\n').match(/[-+]?\d+(?:\.\d+)?/g);
+  const asText = [
+    ['412{Enter}20{Enter}', { rack: 'iso', alpha: '20', shift: '0.3' },
+     { check: { k: '3', w: '15.75', pins: '5', m: '50.3', upper: '-0.05', lower: '-0.12' },
+       mate: { teeth: '40', internal: false, shift2: '0.2', centre: '', keeptips: false } },
+     ['--shift', '0.3'], ['--span', '3:15.75', '--pins', '5:50.3', '--allowance=-0.05:-0.12'],
+     ['--mate', '40', '--shift2', '0.2']],
+    ['413{Enter}30{Enter}', { rack: 'table', alpha: '14.5', shift: '' },
+     { check: { k: '', w: '', pins: '', m: '', upper: '', lower: '' },
+       mate: { teeth: '12', internal: false, shift2: '', centre: '63.5', keeptips: true } },
+     ['--rack', 'table', '--alpha', '14.5'], [], ['--mate', '12', '--centre', '63.5', '--keep-tips']],
+    ['411.25{Enter}13{Enter}', { rack: 'iso', alpha: '25', shift: '' },
+     { check: { k: '2', w: '', pins: '2', m: '', upper: '', lower: '' },
+       mate: { teeth: '60', internal: true, shift2: '', centre: '', keeptips: false } },
+     ['--alpha', '25'], ['--span', '2', '--pins', '2'], ['--mate', '60', '--internal']],
+  ];
+  for (const [keys, tooth, forms, toothFlags, checkFlags, mateFlags] of asText) {
+    it(`shows ruota-script's text figures in both languages: ${[...toothFlags, ...mateFlags].join(' ')}`, async () => {
+      const context = await browser().newContext();
+      const page = await d.openRuota(context);
+      await page.click('#officina summary');
+      await d.typeKeys(page, keys);
+      await page.selectOption('#officina .tooth-fields [name=rack]', tooth.rack);
+      await page.selectOption('#officina .tooth-fields [name=alpha]', tooth.alpha);
+      await page.fill('#officina .tooth-fields [name=shift]', tooth.shift);
+      await fill(page, 'check', forms.check);
+      await fill(page, 'mate', forms.mate);
+      await answer(page, 'check');
+      await answer(page, 'mate');
+      const expected = [script(['--check', ...checkFlags, ...toothFlags, keys]),
+                        script([...mateFlags, ...toothFlags, keys])].map(textFigures);
+      const shown = async () => (await page.$$eval('#officina-check .answer, #officina-mate .answer',
+                                                    (es) => es.map((e) => e.textContent))).map(textFigures);
+      assert.deepEqual(await shown(), expected, 'Italian');
+      await page.click('#language');
+      await d.settled(page);
+      assert.deepEqual(await shown(), expected, 'English');
       assert.deepEqual(page.problems, []);
       await context.close();
     });
