@@ -41,7 +41,8 @@ set(RUOTA_WEB_DOOR_SOURCES src/app/web_door.cpp src/app/web_door_answers.cpp
   src/app/script/mate_report.cpp src/app/script/report_text.cpp src/app/script/warning_labels.cpp
   src/app/script/script_options.cpp src/app/script/json_text.cpp src/app/script/json_object.cpp
   src/app/script/shortest_decimal.cpp src/app/script/typed_number.cpp
-  src/app/script/named_wheel.cpp src/app/script/named_outline.cpp src/app/script/tooth_report.cpp)
+  src/app/script/named_wheel.cpp src/app/script/named_outline.cpp src/app/script/tooth_report.cpp
+  src/app/script/pair_sheet.cpp)
 # A link's keys are read by ruota-script's own key syntax.
 add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_link.cpp src/app/web_heap.cpp
   src/app/script/key_script.cpp ${RUOTA_WEB_SOURCES} ${RUOTA_WEB_DOOR_SOURCES})
@@ -62,7 +63,7 @@ set(RUOTA_PAGE_LANGUAGES ${RUOTA_PAGE_WORDS})
 list(TRANSFORM RUOTA_PAGE_LANGUAGES REPLACE "^words_(.*)\\.js$" "\\1")
 # The page's scripts beside page.js, each one job, put in after it in this order.
 set(RUOTA_PAGE_SCRIPTS ${RUOTA_PAGE_WORDS} words.js notice.js announce.js screen_text_view.js
-  print.js panel_figures.js tooth_fields.js mate_fields.js link_settings.js link.js profile.js workshop.js)
+  print.js panel_figures.js tooth_fields.js mate_fields.js link_settings.js link.js pair_turn.js profile.js workshop.js)
 list(TRANSFORM RUOTA_PAGE_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_script_files)
 string(JOIN "," page_scripts ${RUOTA_PAGE_SCRIPTS})
 set(page ${CMAKE_BINARY_DIR}/ruota.html)

@@ -143,6 +143,11 @@
   boreNone: 'none',
   tolerance: 'Tolerance (mm)',
   paper: 'PDF paper',
+  outlinePair: "the pair, with the workshop's mate",
+  pairTitle: (teeth, mateTeeth, module, centre) =>
+    `Pair: wheel of ${teeth} teeth and mate of ${mateTeeth}, module ${module} mm, centre distance ${centre}`,
+  pairFileName: (teeth, mateTeeth) => `pair-${teeth}-${mateTeeth}-teeth`,
+  noRingOutline: 'an internal ring has no outline yet',
   previewAlt: 'Preview of the outline',
   preview: (title) => `Outline: ${title}`,
   downloadSvg: 'Download SVG',

@@ -153,6 +153,11 @@
   boreNone: 'nessuno',
   tolerance: 'Tolleranza (mm)',
   paper: 'Carta del PDF',
+  outlinePair: "la coppia, con la compagna dell'Officina",
+  pairTitle: (teeth, mateTeeth, module, centre) =>
+    `Coppia: ruota di ${teeth} denti e compagna di ${mateTeeth}, modulo ${module} mm, interasse ${centre}`,
+  pairFileName: (teeth, mateTeeth) => `coppia-${teeth}-${mateTeeth}-denti`,
+  noRingOutline: 'una corona interna non ha ancora un profilo',
   previewAlt: 'Anteprima del profilo',
   preview: (title) => `Profilo: ${title}`,
   downloadSvg: 'Scarica SVG',

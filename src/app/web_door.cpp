@@ -3,11 +3,15 @@
 #include <cstring>
 #include <new>
 
+#include "script/mate_report.h"
 #include "script/named_outline.h"
+#include "script/named_wheel.h"
 #include "script/option_rows.h"
 #include "script/outline_file_rows.h"
+#include "script/pair_sheet.h"
 #include "script/sheet_run.h"
 #include "script/workshop_report.h"
+#include "workshop/pair_outline.h"
 #include "workshop/wheel.h"
 
 namespace ruota {
@@ -61,10 +65,15 @@ std::string without_prefix(const std::string& text) {
   return text.starts_with(kPrefix) ? text.substr(kPrefix.size()) : text;
 }
 
+// A mate with an outline's file or a sheet asks for the pair's.
+bool asks_for_pair(const ScriptOptions& o) {
+  return o.workshop && o.workshop->kind == WorkshopRequest::Kind::mate;
+}
+
 bool asks_for_files(const ParsedCommandLine& parsed) {
   const ScriptOptions& o = parsed.options;
-  return parsed.kind == ParsedCommandLine::Kind::run && !o.workshop && !screen_option(o) &&
-         (o.outline.wanted() || o.sheet.wanted());
+  return parsed.kind == ParsedCommandLine::Kind::run && (!o.workshop || asks_for_pair(o)) &&
+         !screen_option(o) && (o.outline.wanted() || o.sheet.wanted());
 }
 
 // The question and the values of the wheel it is asked for.
@@ -140,6 +149,7 @@ DoorAnswer WebDoor::outline(const ScriptOptions& options) {
     const workshop::OrReason<workshop::Wheel> wheel = workshop::wheel_of(*table_);
     if (!wheel) return wheel_refusal(table_, wheel.reason().text);
   }
+  if (asks_for_pair(options)) return pair(options);
   const workshop::OrReason<workshop::Outline> got =
       outline_of(options.wheel, options.wheel.named() ? nullptr : table_, options.outline);
   if (!got) return refusal(DoorError::no_outline, without_prefix(got.reason().text));
@@ -157,6 +167,32 @@ DoorAnswer WebDoor::outline(const ScriptOptions& options) {
       sheet_refused = sheet.reason;
   }
   a.json = outline_answer(*got, a.files, sheet_refused, ++made_);
+  return a;
+}
+
+// The pair's files as ruota-script --mate writes them (script/pair_run.h), and its sheet's
+// refusal beside them as for one wheel.
+DoorAnswer WebDoor::pair(const ScriptOptions& options) {
+  const workshop::OrReason<NamedWheel> named =
+      named_wheel(options.wheel, options.wheel.named() ? nullptr : table_);
+  if (!named) return refusal(DoorError::refused, named.reason().text);
+  const workshop::OrReason<workshop::Mate> mate = mate_of(*named, *options.workshop);
+  if (!mate) return refusal(DoorError::refused, mate.reason().text);
+  const workshop::OrReason<workshop::PairOutline> got =
+      workshop::pair_outline(*mate, options.outline.request(), options.outline.backlash());
+  if (!got) return refusal(DoorError::no_outline, got.reason().text);
+  DoorAnswer a;
+  if (options.outline.svg_path) a.files.push_back({"svg", workshop::svg_pair(*got)});
+  if (options.outline.dxf_path) a.files.push_back({"dxf", workshop::dxf_pair(*got)});
+  std::string sheet_refused;
+  if (options.sheet.wanted()) {
+    PdfBytesOrReason sheet = pair_sheet_pdf(*named, *options.workshop, *got, options.sheet);
+    if (sheet.pdf)
+      a.files.push_back({"pdf", std::move(*sheet.pdf)});
+    else
+      sheet_refused = sheet.reason;
+  }
+  a.json = outline_answer(got->wheel, a.files, sheet_refused, ++made_, &*got);
   return a;
 }
 

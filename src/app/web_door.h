@@ -57,6 +57,7 @@ class WebDoor {
   DoorAnswer answer_without_files(const ParsedCommandLine& parsed) const;
   // The outline's files and the sheet, as the request's options ask them.
   DoorAnswer outline(const ScriptOptions& options);
+  DoorAnswer pair(const ScriptOptions& options);
 
   const RUOTA* table_ = nullptr;
   std::string question_;

@@ -47,7 +47,8 @@ std::string workshop_answer(std::string_view answer, std::span<const WarningNote
 }
 
 std::string outline_answer(const workshop::Outline& outline, std::span<const DoorFile> files,
-                           std::string_view sheet_refused, unsigned made) {
+                           std::string_view sheet_refused, unsigned made,
+                           const workshop::PairOutline* pair) {
   std::string out = "{\"outline\":{";
   field(out, "teeth") += std::to_string(outline.wheel.teeth);
   json::append_string(field(out, "title"), outline_title(outline));
@@ -57,7 +58,16 @@ std::string outline_answer(const workshop::Outline& outline, std::span<const Doo
   json::append_double(field(out, "pressure_angle"),
                       workshop::pressure_angle_degrees(outline.tooth.pressure_angle));
   json::append_double(field(out, "shift"), outline.tooth.shift);
-  out += "}},\"files\":[";
+  out += '}';
+  if (pair) {
+    field(out, "pair") += '{';
+    field(out, "mate_teeth") += std::to_string(pair->mate.wheel.teeth);
+    json::append_string(field(out, "title"), workshop::pair_title(*pair));
+    json::append_double(field(out, "centre_distance"), pair->centre_distance);
+    json::append_double(field(out, "mate_turn"), pair->mate_turn);
+    out += '}';
+  }
+  out += "},\"files\":[";
   for (const DoorFile& file : files) {
     if (out.back() != '[') out += ',';
     out += '{';

@@ -7,6 +7,7 @@
 #include "script/warning_labels.h"
 #include "web_door_errors.h"
 #include "workshop/outline.h"
+#include "workshop/pair_outline.h"
 
 namespace ruota {
 
@@ -26,8 +27,10 @@ std::string workshop_answer(std::string_view answer, std::span<const WarningNote
 // "shift":0}},"files":[{"kind":"svg","bytes":N}],"made":N}: the module as the title writes it,
 // the tooth the outline was cut with as the workshop's JSON names it (--rack, --alpha, --shift);
 // with "sheet":{"error":{"code":"no_sheet","message":"..."}} before "made" when `sheet_refused`
-// is not empty.
+// is not empty. With `pair`, the outline is its wheel's, and "pair":{"mate_teeth":N,"title":"...",
+// "centre_distance":A,"mate_turn":R} (mm, radians) follows the tooth in "outline".
 std::string outline_answer(const workshop::Outline& outline, std::span<const DoorFile> files,
-                           std::string_view sheet_refused, unsigned made);
+                           std::string_view sheet_refused, unsigned made,
+                           const workshop::PairOutline* pair = nullptr);
 
 }  // namespace ruota

@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "script/mate_report.h"
 #include "script/named_outline.h"
+#include "script/named_wheel.h"
+#include "script/pair_sheet.h"
 #include "script/script_options.h"
 #include "script/sheet_run.h"
 #include "script/workshop_report.h"
 #include "support/scripted_program.h"
 #include "workshop/outline_files.h"
+#include "workshop/pair_outline.h"
 
 namespace ruota {
 namespace {
@@ -241,6 +245,50 @@ TEST(WebDoor, HandsOverTheFilesRuotaScriptWrites) {
               "\"module\":3," +
                   c.tooth + "},\"files\":[" + listed + "],\"made\":1}");
   }
+}
+
+// A mate with the outline's files: the pair in one file, as ruota-script --mate writes it, and
+// its sheet; a ring, which has no outline yet, is refused as ruota-script refuses it.
+TEST(WebDoor, HandsOverThePairRuotaScriptWrites) {
+  const RUOTA twenty = table_of("413{Enter}20{Enter}");
+  const std::vector<std::string> files = {"--svg", "a.svg", "--dxf", "a.dxf", "--pdf", "a.pdf"};
+  const std::vector<std::vector<std::string>> mates = {
+      {"--mate", "40"},
+      {"--mate", "30", "--shift2", "0.2", "--backlash", "0.1", "--bore", "10"},
+      {"--mate", "12", "--centre", "48", "--keep-tips", "--alpha", "25", "--lang", "en"},
+  };
+  for (const std::vector<std::string>& mate : mates) {
+    SCOPED_TRACE(::testing::PrintToString(mate));
+    std::vector<std::string> args = mate;
+    args.insert(args.end(), files.begin(), files.end());
+    WebDoor door;
+    door.read_wheel_of(&twenty);
+    const DoorAnswer& got = ask(door, args);
+    std::vector<std::string> line = args;
+    line.push_back("{Enter}");
+    const ScriptOptions asked = options_of(line);
+    const workshop::OrReason<NamedWheel> named = named_wheel(asked.wheel, &twenty);
+    ASSERT_TRUE(named) << named.reason().text;
+    const workshop::OrReason<workshop::Mate> m = mate_of(*named, *asked.workshop);
+    ASSERT_TRUE(m) << m.reason().text;
+    const workshop::OrReason<workshop::PairOutline> pair =
+        workshop::pair_outline(*m, asked.outline.request(), asked.outline.backlash());
+    ASSERT_TRUE(pair) << pair.reason().text;
+    const PdfBytesOrReason sheet = pair_sheet_pdf(*named, *asked.workshop, *pair, asked.sheet);
+    ASSERT_TRUE(sheet.pdf) << sheet.reason;
+    ASSERT_EQ(got.files.size(), 3u) << got.json;
+    EXPECT_EQ(got.files[0].bytes, workshop::svg_pair(*pair));
+    EXPECT_EQ(got.files[1].bytes, workshop::dxf_pair(*pair));
+    EXPECT_EQ(got.files[2].bytes, *sheet.pdf);
+    EXPECT_NE(got.json.find(",\"pair\":{\"mate_teeth\":" + mate[1] + ",\"title\":\"Coppia: "),
+              std::string::npos)
+        << got.json;
+  }
+  WebDoor door;
+  door.read_wheel_of(&twenty);
+  EXPECT_EQ(ask(door, {"--mate", "60", "--internal", "--svg", "a.svg"})
+                .json.rfind("{\"error\":{\"code\":\"no_outline\"", 0),
+            0u);
 }
 
 TEST(WebDoor, HandsOverTheOutlineOfAWheelTooLargeForASheetAndSaysWhyThereIsNoPdf) {

@@ -89,6 +89,91 @@ describe('the Profilo panel', () => {
     });
   }
 
+  // Ticked, the pair: the wheel with the workshop's mate (its teeth, shift, centre distance,
+  // whole tips), byte for byte ruota-script --mate's files, its preview the pair's SVG turning,
+  // standing still under prefers-reduced-motion and while the panel is closed.
+  const pairs = [
+    ['20 and 40 teeth, the mate shifted, with backlash and a bore', '413{Enter}20{Enter}',
+     { teeth: '40', shift2: '0.2' }, '0.1', '10', ['--mate', '40', '--shift2', '0.2'], 'Coppia: ruota di 20 denti e compagna di 40, modulo 3 mm, interasse 90.586 mm',
+     'coppia-20-40-denti'],
+    ['12 and 30 teeth, shifted, at a centre distance, tips whole', '412{Enter}12{Enter}',
+     { teeth: '30', centre: '43', keeptips: true }, '', '',
+     ['--mate', '30', '--centre', '43', '--keep-tips'],
+     'Coppia: ruota di 12 denti e compagna di 30, modulo 2 mm, interasse 43.000 mm', 'coppia-12-30-denti'],
+  ];
+  for (const [what, keys, mate, backlash, bore, mateFlags, title, name] of pairs) {
+    it(`downloads the pair ruota-script --mate writes, turning it in the preview: ${what}`, async () => {
+      const page = await d.openRuota(browser().context);
+      await page.click('#officina summary');
+      await openPanel(page);
+      await d.typeKeys(page, keys);
+      for (const [field, value] of Object.entries(mate)) {
+        const input = page.locator(`#officina-mate [name=${field}]`);
+        if (typeof value === 'boolean') await input.setChecked(value);
+        else await input.fill(value);
+      }
+      await fill(page, '#profilo-gioco', backlash);
+      await fill(page, '#profilo-foro', bore);
+      await page.check('#profilo-coppia');
+      await d.settled(page);
+      const extra = [...mateFlags, ...(backlash ? ['--backlash', backlash] : []), ...(bore ? ['--bore', bore] : [])];
+      const svg = await downloaded(page, '#profilo-svg');
+      const dxf = await downloaded(page, '#profilo-dxf');
+      const pdf = await downloaded(page, '#profilo-pdf');
+      assert.ok(svg.bytes.equals(nativeFile('--svg', keys, extra)), 'the SVG differs from ruota-script\'s');
+      assert.ok(dxf.bytes.equals(nativeFile('--dxf', keys, extra)), 'the DXF differs from ruota-script\'s');
+      assert.ok(pdf.bytes.equals(nativeFile('--pdf', keys, [...extra, '--paper', 'a4', '--lang', 'it'])),
+                'the PDF differs from ruota-script\'s');
+      assert.deepEqual([svg.name, dxf.name, pdf.name], [`${name}.svg`, `${name}.dxf`, `${name}.pdf`]);
+      assert.equal(await page.textContent('#profilo-stato'), `${title}: SVG ${kib(svg.bytes)}, DXF ${kib(dxf.bytes)}.`);
+      assert.equal(await page.isVisible('#profilo-anteprima'), false);
+      assert.equal(await page.isVisible('#profilo-coppia-anteprima svg #mate'), true);
+      // It turns: the wheel and the mate the other way, at the ratio.
+      await page.waitForFunction(() => ruotaPairTurn.isTurning());
+      await page.waitForFunction(() => document.querySelector('#profilo-coppia-anteprima #wheel').getAttribute('transform'));
+      const [wheel, mateTurn] = await page.$$eval('#profilo-coppia-anteprima path', (ps) =>
+        ps.map((p) => p.getAttribute('transform').match(/rotate\(([-\d.e]+) /)[1]).map(Number));
+      const teeth = Number(keys.match(/\{Enter\}(\d+)\{Enter\}$/)[1]);
+      assert.ok(Math.abs(mateTurn + (wheel * teeth) / Number(mate.teeth)) < 1e-9, `${wheel} ${mateTurn}`);
+      // Closed, it stops (once the panel's toggle is told) and stays still.
+      await page.click('#profilo summary');
+      await page.waitForFunction(() => !ruotaPairTurn.isTurning());
+      const still = () => page.getAttribute('#profilo-coppia-anteprima #wheel', 'transform');
+      const stopped = await still();
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      assert.equal(await still(), stopped, 'turning while closed');
+      assert.equal(await page.evaluate(() => ruotaPairTurn.isTurning()), false, 'turning while closed');
+      // Unticked, the wheel alone again.
+      await page.click('#profilo summary');
+      await page.uncheck('#profilo-coppia');
+      await d.settled(page);
+      assert.equal(await page.isVisible('#profilo-coppia-anteprima'), false);
+      assert.equal(await page.isVisible('#profilo-anteprima'), true);
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  }
+
+  it('keeps the pair still for a reader who asks for less motion, and says a ring has no outline', async () => {
+    const context = await browser().newContext({ reducedMotion: 'reduce' });
+    const page = await d.openRuota(context);
+    await page.click('#officina summary');
+    await openPanel(page);
+    await d.typeKeys(page, '413{Enter}20{Enter}');
+    await page.check('#profilo-coppia');
+    await d.settled(page);
+    assert.equal(await page.isVisible('#profilo-coppia-anteprima svg #wheel'), true);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    assert.equal(await page.evaluate(() => ruotaPairTurn.isTurning()), false);
+    assert.equal(await page.getAttribute('#profilo-coppia-anteprima #wheel', 'transform'), null);
+    await page.locator('#officina-mate [name=internal]').setChecked(true);
+    await d.settled(page);
+    assert.equal(await page.textContent('#profilo-stato'), 'Nessun profilo: una corona interna non ha ancora un profilo.');
+    assert.equal(await page.isDisabled('#profilo-svg'), true);
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
   // The sheet on the paper chosen, in the page's language: first Italian, then English.
   const sheets = [
     ['module 3, 20 teeth, bore and backlash, on A4', '413{Enter}20{Enter}', 'a4', '0.1', '10',
