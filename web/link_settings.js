@@ -2,7 +2,7 @@
 // The panels' settings that a link carries beside its keys, so that a link or a reload shows the
 // panels as the user left them: one row a setting, its name in the address and the element that
 // holds it (a field's text, a list's choice, a check box's tick, a panel's being open); the
-// tooth's rows come from web/tooth_fields.js. In the address they are "name:value" pairs parted
+// tooth's rows and the wheel chosen come from web/tooth_fields.js. In the address they are "name:value" pairs parted
 // by commas, each value URL-encoded (web/link.js puts them after "&p="); a setting left as the
 // page has it is not written.
 const ruotaLinkSettings = (() => {
@@ -13,14 +13,25 @@ const ruotaLinkSettings = (() => {
     ['identify.k', '#officina-identify [name=k]'],
     ['identify.wk', '#officina-identify [name=wk]'],
     ['identify.wk1', '#officina-identify [name=wk1]'],
+    ['identify.pin', '#officina-identify [name=pin]'],
+    ['identify.over', '#officina-identify [name=over]'],
+    ['identify.resolution', '#officina-identify [name=resolution]'],
     ['check.k', '#officina-check [name=k]'],
+    ['check.w', '#officina-check [name=w]'],
     ['check.pins', '#officina-check [name=pins]'],
+    ['check.m', '#officina-check [name=m]'],
+    ['check.upper', '#officina-check [name=upper]'],
+    ['check.lower', '#officina-check [name=lower]'],
     ['mate.teeth', '#officina-mate [name=teeth]'],
     ['mate.internal', '#officina-mate [name=internal]'],
+    ['mate.shift2', '#officina-mate [name=shift2]'],
+    ['mate.centre', '#officina-mate [name=centre]'],
+    ['mate.keeptips', '#officina-mate [name=keeptips]'],
     ['outline.backlash', '#profilo-gioco'],
     ['outline.bore', '#profilo-foro'],
     ['outline.tolerance', '#profilo-tolleranza'],
     ['outline.paper', '#profilo-carta'],
+    ['outline.pair', '#profilo-coppia'],
     ['workshop.open', '#officina-details'],
     ['outline.open', '#profilo details'],
   ].map(([name, selector]) => ({ name, element: document.querySelector(selector) }))

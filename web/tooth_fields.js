@@ -77,11 +77,36 @@ const ruotaToothFields = (() => {
   }
   document.addEventListener('DOMContentLoaded', follow);
 
-  // The options of the tooth as the fields have it: a field at its default gives none, blanks
-  // around a value are left out.
+  // The wheel the panels are of: the results table's, or one the workshop's identification
+  // chose, kept in hidden fields that the link keeps: its teeth, its pitch's system ("module" or
+  // "dp") and value, as ruota-script's --teeth and --module or --diametral-pitch.
+  const chosen = { teeth: document.getElementById('ruota-scelta-denti'),
+                   system: document.getElementById('ruota-scelta-passo'),
+                   value: document.getElementById('ruota-scelta-valore') };
+  const wheel = () => (chosen.teeth.value
+    ? { teeth: chosen.teeth.value, system: chosen.system.value, value: chosen.value.value } : null);
+  // Sets the wheel chosen (null: the table's again) and the tooth it was cut with, as typed.
+  function choose(picked, tooth = null) {
+    const values = picked ? [picked.teeth, picked.system, picked.value] : ['', '', ''];
+    [chosen.teeth, chosen.system, chosen.value].forEach((e, i) => {
+      e.value = values[i];
+      e.dispatchEvent(new Event('input'));  // the link's
+    });
+    if (tooth) {
+      for (const row of rows) first[row.name].value = tooth[row.name];
+      follow();
+    }
+    for (const listener of listeners) listener();
+  }
+  const inches = () => Boolean(wheel()) && wheel().system === 'dp';
+
+  // The options of the wheel chosen and of the tooth as the fields have it: a field at its
+  // default gives none, blanks around a value are left out.
   function args() {
     follow();
-    const out = [];
+    const picked = wheel();
+    const out = picked ? ['--teeth', picked.teeth, picked.system === 'dp' ? '--diametral-pitch' : '--module',
+                          picked.value] : [];
     for (const row of rows) {
       const value = first[row.name].value.replace(/^ +| +$/g, '');
       const fallback = row.choices ? row.choices[0][0] : '';
@@ -101,8 +126,10 @@ const ruotaToothFields = (() => {
   const name = (tooth) => say()('toothName', rackWords(tooth.rack), tooth.pressure_angle,
                                 ruotaFigures.shift(tooth.shift));
 
-  // The link's settings: the first box's fields.
-  const settings = rows.map((row) => [`tooth.${row.name}`, first[row.name]]);
+  // The link's settings: the first box's fields, and the wheel chosen.
+  const settings = rows.map((row) => [`tooth.${row.name}`, first[row.name]])
+    .concat(Object.entries(chosen).map(([key, element]) => [`wheel.${key}`, element]));
 
-  return { args, lines, name, settings, onChange: (listener) => listeners.push(listener) };
+  return { args, lines, name, settings, wheel, choose, inches,
+           onChange: (listener) => listeners.push(listener) };
 })();

@@ -65,6 +65,30 @@
   identifyOutside: 'Diametro esterno misurato (mm)',
   identifyOdd: 'dispari, letto di traverso',
   identifySpan: 'Quota W su k denti: k',
+  identifyWk: 'W(k) (mm)',
+  identifyWk1: 'W(k+1) (mm)',
+  identifyPin: 'Rulli da (mm)',
+  identifyOver: 'M sui rulli (mm)',
+  identifyResolution: 'Risoluzione (mm)',
+  // The ranked candidates' table, and the wheel the panels are of.
+  candidatesCaption: 'Dal più vicino (RMS degli scarti, in risoluzioni)',
+  candidateHeadings: ['#', 'Passo', 'Dentiera', 'Angolo', 'Spostamento', 'Testa', 'Scarti', 'RMS', ''],
+  series: { fine: 'fine', preferred: 'preferenziale', non_preferred: 'non preferenziale' },
+  candidatePitch: (c, module, series) => (c.system === 'module' ? `modulo ${c.value} (${series})`
+                                                                 : `DP ${c.value} (modulo ${module})`),
+  residualTip: 'testa',
+  residualSpan: 'passo di base',
+  residualPins: 'rulli',
+  outOfRange: 'fuori campo',
+  useWheel: 'Usa questa ruota',
+  useWheelLabel: (place) => `Usa la ruota ${place} per il controllo, la compagna e il profilo`,
+  wheelOfTable: 'I pannelli sono della ruota della tabella.',
+  wheelChosen: (name) => `I pannelli sono della ruota scelta: ${name}.`,
+  tableWheelButton: 'Torna alla ruota della tabella',
+  nextSpan: (k) => `I primi due sono troppo vicini: misurare W su ${k} e su ${k + 1} denti.`,
+  nextTip: 'I primi due sono troppo vicini: misurare il diametro esterno.',
+  nextPins: (mm) => `I primi due sono troppo vicini: misurare la quota su due rulli da ${mm}.`,
+  nextFiner: 'I primi due sono troppo vicini: leggere di nuovo, con una risoluzione più fine.',
   identifyButton: 'Identifica',
   // The tooth's fields, the same in every panel of the wheel, and the answers' words for it.
   toothLegend: 'Dente della ruota',
@@ -134,15 +158,8 @@
   revolutions: (pairing, mPerS, wheel, mate) =>
     `${pairing} (${mPerS} m/s): ruota ${wheel}, compagna ${mate}`,
   warning: (label) => `ATTENZIONE: ${label}`,
-  outsideNearest: (mm) => `Diametro esterno ${mm} mm; dal più vicino:`,
-  series: { fine: 'fine', preferred: 'preferenziale', non_preferred: 'non preferenziale' },
-  moduleOf: (value, series) => `modulo ${value} (${series})`,
-  diametralPitch: (value, module) => `passo diametrale ${value} (modulo ${module})`,
-  tableTooth: 'dente della tabella',
-  normalTooth: 'dente normale',
-  candidate: (name, tooth, angle, c) => `${name}, ${tooth}${angle}: ${c.outside} mm, ` +
-    `differenza ${c.difference} mm (${c.percent} %), passo di base ${c.base_pitch} mm`,
-  ambiguous: (k, next) => `I primi due sono troppo vicini: misurare W su ${k} e su ${next} denti.`,
+  outsideNearest: (mm) => `Diametro esterno ${mm}; dal più vicino:`,
+  chosenName: (w) => `${w.teeth} denti, ${w.system === 'dp' ? 'passo diametrale' : 'modulo'} ${w.value}`,
 
   // The outline panel.
   outlineTitle: 'Profilo',

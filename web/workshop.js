@@ -81,22 +81,95 @@ const ruotaWorkshop = (() => {
   }
   function lines(kind, { answer: a, warnings, error }) {
     if (error) return [error.code === 'no_wheel' ? say('noWheel') : say('error', error.message)];
-    if (kind === 'check') return checkLines(a, warnings, false);
+    if (kind === 'check') return checkLines(a, warnings, ruotaToothFields.inches());
     if (kind === 'mate') return mateLines(a, warnings);
-    const out = [say('outsideNearest', a.outside)];
-    for (const c of a.candidates) {
-      const name = c.system === 'module' ? say('moduleOf', c.value, say('series')[c.series])
-                                         : say('diametralPitch', c.value, c.module);
-      const tooth = say(c.rack === 'table' ? 'tableTooth' : 'normalTooth');
-      const angle = c.pressure_angle === '20' ? '' : `, ${c.pressure_angle}°`;
-      out.push(say('candidate', name, tooth, angle, c));
+    return identifyLines(a);
+  }
+
+  // The identification's lines beside its table: the tip read, and what to measure next when the
+  // first two are too close to tell apart.
+  function identifyLines(a) {
+    const out = [a.outside === null ? say('candidatesCaption') : say('outsideNearest', f.mm(a.outside))];
+    if (a.ambiguous && a.next) {
+      const next = { span: () => say('nextSpan', Number(a.next.teeth)), tip: () => say('nextTip'),
+                     pins: () => say('nextPins', f.mm(a.next.diameter)), finer: () => say('nextFiner') };
+      if (next[a.next.measure]) out.push(next[a.next.measure]());
     }
-    if (a.ambiguous) out.push(say('ambiguous', a.usual_span_teeth, Number(a.usual_span_teeth) + 1));
     return out;
   }
 
+  // The ranked candidates as a table, figures as ruota-script's text writes them, each with a
+  // button that makes it the wheel of the panels.
+  const rackWords = (rack) => say(rack === 'table' ? 'rackTable' : 'rackIso');
+  function residuals(c, inches) {
+    const named = [['tip', 'residualTip'], ['span', 'residualSpan'], ['pins', 'residualPins']];
+    return named.filter(([key]) => c.readings[key] !== null)
+      .map(([key, words]) => `${say(words)} ${f.signedMm(c.readings[key], inches)}`).join(', ');
+  }
+  function candidateRow(a, c, place) {
+    const inches = c.system !== 'module';
+    const shift = c.shift_uncertainty === null ? ''
+      : `${f.signedFixed(c.shift, 3)} ± ${f.fixed(c.shift_uncertainty, 3)}` +
+        (c.shift_in_range ? '' : ` ${say('outOfRange')}`);
+    const cells = [String(place), say('candidatePitch', c, f.fixed(c.module, 4), c.series && say('series')[c.series]), rackWords(c.rack),
+                   `${c.pressure_angle}°`, shift, f.mm(c.tip, inches), residuals(c, inches), f.fixed(c.rms, 2)];
+    const row = document.createElement('tr');
+    for (const text of cells) {
+      const cell = document.createElement('td');
+      cell.textContent = text;
+      row.append(cell);
+    }
+    const use = document.createElement('button');
+    use.type = 'button';
+    use.textContent = say('useWheel');
+    use.setAttribute('aria-label', say('useWheelLabel', place));
+    use.addEventListener('click', () => {
+      const worked = c.shift_uncertainty === null ? '' : f.fixed(c.shift, 3);
+      ruotaToothFields.choose({ teeth: a.teeth, system: inches ? 'dp' : 'module', value: c.value },
+                              { rack: c.rack, alpha: c.pressure_angle, shift: Number(worked) === 0 ? '' : worked });
+    });
+    const cell = document.createElement('td');
+    cell.append(use);
+    row.append(cell);
+    return row;
+  }
+  function writeCandidates() {
+    const box = forms.identify.querySelector('.candidates');
+    box.replaceChildren();
+    const got = shown.identify;
+    if (!got || got.error) return;
+    const table = document.createElement('table');
+    const caption = document.createElement('caption');
+    caption.textContent = say('candidatesCaption');
+    const head = document.createElement('tr');
+    for (const text of say('candidateHeadings')) {
+      const cell = document.createElement('th');
+      cell.scope = 'col';
+      cell.textContent = text;
+      head.append(cell);
+    }
+    const body = document.createElement('tbody');
+    got.answer.candidates.forEach((c, i) => body.append(candidateRow(got.answer, c, i + 1)));
+    const thead = document.createElement('thead');
+    thead.append(head);
+    table.append(caption, thead, body);
+    box.append(table);
+  }
+
+  // Which wheel the panels are of, with the way back to the table's.
+  const wheelOf = document.getElementById('officina-wheel');
+  const tableWheel = document.getElementById('officina-table-wheel');
+  function writeWheel() {
+    const picked = ruotaToothFields.wheel();
+    wheelOf.textContent = picked ? say('wheelChosen', say('chosenName', picked)) : say('wheelOfTable');
+    tableWheel.hidden = !picked;
+  }
+  tableWheel.addEventListener('click', () => ruotaToothFields.choose(null));
+  writeWheel();
+
   function write(kind) {
     forms[kind].querySelector('.answer').textContent = lines(kind, shown[kind]).join('\n');
+    if (kind === 'identify') writeCandidates();
   }
 
   function show(kind, args) {
@@ -108,6 +181,7 @@ const ruotaWorkshop = (() => {
   }
   ruotaPage.onLanguage(() => {
     for (const kind of Object.keys(forms)) if (shown[kind]) write(kind);
+    writeWheel();
   });
 
   const wheelArgs = () => ruotaToothFields.args();
@@ -119,6 +193,8 @@ const ruotaWorkshop = (() => {
       if (checked(f, 'odd')) args.push('--odd');
       if (field(f, 'k') || field(f, 'wk') || field(f, 'wk1'))
         args.push('--span', `${field(f, 'k')}:${field(f, 'wk')}:${field(f, 'wk1')}`);
+      if (field(f, 'pin') || field(f, 'over')) args.push('--pins', `${field(f, 'pin')}:${field(f, 'over')}`);
+      if (field(f, 'resolution')) args.push('--resolution', field(f, 'resolution'));
       return args;
     }
     // A reading is the value after the colon; an allowance needs both, the upper first.
@@ -146,7 +222,10 @@ const ruotaWorkshop = (() => {
     show('mate', argsOf('mate'));
   }
   details.addEventListener('toggle', refresh);
-  ruotaToothFields.onChange(refresh);
+  ruotaToothFields.onChange(() => {
+    writeWheel();
+    refresh();
+  });
   const showPicture = ruotaPage.showPicture;
   ruotaPage.showPicture = (...picture) => {
     showPicture(...picture);

@@ -108,6 +108,8 @@ describe('the page in two languages', () => {
     await d.settled(page);
     const answers = () => page.evaluate(() => Object.fromEntries(['identify', 'check', 'mate']
       .map((kind) => [kind, document.querySelector(`#officina-${kind} .answer`).textContent])));
+    const firstCandidate = () => page.$eval('#officina-identify .candidates tbody tr',
+                                            (r) => [...r.cells].map((c) => c.textContent).join(' '));
     const english = await answers();
     const asked = await page.evaluate(() => ({ ...ruotaWorkshop.answers }));
     assert.match(english.mate, /\nTransmission ratio /);
@@ -115,11 +117,13 @@ describe('the page in two languages', () => {
       '\nWARNING: interference: a tip meets the other wheel below where its involute starts$'));
     assert.match(english.mate, /both wheels of cast iron \(5 m\/s\): wheel /);
     assert.match(english.check, /\nBase diameter /);
-    assert.match(english.identify, /^Outside diameter 16\.74 mm; nearest first:\nmodule 0\.4 \(/);
+    assert.match(english.identify, /^Outside diameter 16\.740 mm; nearest first:\n/);
+    assert.match(await firstCandidate(), /^1 module 0\.4 \(fine\) (ISO 53 profile A|the table's tooth) 20° {2}\d+\.\d{3} mm tip [-+]\d+\.\d{3} mm \d+\.\d{2} Use this wheel$/);
     await switchLanguage(page);
     const italian = await answers();
     assert.match(italian.mate, /\nATTENZIONE: la ruota è sottotagliata\n/);
-    assert.match(italian.identify, /^Diametro esterno 16\.74 mm; dal più vicino:\nmodulo 0\.4 \(/);
+    assert.match(italian.identify, /^Diametro esterno 16\.740 mm; dal più vicino:\n/);
+    assert.match(await firstCandidate(), /^1 modulo 0\.4 \(fine\) (ISO 53 profilo A|dente della tabella) 20° {2}\d+\.\d{3} mm testa [-+]\d+\.\d{3} mm \d+\.\d{2} Usa questa ruota$/);
     for (const kind of ['identify', 'check', 'mate'])
       assert.deepEqual(figures(english[kind]), figures(italian[kind]), `${kind}: other figures`);
     // Written again from the answers it had: the program was not asked again.

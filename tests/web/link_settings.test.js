@@ -16,10 +16,16 @@ const settings = [
   ['#officina-identify [name=teeth]', '40'], ['#officina-identify [name=outside]', '16.74'],
   ['#officina-identify [name=odd]', false], ['#officina-identify [name=k]', '4'],
   ['#officina-identify [name=wk]', '4.323'], ['#officina-identify [name=wk1]', '5.495'],
-  ['#officina-check [name=k]', '2'], ['#officina-check [name=pins]', '3.5'],
+  ['#officina-identify [name=pin]', '0.7'], ['#officina-identify [name=over]', '17'],
+  ['#officina-identify [name=resolution]', '0.03'],
+  ['#officina-check [name=k]', '2'], ['#officina-check [name=w]', '14.6'],
+  ['#officina-check [name=pins]', '3.5'], ['#officina-check [name=m]', '90.35'],
+  ['#officina-check [name=upper]', '-0.05'], ['#officina-check [name=lower]', '-0.12'],
   ['#officina-mate [name=teeth]', '97'], ['#officina-mate [name=internal]', true],
+  ['#officina-mate [name=shift2]', ''], ['#officina-mate [name=centre]', '101'],
+  ['#officina-mate [name=keeptips]', true],
   ['#profilo-gioco', '0.1'], ['#profilo-foro', '10, a bore'], ['#profilo-tolleranza', '0.01'],
-  ['#profilo-carta', 'letter'],
+  ['#profilo-carta', 'letter'], ['#profilo-coppia', true],
 ];
 // Each setting as the page has it, and a setting changed as a user changes it.
 const own = (selector, value) => (typeof value === 'boolean' ? false
@@ -38,6 +44,9 @@ const view = (page) => page.evaluate((selectors) => ({
   }),
   open: [...document.querySelectorAll('#panels details')].map((e) => e.open),
   answers: [...document.querySelectorAll('#officina .answer, #profilo-stato')].map((e) => e.textContent),
+  // The identification's table: each candidate's pitch, and which wheel the panels are of.
+  candidates: [...document.querySelectorAll('#officina-identify .candidates tbody tr')].map((r) => r.cells[1].textContent),
+  wheel: document.getElementById('officina-wheel').textContent,
 }), settings.map(([selector]) => selector));
 
 const hash = (page) => page.evaluate(() => location.hash);
@@ -62,7 +71,10 @@ describe('a link with the panels', () => {
     await d.settled(page);
     await page.waitForFunction(() => location.hash.includes('outline.tolerance'));
     const seen = await view(page);
-    assert.match(seen.answers[0], /^Diametro esterno 16\.74 mm; dal più vicino:\n.*\nmodulo 0\.4 \(fine\)/);
+    assert.match(seen.answers[0], /^Diametro esterno 16\.740 mm; dal più vicino:/);
+    assert.ok(seen.candidates.includes('modulo 0.4 (fine)'), seen.candidates.join(' | '));
+    assert.match(seen.answers[1], /\n {2}letta: spostamento [-+]\d+\.\d{3}, spessore [-+]\d+\.\d{3} mm\n {2}limiti /);
+    assert.match(seen.answers[2], /\nInterasse 101\.000 mm\n/);
     assert.match(seen.answers[2], /\nRapporto di trasmissione /);
     assert.match(seen.answers[3], /^Nessun profilo: il foro non è un numero/);
     const link = await page.evaluate(() => location.href);
@@ -127,8 +139,9 @@ describe('a link with the panels', () => {
     assert.equal(await d.canvasMatchesScript(page, ''), null);
     const seen = await view(page);
     assert.deepEqual(seen.open, [true, false]);
-    assert.equal(seen.settings[8], '50');
-    assert.equal(seen.settings[7], ' 2,5');
+    const at = (selector) => settings.findIndex(([s]) => s === selector);
+    assert.equal(seen.settings[at('#officina-mate [name=teeth]')], '50');
+    assert.equal(seen.settings[at('#officina-check [name=pins]')], ' 2,5');
     // Written again in the panels' order.
     assert.equal(await hash(page), '#p=check.pins:%202%2C5,mate.teeth:50,workshop.open:1');
     await d.typeKeys(page, '413{Enter}20{Enter}');
