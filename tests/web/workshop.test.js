@@ -204,6 +204,61 @@ describe('the workshop panel', () => {
     });
   }
 
+  // "Usa questa ruota": a candidate of the identification becomes the wheel of the check, the
+  // mate and the outline, as ruota-script's --teeth, --module or --diametral-pitch, --rack,
+  // --alpha and --shift (the shift as the table writes it); a DP wheel's lengths to four decimals
+  // beside inches; the panels say which wheel they are of, a link keeps it, and a button goes
+  // back to the table's.
+  it('makes a candidate of the identification the wheel of the panels, and goes back to the table\'s', async () => {
+    const page = await d.openRuota(browser().context);
+    await page.click('#officina summary');
+    await page.click('#profilo summary');
+    const keys = '413{Enter}20{Enter}';
+    await d.typeKeys(page, keys);
+    assert.equal(await page.textContent('#officina-wheel'), 'I pannelli sono della ruota della tabella.');
+    await fill(page, 'identify', { teeth: '24', outside: '52.8', k: '3', wk: '15.71', wk1: '21.61' });
+    await answer(page, 'identify');
+    const rows = await page.$$eval('#officina-identify .candidates tbody tr', (rs) => rs.map((r) => [...r.cells].map((c) => c.textContent)));
+    assert.deepEqual(rows[0].slice(0, 8), ['1', 'modulo 2 (preferenziale)', 'ISO 53 profilo A', '20°', '+0.203 ± 0.015',
+                                           '52.810 mm', 'testa -0.010 mm, passo di base -0.004 mm', '0.15']);
+    assert.deepEqual(rows[2].slice(0, 8), ['3', 'DP 12 (modulo 2.1167)', 'dente della tabella', '25°', '-0.412 ± 0.011',
+                                           '52.6550 mm (2.0730 in)', 'testa +0.1450 mm (+0.0057 in), passo di base -0.1267 mm (-0.0050 in)', '4.49']);
+    const chosen = [
+      [1, 'I pannelli sono della ruota scelta: 24 denti, modulo 2.', ['--teeth', '24', '--module', '2', '--shift', '0.203'],
+       'Ruota di 24 denti, modulo 2 mm'],
+      [3, 'I pannelli sono della ruota scelta: 24 denti, passo diametrale 12.',
+       ['--teeth', '24', '--diametral-pitch', '12', '--rack', 'table', '--alpha', '25', '--shift', '-0.412'],
+       'Ruota di 24 denti, modulo 2.11667 mm'],
+    ];
+    for (const [place, said, flags, title] of chosen) {
+      await page.click(`#officina-identify .candidates tbody tr:nth-child(${place}) button`);
+      await d.settled(page);
+      assert.equal(await page.textContent('#officina-wheel'), said);
+      assert.ok(holds(await page.evaluate(() => ruotaWorkshop.answers.check), script(['--check', ...flags, '--json'])), `${place}`);
+      const shown = (await page.textContent('#officina-check .answer')).match(/[-+]?\d+(?:\.\d+)?/g);
+      const text = script(['--check', ...flags]).split('\n')
+        .filter((l) => !/^ {2}(Numero dei denti|Passo diametrale|Modulo)/.test(l)).join('\n').match(/[-+]?\d+(?:\.\d+)?/g);
+      assert.deepEqual(shown, text, `${place}`);
+      assert.ok(holds(await page.evaluate(() => ruotaWorkshop.answers.mate), script(['--mate', '40', ...flags, '--json'])));
+      assert.match(await page.textContent('#profilo-stato'), new RegExp(`^${title.replace('.', '\\.')}: SVG `));
+    }
+    // A reload keeps the wheel chosen.
+    await page.reload();
+    await d.settled(page);
+    await page.waitForFunction(() => ruotaWorkshop.answers.check !== null);
+    assert.equal(await page.textContent('#officina-wheel'), chosen[1][1]);
+    assert.ok(holds(await page.evaluate(() => ruotaWorkshop.answers.check), script(['--check', ...chosen[1][2], '--json'])));
+    // Back to the table's wheel, with the tooth as the fields have it.
+    await page.click('#officina-table-wheel');
+    await d.settled(page);
+    assert.equal(await page.textContent('#officina-wheel'), 'I pannelli sono della ruota della tabella.');
+    assert.equal(await page.isVisible('#officina-table-wheel'), false);
+    assert.ok(holds(await page.evaluate(() => ruotaWorkshop.answers.check),
+                    script(['--check', '--rack', 'table', '--alpha', '25', '--shift', '-0.412', '--json', keys])));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
   it('says ruota-script\'s refusal of a tooth on its one line', async () => {
     const page = await d.openRuota(browser().context);
     await page.click('#officina summary');
