@@ -401,12 +401,17 @@ describe('an upright phone', () => {
 
   it('makes every field 44 px tall with 16 px text, and a check box\'s label its target', async () => {
     const page = await openWithPanels('');
-    const fields = await page.$$eval('#panels :is(input:not([type=checkbox]), select, summary, label:has(input[type=checkbox]))',
+    const fields = await page.$$eval('#panels :is(input:not([type=checkbox], [type=hidden]), select, summary, label:has(input[type=checkbox]))',
                                      (es) => es.map((e) => ({ name: e.name || e.id || e.textContent.trim(),
                                                              height: e.getBoundingClientRect().height,
                                                              size: parseFloat(getComputedStyle(e).fontSize) })));
     assert.ok(fields.length >= 12, `only ${fields.length} fields`);
     assert.deepEqual(fields.filter((f) => f.height < 44 || f.size < 16), []);
+    // The readings, the allowances, the mate's shift and centre distance, the pair's box among them.
+    const names = fields.map((f) => f.name);
+    for (const name of ['pin', 'over', 'resolution', 'w', 'm', 'upper', 'lower', 'shift2', 'centre'])
+      assert.ok(names.includes(name), `no field ${name}`);
+    assert.ok(names.some((n) => n.startsWith('la coppia')), 'no box for the pair');
     // A tap on the label's words, away from the box, ticks it.
     const words = await page.evaluate(() => {
       const label = document.querySelector('#officina-mate input[name=internal]').closest('label');
@@ -415,6 +420,17 @@ describe('an upright phone', () => {
     });
     await page.touchscreen.tap(words.x, words.y);
     assert.equal(await page.isChecked('#officina-mate input[name=internal]'), true);
+    // The candidates' table: 16 px text, its buttons 44 px both ways, within the screen's width.
+    await page.fill('#officina-identify [name=teeth]', '24');
+    await page.fill('#officina-identify [name=outside]', '52.8');
+    await press(page, '#officina-identify button[type=submit]');
+    const table = await page.$$eval('#officina-identify .candidates :is(td, th, button)', (es) => es.map((e) => {
+      const r = e.getBoundingClientRect();
+      return { tag: e.tagName, width: r.width, height: r.height, size: parseFloat(getComputedStyle(e).fontSize) };
+    }));
+    assert.ok(table.some((e) => e.tag === 'BUTTON'), 'no candidate to use');
+    assert.deepEqual(table.filter((e) => e.size < 16 || (e.tag === 'BUTTON' && (e.width < 44 || e.height < 44))), []);
+    assert.ok(await page.$eval('#officina-identify .candidates', (e) => e.getBoundingClientRect().right <= 390));
     await page.closeAll();
   });
 
