@@ -1,9 +1,10 @@
 'use strict';
 // The workshop panel beside the picture: what gear this is, how to check it, what meshes with
-// it, for the wheel the program has just computed. The answers come through the program's door
-// (ruotaPage.ask: the code of ruota-script --json), so every figure is the same to the last
-// digit; the panel writes them as text, in the page's language. Its fields keep their keys only while they have the
-// focus (page.js); a tap on the picture gives the keys back to the program.
+// it, for the wheel the program has just computed or the one chosen from the identification's
+// candidates. The answers come through the program's door (ruotaPage.ask: the code of
+// ruota-script --json); the panel writes them as ruota-script's text does, in the page's
+// language. Its fields keep their keys only while they have the focus (page.js); a tap on the
+// picture gives the keys back to the program.
 const ruotaWorkshop = (() => {
   const panel = document.getElementById('officina');
   const forms = {
@@ -187,23 +188,23 @@ const ruotaWorkshop = (() => {
   const wheelArgs = () => ruotaToothFields.args();
 
   function argsOf(kind) {
-    const f = forms[kind];
+    const form = forms[kind];
     if (kind === 'identify') {
-      const args = ['--identify', field(f, 'teeth'), field(f, 'outside')];
-      if (checked(f, 'odd')) args.push('--odd');
-      if (field(f, 'k') || field(f, 'wk') || field(f, 'wk1'))
-        args.push('--span', `${field(f, 'k')}:${field(f, 'wk')}:${field(f, 'wk1')}`);
-      if (field(f, 'pin') || field(f, 'over')) args.push('--pins', `${field(f, 'pin')}:${field(f, 'over')}`);
-      if (field(f, 'resolution')) args.push('--resolution', field(f, 'resolution'));
+      const args = ['--identify', field(form, 'teeth'), field(form, 'outside')];
+      if (checked(form, 'odd')) args.push('--odd');
+      if (field(form, 'k') || field(form, 'wk') || field(form, 'wk1'))
+        args.push('--span', `${field(form, 'k')}:${field(form, 'wk')}:${field(form, 'wk1')}`);
+      if (field(form, 'pin') || field(form, 'over')) args.push('--pins', `${field(form, 'pin')}:${field(form, 'over')}`);
+      if (field(form, 'resolution')) args.push('--resolution', field(form, 'resolution'));
       return args;
     }
     // A reading is the value after the colon; an allowance needs both, the upper first.
-    const read = (first, second) => (field(f, second) ? `${field(f, first)}:${field(f, second)}` : field(f, first));
+    const read = (first, second) => (field(form, second) ? `${field(form, first)}:${field(form, second)}` : field(form, first));
     if (kind === 'check') {
       const args = ['--check', ...wheelArgs()];
-      if (field(f, 'k') || field(f, 'w')) args.push('--span', read('k', 'w'));
-      if (field(f, 'pins') || field(f, 'm')) args.push('--pins', read('pins', 'm'));
-      if (field(f, 'upper') || field(f, 'lower')) args.push(`--allowance=${field(f, 'upper')}:${field(f, 'lower')}`);
+      if (field(form, 'k') || field(form, 'w')) args.push('--span', read('k', 'w'));
+      if (field(form, 'pins') || field(form, 'm')) args.push('--pins', read('pins', 'm'));
+      if (field(form, 'upper') || field(form, 'lower')) args.push(`--allowance=${field(form, 'upper')}:${field(form, 'lower')}`);
       return args;
     }
     return [...ruotaMateFields.args(), ...wheelArgs()];
