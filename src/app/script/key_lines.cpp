@@ -1,12 +1,9 @@
 #include "script/key_lines.h"
 
-#include <poll.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "platform/file/error_text.h"
+#include "platform/file/read_more.h"
 #include "script/key_script.h"
 
 namespace ruota {
@@ -25,22 +22,7 @@ bool KeyLines::fill() {
   if (ended_ || error_ != 0) return false;
   buffer_.erase(0, at_);  // what is left is a piece of a token or of a character: short
   at_ = 0;
-  const std::size_t had = buffer_.size();
-  buffer_.resize(had + kReadSize);
-  ssize_t n = 0;
-  for (;;) {
-    n = ::read(fd_, buffer_.data() + had, kReadSize);
-    if (n >= 0) break;
-    if (errno == EINTR) continue;
-    if (errno == EAGAIN) {  // a descriptor left non-blocking: wait for it
-      pollfd wait{fd_, POLLIN, 0};
-      ::poll(&wait, 1, -1);
-      continue;
-    }
-    error_ = errno;
-    break;
-  }
-  buffer_.resize(had + static_cast<std::size_t>(n > 0 ? n : 0));
+  const ssize_t n = read_more(fd_, buffer_, kReadSize, error_);
   if (n == 0) ended_ = true;
   return n > 0;
 }

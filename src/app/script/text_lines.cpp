@@ -1,11 +1,7 @@
 #include "script/text_lines.h"
 
-#include <poll.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "platform/file/error_text.h"
+#include "platform/file/read_more.h"
 
 namespace ruota {
 
@@ -21,22 +17,7 @@ bool TextLines::line_at_hand() const {
 
 bool TextLines::fill() {
   if (ended_ || error_ != 0) return false;
-  const std::size_t had = buffer_.size();
-  buffer_.resize(had + kReadSize);
-  ssize_t n = 0;
-  for (;;) {
-    n = ::read(fd_, buffer_.data() + had, kReadSize);
-    if (n >= 0) break;
-    if (errno == EINTR) continue;
-    if (errno == EAGAIN) {  // a descriptor left non-blocking: wait for it
-      pollfd wait{fd_, POLLIN, 0};
-      ::poll(&wait, 1, -1);
-      continue;
-    }
-    error_ = errno;
-    break;
-  }
-  buffer_.resize(had + static_cast<std::size_t>(n > 0 ? n : 0));
+  const ssize_t n = read_more(fd_, buffer_, kReadSize, error_);
   if (n == 0) ended_ = true;
   return n > 0;
 }
