@@ -59,15 +59,20 @@ file(GLOB RUOTA_PAGE_WORDS CONFIGURE_DEPENDS RELATIVE ${web_dir} ${web_dir}/word
 list(SORT RUOTA_PAGE_WORDS)
 set(RUOTA_PAGE_LANGUAGES ${RUOTA_PAGE_WORDS})
 list(TRANSFORM RUOTA_PAGE_LANGUAGES REPLACE "^words_(.*)\\.js$" "\\1")
-# The page's scripts beside page.js, each one job, put in after it in this order.
-set(RUOTA_PAGE_SCRIPTS ${RUOTA_PAGE_WORDS} words.js notice.js announce.js screen_text_view.js
-  link_settings.js link.js profile.js workshop.js)
+# The page's scripts beside page.js, each one job, put in after it in this order; those the
+# first picture needs, then those the page runs once it is painted (kept as text until then).
+set(RUOTA_PAGE_SCRIPTS ${RUOTA_PAGE_WORDS} words.js notice.js screen_text_shown.js
+  link_settings.js link.js)
+set(RUOTA_PAGE_LATER_SCRIPTS announce.js screen_text_view.js profile.js workshop.js)
 list(TRANSFORM RUOTA_PAGE_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_script_files)
+list(TRANSFORM RUOTA_PAGE_LATER_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_later_files)
+list(APPEND page_script_files ${page_later_files})
 string(JOIN "," page_scripts ${RUOTA_PAGE_SCRIPTS})
+string(JOIN "," page_later_scripts ${RUOTA_PAGE_LATER_SCRIPTS})
 set(page ${CMAKE_BINARY_DIR}/ruota.html)
 add_custom_command(OUTPUT ${page}
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON}
-    -DSCRIPTS=${page_scripts}
+    -DSCRIPTS=${page_scripts} -DLATER_SCRIPTS=${page_later_scripts}
     -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/page.js
     ${page_script_files} ${RUOTA_WEB_ICON}
@@ -87,7 +92,7 @@ set(site_files ${site}/index.html ${site_manifests} ${site}/service-worker.js
 set(site_icons ${CMAKE_SOURCE_DIR}/packaging/icons)
 add_custom_command(OUTPUT ${site_files}
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON}
-    -DSCRIPTS=${page_scripts}
+    -DSCRIPTS=${page_scripts} -DLATER_SCRIPTS=${page_later_scripts}
     -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${site}/index.html
     -DSITE_HEAD=${web_dir}/site_head.html -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICONS=${site_icons} -DSITE=${site}

@@ -15,9 +15,12 @@ const ruotaPage = (() => {
   // a desynchronized one would be handed to the compositor all the same at every present.
   const screenContext = screen.getContext('2d', { alpha: false });
   // Desynchronized: the compositor takes a present without the next frame's commit waiting on
-  // it; on a slow phone that halves the main thread's work of a frame.
-  const viewContext = view.getContext('2d', { alpha: false, desynchronized: true });
-  const cursorContext = cursor.getContext('2d', { desynchronized: true });
+  // it; on a slow phone that halves the main thread's work of a frame. Each is made when first
+  // drawn on, not before the first picture.
+  let viewContext = null;
+  let cursorContext = null;
+  const viewDrawing = () => (viewContext ??= view.getContext('2d', { alpha: false, desynchronized: true }));
+  const cursorDrawing = () => (cursorContext ??= cursor.getContext('2d', { desynchronized: true }));
 
   let viewPending = false;  // the smoothed view of the first picture, not made yet (below)
   // Figures for the benchmark: when the first picture was painted, and how long each key took
@@ -71,6 +74,20 @@ const ruotaPage = (() => {
   }
   const laterPending = () => laterAsked || viewPending;
 
+  // The program's first picture is painted before the rest of its start: it sleeps until then.
+  const painted = () => new Promise((resolve) => afterFrame(resolve));
+
+  // The page's scripts that nothing needs before the first picture (the screen as text, what is
+  // announced, the panels) are kept as text and run once that picture is painted, before the
+  // work it asked for.
+  function runLaterScripts() {
+    const kept = byId('page-later');
+    const script = document.createElement('script');
+    script.textContent = kept.textContent;
+    kept.remove();
+    document.body.append(script);
+  }
+
   // --- Text for the program --------------------------------------------------------------------
   // A JavaScript string may hold a lone surrogate (a paste, a field); emscripten's stringToUTF8
   // would join it with the character after it, which is lost. Every text the program reads from
@@ -119,7 +136,7 @@ const ruotaPage = (() => {
   }
 
   // --- The picture ------------------------------------------------------------------------------
-  let image = null;
+  let shownOnce = false;
   let placed = null;  // in CSS pixels of the stage: left, top, width, height; factor, smooth
   let box = null;     // the cursor, in picture pixels
 
@@ -128,30 +145,30 @@ const ruotaPage = (() => {
   // main thread. Only the rows given are enlarged again.
   function drawEnlarged(rows) {
     const f = placed.factor;
-    viewContext.imageSmoothingEnabled = false;  // reset whenever the canvas is resized
+    const context = viewDrawing();
+    context.imageSmoothingEnabled = false;  // reset whenever the canvas is resized
     for (const { first, count } of rows)
-      viewContext.drawImage(screen, 0, first, screen.width, count, 0, first * f, screen.width * f, count * f);
+      context.drawImage(screen, 0, first, screen.width, count, 0, first * f, screen.width * f, count * f);
   }
 
-  // Paints the rows of `pixels` that changed; the canvas keeps the others.
+  // Paints the rows of `pixels` that changed; the canvas keeps the others. The pixels are read
+  // where the program keeps them, without a copy of its picture.
   function showPicture(pixels, width, height, rows) {
-    if (screen.width !== width || screen.height !== height) {
-      screen.width = width;
+    if (screen.width !== width || screen.height !== height || !shownOnce) {
+      screen.width = width;  // cleared: every row is painted
       screen.height = height;
-      image = null;
-    }
-    if (!image) {
-      image = new ImageData(width, height);
       rows = [{ first: 0, count: height }];
+      shownOnce = true;
     }
-    for (const { first, count } of rows) {
-      const start = first * width * 4, end = (first + count) * width * 4;
-      image.data.set(pixels.subarray(start, end), start);
-      screenContext.putImageData(image, 0, 0, 0, first, width, count);
-    }
+    const image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, width * height * 4),
+                                width, height);
+    for (const { first, count } of rows) screenContext.putImageData(image, 0, 0, 0, first, width, count);
     if (placed && placed.smooth) drawEnlarged(rows);
     const now = performance.now();
-    if (stats.firstFrameMs === null) stats.firstFrameMs = now;
+    if (stats.firstFrameMs === null) {
+      stats.firstFrameMs = now;
+      afterPaint(runLaterScripts);
+    }
     if (keySince !== null) {
       const drawnMs = now - keySince;
       stats.keyToCanvasMs.push(drawnMs);
@@ -165,13 +182,14 @@ const ruotaPage = (() => {
   // that moves it changes no style, so its frame has no style, layout or paint to do.
   let cursorDrawn = null;  // the rectangle last filled, in the cursor canvas's pixels
   function placeCursor() {
-    if (cursorDrawn) cursorContext.clearRect(...cursorDrawn);
+    if (cursorDrawn) cursorDrawing().clearRect(...cursorDrawn);
     cursorDrawn = null;
     if (!box || !placed) return;
     const scale = cursor.width / screen.width;
     cursorDrawn = [box.x * scale, box.y * scale, box.w * scale, box.h * scale];
-    cursorContext.fillStyle = box.colour;
-    cursorContext.fillRect(...cursorDrawn);
+    const context = cursorDrawing();
+    context.fillStyle = box.colour;
+    context.fillRect(...cursorDrawn);
   }
 
   function showCursor(x, y, w, h, r, g, b) {
@@ -550,9 +568,9 @@ const ruotaPage = (() => {
 
   // push, Kind, noteKey, afterFrame, afterPaint, ask, writeUtf8, utf8Length, programStopped and
   // onStopped are for the page's other scripts (web/*.js), which add to this object.
-  return { take, wait, idle, showPicture, showCursor, space, place, ringBell, copyText, showEnded,
-           askIdle, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask, writeUtf8,
-           utf8Length, programStopped, onStopped, isEnded: () => ended };
+  return { take, wait, idle, painted, showPicture, showCursor, space, place, ringBell, copyText,
+           showEnded, askIdle, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask,
+           writeUtf8, utf8Length, programStopped, onStopped, isEnded: () => ended };
 })();
 
 var Module = {

@@ -28,6 +28,9 @@ EM_JS(int, ruota_page_text_piece, (int from, char* text, int capacity, int* next
 EM_ASYNC_JS(void, ruota_page_wait, (int timeout_ms), {
   await ruotaPage.wait(timeout_ms);
 });
+EM_ASYNC_JS(void, ruota_page_wait_until_painted, (), {
+  await ruotaPage.painted();
+});
 EM_JS(void, ruota_page_show_picture, (const std::uint8_t* rgba, int width, int height,
                                      const int* spans, int span_count), {
   const rows = [];
@@ -120,6 +123,10 @@ void read_event_text(PastedKeys& keys) {
 
 void wait_for_event(std::optional<std::chrono::milliseconds> timeout) {
   ruota_page_wait(timeout ? static_cast<int>(timeout->count()) : -1);
+}
+
+void wait_until_painted() {
+  ruota_page_wait_until_painted();
 }
 
 void show_picture(const std::uint8_t* rgba, int width_px, int height_px,

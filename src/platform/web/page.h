@@ -46,6 +46,8 @@ void read_event_text(PastedKeys& keys);
 // Sleeps until an event is waiting or the timeout has passed (no timeout: no limit). The page
 // runs meanwhile; nothing spins.
 void wait_for_event(std::optional<std::chrono::milliseconds> timeout);
+// Sleeps until the picture shown is painted; events wait meanwhile.
+void wait_until_painted();
 
 // Paints the rows `changed` of `rgba` (width x height, four bytes a pixel) into the canvas
 // backing store; the page keeps the other rows as they were. Nothing changed is a present all

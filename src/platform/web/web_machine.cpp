@@ -217,6 +217,11 @@ void WebMachine::present(const Display& display, std::optional<CellPosition> typ
   draw_cursor(now);
   after_picture_due_ = true;
   page::ask_idle();
+  // The first picture is on the screen before the rest of the start is done.
+  if (!first_painted_) {
+    first_painted_ = true;
+    page::wait_until_painted();
+  }
 }
 
 Key WebMachine::poll_key() {

@@ -57,7 +57,8 @@ class WebMachine : public Machine {
   bool after_picture_due_ = false;  // the screen's text waits for the page's idle
   bool ended_ = false;
   bool restart_ = false;
-  bool menu_asked_ = false;  // the Menu control, not yet acted on
+  bool menu_asked_ = false;     // the Menu control, not yet acted on
+  bool first_painted_ = false;  // the first picture has been waited for
 
   Display shown_;  // the display last presented
   bool shown_blinks_ = false;
