@@ -25,6 +25,11 @@ target_include_directories(ruota_core_page PUBLIC src ${RUOTA_CONFIGURED_INCLUDE
 target_compile_options(ruota_core_page PRIVATE ${RUOTA_CORE_GUARD})
 target_compile_options(ruota_core_page PUBLIC ${RUOTA_PAGE_EXCEPTIONS})
 target_link_options(ruota_core_page PUBLIC ${RUOTA_PAGE_EXCEPTIONS})
+# The page copies and clears its pictures with the WebAssembly's own memory.copy and
+# memory.fill, not byte loops: a whole picture's buffers cost the first picture milliseconds on a
+# slow phone otherwise.
+target_compile_options(ruota_core_page PUBLIC -mbulk-memory)
+target_link_options(ruota_core_page PUBLIC -mbulk-memory)
 
 # --- The page -------------------------------------------------------------------------------------
 # The program is linked to JavaScript and WebAssembly, then both go into the page with its style,
@@ -47,10 +52,26 @@ add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_link.cpp src/app
 target_include_directories(ruota_web PRIVATE src/app)
 target_link_libraries(ruota_web PRIVATE ruota_core_page)
 set_target_properties(ruota_web PROPERTIES OUTPUT_NAME ruota-program SUFFIX .js)
+# Asyncify makes every function that may be on the stack when the program sleeps able to unwind
+# and rewind it, and by itself counts every function that calls through a pointer: allocation
+# (the new-handler), printf and strtod (their callbacks), the C++ runtime, strings (their
+# exceptions) and the door, none of which ever sleeps. Made able all the same, they were over a
+# quarter of the page's WebAssembly, which its first picture waits for. Only these names: none
+# of the program's screens nor its machine.
+set(RUOTA_PAGE_NEVER_SLEEPS "operator new*" "__cxa_*" "__cxxabiv1::*" __dynamic_cast printf_core
+  snprintf out pad pop_arg fmt_fp strtox __shgetc scanexp "std::__2::__throw*"
+  "std::__2::*error_category*" "std::__2::__do_message*" "std::__2::system_error*"
+  "std::__2::__libcpp_refstring*" "std::logic_error*" "std::runtime_error*" "std::terminate*"
+  "std::__2::__next_prime*" "std::__2::chrono::*" "std::__2::basic_string*" "ruota::WebDoor::*"
+  "ruota_door_*" "ruota::json::*" "ruota::workshop::*")
+list(JOIN RUOTA_PAGE_NEVER_SLEEPS "\n" never_sleeps)
+set(page_never_sleeps ${CMAKE_BINARY_DIR}/page_never_sleeps.txt)
+file(CONFIGURE OUTPUT ${page_never_sleeps} CONTENT "${never_sleeps}\n" @ONLY)
+set_property(TARGET ruota_web APPEND PROPERTY LINK_DEPENDS ${page_never_sleeps})
 # The heap grows as a large wheel's outline needs, up to 256 MiB: the largest outline allowed
 # (a million points) takes about 100 MiB while its two files are made.
-target_link_options(ruota_web PRIVATE -sASYNCIFY -sENVIRONMENT=web
-  -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=256MB
+target_link_options(ruota_web PRIVATE -sASYNCIFY "-sASYNCIFY_REMOVE=@${page_never_sleeps}"
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=256MB
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
 
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
