@@ -77,6 +77,10 @@ const ruotaPage = (() => {
   // The program's first picture is painted before the rest of its start: it sleeps until then.
   const painted = () => new Promise((resolve) => afterFrame(resolve));
 
+  // Until the first picture is painted the page may leave out what does not move it (page.css,
+  // html.starting); then, or if the program stops before it, the page is whole.
+  const whole = () => document.documentElement.classList.remove('starting');
+
   // The page's scripts that nothing needs before the first picture (the screen as text, what is
   // announced, the panels) are kept as text and run once that picture is painted, before the
   // work it asked for.
@@ -167,6 +171,7 @@ const ruotaPage = (() => {
     const now = performance.now();
     if (stats.firstFrameMs === null) {
       stats.firstFrameMs = now;
+      afterPaint(whole);
       afterPaint(runLaterScripts);
     }
     if (keySince !== null) {
@@ -530,6 +535,7 @@ const ruotaPage = (() => {
   function programStopped() {
     if (stopped) return;
     stopped = true;
+    whole();
     ruotaPage.showWords(byId('keys-line'), 'stopped');
     ruotaPage.showNotice(ruotaPage.say('stopped'), { lasting: true });
     for (const listener of stopListeners) listener();
