@@ -5,7 +5,7 @@
 const ruotaPage = (() => {
   // The kinds of page::Event in src/platform/web/page.h, in its order.
   const Kind = { text: 1, extended: 2, alt: 3, ctrl: 4, tap: 5, resize: 6, copy: 7, paste: 8,
-                 restart: 9, idle: 10, menu: 11 };
+                 restart: 9, menu: 10 };
   const byId = (id) => document.getElementById(id);
   const stage = byId('stage');
   const screen = byId('screen');  // the backing store: the picture at one pixel a pixel
@@ -58,21 +58,30 @@ const ruotaPage = (() => {
   // frame's end let in (waiting for the browser to call the page idle cost the screen's text
   // tens of milliseconds on a slow phone), so that a key's picture never waits for it; a job
   // asked for by many presents meanwhile runs once.
+  // A job asked for as `last` (the address) runs in a task after the others and after the
+  // program's own work that they woke (the screen's text), so that it delays neither.
   const laterJobs = new Set();
+  const lastJobs = new Set();
   let laterAsked = false;
+  function runLastJobs() {
+    const jobs = [...lastJobs];
+    lastJobs.clear();
+    for (const job of jobs) job();
+  }
   function runLaterJobs() {
     laterAsked = false;
     const jobs = [...laterJobs];
     laterJobs.clear();
     for (const job of jobs) job();
+    if (lastJobs.size) setTimeout(runLastJobs, 0);
   }
-  function afterPaint(job) {
-    laterJobs.add(job);
+  function afterPaint(job, { last = false } = {}) {
+    (last ? lastJobs : laterJobs).add(job);
     if (laterAsked) return;
     laterAsked = true;
     afterFrame(() => setTimeout(runLaterJobs, 0));
   }
-  const laterPending = () => laterAsked || viewPending;
+  const laterPending = () => laterAsked || lastJobs.size > 0 || viewPending;
 
   // The program's first picture is painted before the rest of its start: it sleeps until then.
   const painted = () => new Promise((resolve) => afterFrame(resolve));
@@ -523,9 +532,12 @@ const ruotaPage = (() => {
     else if (document.activeElement === restart) restart.blur();
   }
 
-  // The program's own work after a picture (its text): an event once idle.
-  const idleEvent = () => push({ kind: Kind.idle });
-  const askIdle = () => afterPaint(idleEvent);
+  // The program's own work after a picture (its text), asked of it while it sleeps: waking it
+  // for an event and letting it sleep again cost the text more than the text itself.
+  const screenText = () => {
+    if (!stopped) Module._ruota_page_screen_text();
+  };
+  const askForScreenText = () => afterPaint(screenText);
 
   // --- When the program stops -----------------------------------------------------------------
   // An abort, a trap or an error thrown through the program ends it for good: the page says so,
@@ -575,7 +587,7 @@ const ruotaPage = (() => {
   // push, Kind, noteKey, afterFrame, afterPaint, ask, writeUtf8, utf8Length, programStopped and
   // onStopped are for the page's other scripts (web/*.js), which add to this object.
   return { take, wait, idle, painted, showPicture, showCursor, space, place, ringBell, copyText,
-           showEnded, askIdle, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask,
+           showEnded, askForScreenText, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask,
            writeUtf8, utf8Length, programStopped, onStopped, isEnded: () => ended };
 })();
 

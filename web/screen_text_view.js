@@ -240,6 +240,25 @@
     return [lines[0], figures].filter(Boolean).join(': ');
   }
 
+  // The view made to hold `fresh`, touching only what changed: the nodes at its start and at its
+  // end that are as they were stay (a typed character changes one line, a new screen keeps the
+  // command bar), since building and laying out the whole view again took most of a key's text
+  // on a slow phone.
+  function update(fresh) {
+    const old = [...view.children];
+    let start = 0;
+    while (start < old.length && start < fresh.length && old[start].isEqualNode(fresh[start])) start++;
+    let oldEnd = old.length;
+    let freshEnd = fresh.length;
+    while (oldEnd > start && freshEnd > start && old[oldEnd - 1].isEqualNode(fresh[freshEnd - 1])) {
+      oldEnd--;
+      freshEnd--;
+    }
+    for (const node of old.slice(start, oldEnd)) node.remove();
+    const after = old[oldEnd] || null;
+    for (const node of fresh.slice(start, freshEnd)) view.insertBefore(node, after);
+  }
+
   function render({ text, targets, anyKey }) {
     const rows = text.split('\n');
     rows.pop();  // the last line end
@@ -302,7 +321,7 @@
       if (line) nodes.push(line);
     }
     flushPairs();
-    view.replaceChildren(...nodes);
+    update(nodes);
     view.dataset.screen = String(++shownCount);
     ruotaPage.announceChange(whatChanged(shownRows, rows));
     shownRows = rows;

@@ -49,8 +49,8 @@ EM_JS(void, ruota_page_space, (int* size), {
 EM_JS(void, ruota_page_place, (int x, int y, int w, int h, int factor, int smooth), {
   ruotaPage.place(x, y, w, h, factor, smooth !== 0);
 });
-EM_JS(void, ruota_page_ask_idle, (), {
-  ruotaPage.askIdle();
+EM_JS(void, ruota_page_ask_for_screen_text, (), {
+  ruotaPage.askForScreenText();
 });
 EM_JS(void, ruota_page_ring_bell, (), {
   ruotaPage.ringBell();
@@ -156,8 +156,8 @@ void place_picture(const PictureFit& fit) {
                    fit.smooth ? 1 : 0);
 }
 
-void ask_idle() {
-  ruota_page_ask_idle();
+void ask_for_screen_text() {
+  ruota_page_ask_for_screen_text();
 }
 
 void ring_bell() {
