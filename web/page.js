@@ -47,19 +47,23 @@ const ruotaPage = (() => {
     const ms = performance.now() - start;
     for (const done of callbacks) done(ms);
   };
+  // The frame callback is asked for once the task asking has done its work (a microtask), so
+  // that it comes after every other callback that task asked for, and so does its message: the
+  // page's work after a frame never comes before anyone else's news of that frame's end.
   function afterFrame(done) {
-    if (nextFrame.length === 0) requestAnimationFrame(frameBegins);
+    if (nextFrame.length === 0) queueMicrotask(() => requestAnimationFrame(frameBegins));
     nextFrame.push(done);
   }
 
   // --- Work that waits for the picture ---------------------------------------------------------
   // What a key changes beside the picture (the screen's text, the panels, the address) is done
-  // once the frame that shows the picture is painted, in a task after it, behind whatever that
-  // frame's end let in (waiting for the browser to call the page idle cost the screen's text
-  // tens of milliseconds on a slow phone), so that a key's picture never waits for it; a job
-  // asked for by many presents meanwhile runs once.
-  // A job asked for as `last` (the address) runs in a task after the others and after the
-  // program's own work that they woke (the screen's text), so that it delays neither.
+  // once the frame that shows the picture is painted, in the task that says so (after every
+  // other news of it, and behind whatever input that frame's end let in), so that a key's
+  // picture never waits for it; a job asked for by many presents meanwhile runs once. Waiting
+  // for the browser to call the page idle cost the screen's text tens of milliseconds on a slow
+  // phone, a timer or a message more several.
+  // A job asked for as `last` (the address) runs once the frame after the others (the screen's
+  // text among them) is painted too, so that it delays neither.
   const laterJobs = new Set();
   const lastJobs = new Set();
   let laterAsked = false;
@@ -73,13 +77,13 @@ const ruotaPage = (() => {
     const jobs = [...laterJobs];
     laterJobs.clear();
     for (const job of jobs) job();
-    if (lastJobs.size) setTimeout(runLastJobs, 0);
+    if (lastJobs.size) afterFrame(() => setTimeout(runLastJobs, 0));
   }
   function afterPaint(job, { last = false } = {}) {
     (last ? lastJobs : laterJobs).add(job);
     if (laterAsked) return;
     laterAsked = true;
-    afterFrame(() => setTimeout(runLaterJobs, 0));
+    afterFrame(runLaterJobs);
   }
   const laterPending = () => laterAsked || lastJobs.size > 0 || viewPending;
 
