@@ -25,6 +25,11 @@ target_include_directories(ruota_core_page PUBLIC src ${RUOTA_CONFIGURED_INCLUDE
 target_compile_options(ruota_core_page PRIVATE ${RUOTA_CORE_GUARD})
 target_compile_options(ruota_core_page PUBLIC ${RUOTA_PAGE_EXCEPTIONS})
 target_link_options(ruota_core_page PUBLIC ${RUOTA_PAGE_EXCEPTIONS})
+# The page copies and clears its pictures with the WebAssembly's own memory.copy and
+# memory.fill, not byte loops: a whole picture's buffers cost the first picture milliseconds on a
+# slow phone otherwise.
+target_compile_options(ruota_core_page PUBLIC -mbulk-memory)
+target_link_options(ruota_core_page PUBLIC -mbulk-memory)
 
 # --- The page -------------------------------------------------------------------------------------
 # The program is linked to JavaScript and WebAssembly, then both go into the page with its style,
@@ -49,10 +54,26 @@ add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_link.cpp src/app
 target_include_directories(ruota_web PRIVATE src/app)
 target_link_libraries(ruota_web PRIVATE ruota_core_page)
 set_target_properties(ruota_web PROPERTIES OUTPUT_NAME ruota-program SUFFIX .js)
+# Asyncify makes every function that may be on the stack when the program sleeps able to unwind
+# and rewind it, and by itself counts every function that calls through a pointer: allocation
+# (the new-handler), printf and strtod (their callbacks), the C++ runtime, strings (their
+# exceptions) and the door, none of which ever sleeps. Made able all the same, they were over a
+# quarter of the page's WebAssembly, which its first picture waits for. Only these names: none
+# of the program's screens nor its machine.
+set(RUOTA_PAGE_NEVER_SLEEPS "operator new*" "__cxa_*" "__cxxabiv1::*" __dynamic_cast printf_core
+  snprintf out pad pop_arg fmt_fp strtox __shgetc scanexp "std::__2::__throw*"
+  "std::__2::*error_category*" "std::__2::__do_message*" "std::__2::system_error*"
+  "std::__2::__libcpp_refstring*" "std::logic_error*" "std::runtime_error*" "std::terminate*"
+  "std::__2::__next_prime*" "std::__2::chrono::*" "std::__2::basic_string*" "ruota::WebDoor::*"
+  "ruota_door_*" "ruota::json::*" "ruota::workshop::*")
+list(JOIN RUOTA_PAGE_NEVER_SLEEPS "\n" never_sleeps)
+set(page_never_sleeps ${CMAKE_BINARY_DIR}/page_never_sleeps.txt)
+file(CONFIGURE OUTPUT ${page_never_sleeps} CONTENT "${never_sleeps}\n" @ONLY)
+set_property(TARGET ruota_web APPEND PROPERTY LINK_DEPENDS ${page_never_sleeps})
 # The heap grows as a large wheel's outline needs, up to 256 MiB: the largest outline allowed
 # (a million points) takes about 100 MiB while its two files are made.
-target_link_options(ruota_web PRIVATE -sASYNCIFY -sENVIRONMENT=web
-  -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=256MB
+target_link_options(ruota_web PRIVATE -sASYNCIFY "-sASYNCIFY_REMOVE=@${page_never_sleeps}"
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=256MB
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
 
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
@@ -61,15 +82,21 @@ file(GLOB RUOTA_PAGE_WORDS CONFIGURE_DEPENDS RELATIVE ${web_dir} ${web_dir}/word
 list(SORT RUOTA_PAGE_WORDS)
 set(RUOTA_PAGE_LANGUAGES ${RUOTA_PAGE_WORDS})
 list(TRANSFORM RUOTA_PAGE_LANGUAGES REPLACE "^words_(.*)\\.js$" "\\1")
-# The page's scripts beside page.js, each one job, put in after it in this order.
-set(RUOTA_PAGE_SCRIPTS ${RUOTA_PAGE_WORDS} words.js notice.js announce.js screen_text_view.js
-  print.js panel_figures.js tooth_fields.js mate_fields.js link_settings.js link.js pair_turn.js profile.js workshop.js)
+# The page's scripts beside page.js, each one job, put in after it in this order; those the
+# first picture needs, then those the page runs once it is painted (kept as text until then).
+set(RUOTA_PAGE_SCRIPTS ${RUOTA_PAGE_WORDS} words.js notice.js screen_text_shown.js
+  panel_figures.js tooth_fields.js mate_fields.js link_settings.js link.js)
+set(RUOTA_PAGE_LATER_SCRIPTS announce.js screen_text_view.js print.js pair_turn.js profile.js
+  workshop.js)
 list(TRANSFORM RUOTA_PAGE_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_script_files)
+list(TRANSFORM RUOTA_PAGE_LATER_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_later_files)
+list(APPEND page_script_files ${page_later_files})
 string(JOIN "," page_scripts ${RUOTA_PAGE_SCRIPTS})
+string(JOIN "," page_later_scripts ${RUOTA_PAGE_LATER_SCRIPTS})
 set(page ${CMAKE_BINARY_DIR}/ruota.html)
 add_custom_command(OUTPUT ${page}
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON}
-    -DSCRIPTS=${page_scripts}
+    -DSCRIPTS=${page_scripts} -DLATER_SCRIPTS=${page_later_scripts}
     -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/print.css ${web_dir}/page.js
     ${page_script_files} ${RUOTA_WEB_ICON}
@@ -89,7 +116,7 @@ set(site_files ${site}/index.html ${site_manifests} ${site}/service-worker.js
 set(site_icons ${CMAKE_SOURCE_DIR}/packaging/icons)
 add_custom_command(OUTPUT ${site_files}
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON}
-    -DSCRIPTS=${page_scripts}
+    -DSCRIPTS=${page_scripts} -DLATER_SCRIPTS=${page_later_scripts}
     -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${site}/index.html
     -DSITE_HEAD=${web_dir}/site_head.html -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICONS=${site_icons} -DSITE=${site}

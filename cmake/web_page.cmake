@@ -1,15 +1,35 @@
-# Makes the page one file: its HTML template with the style, the page's script, the program's
-# JavaScript and WebAssembly (as base64 text) and the icon put in.
+# Makes the page one file: its HTML template with the style, the page's scripts, the program's
+# JavaScript and WebAssembly (gzipped, as base64 text) and the icon put in.
 # Called with -DWEB_DIR=<web folder> -DICON=<png> -DPROGRAM=<ruota-program, without .js/.wasm>
 # -DOUT=<ruota.html> -DSCRIPTS=<the page's other scripts in WEB_DIR, put in after page.js,
-# parted by commas>; and -DSITE_HEAD=<html> for the page of the site, whose head links its
-# manifest and service worker.
+# parted by commas> -DLATER_SCRIPTS=<those it runs once the first picture is painted>; and
+# -DSITE_HEAD=<html> for the page of the site, whose head links its manifest and service worker.
 cmake_minimum_required(VERSION 3.22)
+# The file as base64 text, gzipped first if `gzip` is given (with no name or time in it, so the
+# page is the same bytes at every build).
 function(read_base64 file out)
-  execute_process(COMMAND base64 -w 0 ${file} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cannot read ${file}")
+  if(ARGV2 STREQUAL "gzip")
+    execute_process(COMMAND gzip -9 -n -c ${file} COMMAND base64 -w 0 OUTPUT_VARIABLE text
+      RESULTS_VARIABLE rcs)
+  else()
+    execute_process(COMMAND base64 -w 0 ${file} OUTPUT_VARIABLE text RESULTS_VARIABLE rcs)
   endif()
+  foreach(rc IN LISTS rcs)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "cannot read ${file}")
+    endif()
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The scripts named in `list` (parted by commas), one after another.
+function(read_scripts list out)
+  string(REPLACE "," ";" scripts "${list}")
+  set(text "")
+  foreach(script IN LISTS scripts)
+    file(READ ${WEB_DIR}/${script} script_js)
+    string(APPEND text "\n${script_js}")
+  endforeach()
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -18,17 +38,17 @@ file(READ ${WEB_DIR}/page.css css)
 file(READ ${WEB_DIR}/print.css print_css)  # the page on paper
 string(APPEND css "\n${print_css}")
 file(READ ${WEB_DIR}/page.js page_js)
-string(REPLACE "," ";" scripts "${SCRIPTS}")
-foreach(script IN LISTS scripts)
-  file(READ ${WEB_DIR}/${script} script_js)
-  string(APPEND page_js "\n${script_js}")
-endforeach()
+read_scripts("${SCRIPTS}" early_js)
+string(APPEND page_js "${early_js}")
+read_scripts("${LATER_SCRIPTS}" page_later_js)
 file(READ ${PROGRAM}.js program_js)
-read_base64(${PROGRAM}.wasm wasm)
+read_base64(${PROGRAM}.wasm wasm gzip)
 read_base64(${ICON} icon)
-if(program_js MATCHES "</script" OR page_js MATCHES "</script")
-  message(FATAL_ERROR "a script holds </script: it would end its element early")
-endif()
+foreach(js IN ITEMS program_js page_js page_later_js)
+  if(${js} MATCHES "</script")
+    message(FATAL_ERROR "a script holds </script: it would end its element early")
+  endif()
+endforeach()
 set(site_head "")
 if(DEFINED SITE_HEAD)
   file(READ ${SITE_HEAD} site_head)
@@ -39,5 +59,6 @@ string(REPLACE "@ICON@" "data:image/png;base64,${icon}" html "${html}")
 string(REPLACE "@PAGE_CSS@" "${css}" html "${html}")
 string(REPLACE "@PROGRAM_WASM@" "${wasm}" html "${html}")
 string(REPLACE "@PAGE_JS@" "${page_js}" html "${html}")
+string(REPLACE "@PAGE_LATER_JS@" "${page_later_js}" html "${html}")
 string(REPLACE "@PROGRAM_JS@" "${program_js}" html "${html}")
 file(WRITE ${OUT} "${html}")

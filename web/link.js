@@ -56,8 +56,9 @@
   let stopped = false;  // the program has stopped: the address holds no keys any more
   let pending = false;
   const bare = () => location.pathname + location.search;
-  // Written once the key's frame is painted, not at every key of a long script; not left for
-  // the page to be idle, since a reload takes the address as it is when it starts.
+  // Written once the key's frame is painted and its text shown, not at every key of a long
+  // script; not left for the page to be idle, since a reload takes the address as it is when it
+  // starts.
   function write() {
     pending = false;
     if (stopped) return;
@@ -75,7 +76,7 @@
   function later() {
     if (pending) return;
     pending = true;
-    ruotaPage.afterFrame(write);
+    ruotaPage.afterPaint(write, { last: true });
   }
   ruotaLinkSettings.watch(later);
   // The program's record, as it changes: a key more, a record made anew, or none at all.

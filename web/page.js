@@ -5,7 +5,7 @@
 const ruotaPage = (() => {
   // The kinds of page::Event in src/platform/web/page.h, in its order.
   const Kind = { text: 1, extended: 2, alt: 3, ctrl: 4, tap: 5, resize: 6, copy: 7, paste: 8,
-                 restart: 9, idle: 10, menu: 11 };
+                 restart: 9, menu: 10 };
   const byId = (id) => document.getElementById(id);
   const stage = byId('stage');
   const screen = byId('screen');  // the backing store: the picture at one pixel a pixel
@@ -15,9 +15,12 @@ const ruotaPage = (() => {
   // a desynchronized one would be handed to the compositor all the same at every present.
   const screenContext = screen.getContext('2d', { alpha: false });
   // Desynchronized: the compositor takes a present without the next frame's commit waiting on
-  // it; on a slow phone that halves the main thread's work of a frame.
-  const viewContext = view.getContext('2d', { alpha: false, desynchronized: true });
-  const cursorContext = cursor.getContext('2d', { desynchronized: true });
+  // it; on a slow phone that halves the main thread's work of a frame. Each is made when first
+  // drawn on, not before the first picture.
+  let viewContext = null;
+  let cursorContext = null;
+  const viewDrawing = () => (viewContext ??= view.getContext('2d', { alpha: false, desynchronized: true }));
+  const cursorDrawing = () => (cursorContext ??= cursor.getContext('2d', { desynchronized: true }));
 
   let viewPending = false;  // the smoothed view of the first picture, not made yet (below)
   // Figures for the benchmark: when the first picture was painted, and how long each key took
@@ -44,32 +47,63 @@ const ruotaPage = (() => {
     const ms = performance.now() - start;
     for (const done of callbacks) done(ms);
   };
+  // The frame callback is asked for once the task asking has done its work (a microtask), so
+  // that it comes after every other callback that task asked for, and so does its message: the
+  // page's work after a frame never comes before anyone else's news of that frame's end.
   function afterFrame(done) {
-    if (nextFrame.length === 0) requestAnimationFrame(frameBegins);
+    if (nextFrame.length === 0) queueMicrotask(() => requestAnimationFrame(frameBegins));
     nextFrame.push(done);
   }
 
   // --- Work that waits for the picture ---------------------------------------------------------
   // What a key changes beside the picture (the screen's text, the panels, the address) is done
-  // once the frame that shows the picture is painted, in a task after it, behind whatever that
-  // frame's end let in (waiting for the browser to call the page idle cost the screen's text
-  // tens of milliseconds on a slow phone), so that a key's picture never waits for it; a job
-  // asked for by many presents meanwhile runs once.
+  // once the frame that shows the picture is painted, in the task that says so (after every
+  // other news of it, and behind whatever input that frame's end let in), so that a key's
+  // picture never waits for it; a job asked for by many presents meanwhile runs once. Waiting
+  // for the browser to call the page idle cost the screen's text tens of milliseconds on a slow
+  // phone, a timer or a message more several.
+  // A job asked for as `last` (the address) runs once the frame after the others (the screen's
+  // text among them) is painted too, so that it delays neither.
   const laterJobs = new Set();
+  const lastJobs = new Set();
   let laterAsked = false;
+  function runLastJobs() {
+    const jobs = [...lastJobs];
+    lastJobs.clear();
+    for (const job of jobs) job();
+  }
   function runLaterJobs() {
     laterAsked = false;
     const jobs = [...laterJobs];
     laterJobs.clear();
     for (const job of jobs) job();
+    if (lastJobs.size) afterFrame(() => setTimeout(runLastJobs, 0));
   }
-  function afterPaint(job) {
-    laterJobs.add(job);
+  function afterPaint(job, { last = false } = {}) {
+    (last ? lastJobs : laterJobs).add(job);
     if (laterAsked) return;
     laterAsked = true;
-    afterFrame(() => setTimeout(runLaterJobs, 0));
+    afterFrame(runLaterJobs);
   }
-  const laterPending = () => laterAsked || viewPending;
+  const laterPending = () => laterAsked || lastJobs.size > 0 || viewPending;
+
+  // The program's first picture is painted before the rest of its start: it sleeps until then.
+  const painted = () => new Promise((resolve) => afterFrame(resolve));
+
+  // Until the first picture is painted the page may leave out what does not move it (page.css,
+  // html.starting); then, or if the program stops before it, the page is whole.
+  const whole = () => document.documentElement.classList.remove('starting');
+
+  // The page's scripts that nothing needs before the first picture (the screen as text, what is
+  // announced, the panels) are kept as text and run once that picture is painted, before the
+  // work it asked for.
+  function runLaterScripts() {
+    const kept = byId('page-later');
+    const script = document.createElement('script');
+    script.textContent = kept.textContent;
+    kept.remove();
+    document.body.append(script);
+  }
 
   // --- Text for the program --------------------------------------------------------------------
   // A JavaScript string may hold a lone surrogate (a paste, a field); emscripten's stringToUTF8
@@ -119,7 +153,7 @@ const ruotaPage = (() => {
   }
 
   // --- The picture ------------------------------------------------------------------------------
-  let image = null;
+  let shownOnce = false;
   let placed = null;  // in CSS pixels of the stage: left, top, width, height; factor, smooth
   let box = null;     // the cursor, in picture pixels
 
@@ -128,30 +162,31 @@ const ruotaPage = (() => {
   // main thread. Only the rows given are enlarged again.
   function drawEnlarged(rows) {
     const f = placed.factor;
-    viewContext.imageSmoothingEnabled = false;  // reset whenever the canvas is resized
+    const context = viewDrawing();
+    context.imageSmoothingEnabled = false;  // reset whenever the canvas is resized
     for (const { first, count } of rows)
-      viewContext.drawImage(screen, 0, first, screen.width, count, 0, first * f, screen.width * f, count * f);
+      context.drawImage(screen, 0, first, screen.width, count, 0, first * f, screen.width * f, count * f);
   }
 
-  // Paints the rows of `pixels` that changed; the canvas keeps the others.
+  // Paints the rows of `pixels` that changed; the canvas keeps the others. The pixels are read
+  // where the program keeps them, without a copy of its picture.
   function showPicture(pixels, width, height, rows) {
-    if (screen.width !== width || screen.height !== height) {
-      screen.width = width;
+    if (screen.width !== width || screen.height !== height || !shownOnce) {
+      screen.width = width;  // cleared: every row is painted
       screen.height = height;
-      image = null;
-    }
-    if (!image) {
-      image = new ImageData(width, height);
       rows = [{ first: 0, count: height }];
+      shownOnce = true;
     }
-    for (const { first, count } of rows) {
-      const start = first * width * 4, end = (first + count) * width * 4;
-      image.data.set(pixels.subarray(start, end), start);
-      screenContext.putImageData(image, 0, 0, 0, first, width, count);
-    }
+    const image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, width * height * 4),
+                                width, height);
+    for (const { first, count } of rows) screenContext.putImageData(image, 0, 0, 0, first, width, count);
     if (placed && placed.smooth) drawEnlarged(rows);
     const now = performance.now();
-    if (stats.firstFrameMs === null) stats.firstFrameMs = now;
+    if (stats.firstFrameMs === null) {
+      stats.firstFrameMs = now;
+      afterPaint(whole);
+      afterPaint(runLaterScripts);
+    }
     if (keySince !== null) {
       const drawnMs = now - keySince;
       stats.keyToCanvasMs.push(drawnMs);
@@ -165,13 +200,14 @@ const ruotaPage = (() => {
   // that moves it changes no style, so its frame has no style, layout or paint to do.
   let cursorDrawn = null;  // the rectangle last filled, in the cursor canvas's pixels
   function placeCursor() {
-    if (cursorDrawn) cursorContext.clearRect(...cursorDrawn);
+    if (cursorDrawn) cursorDrawing().clearRect(...cursorDrawn);
     cursorDrawn = null;
     if (!box || !placed) return;
     const scale = cursor.width / screen.width;
     cursorDrawn = [box.x * scale, box.y * scale, box.w * scale, box.h * scale];
-    cursorContext.fillStyle = box.colour;
-    cursorContext.fillRect(...cursorDrawn);
+    const context = cursorDrawing();
+    context.fillStyle = box.colour;
+    context.fillRect(...cursorDrawn);
   }
 
   function showCursor(x, y, w, h, r, g, b) {
@@ -500,9 +536,12 @@ const ruotaPage = (() => {
     else if (document.activeElement === restart) restart.blur();
   }
 
-  // The program's own work after a picture (its text): an event once idle.
-  const idleEvent = () => push({ kind: Kind.idle });
-  const askIdle = () => afterPaint(idleEvent);
+  // The program's own work after a picture (its text), asked of it while it sleeps: waking it
+  // for an event and letting it sleep again cost the text more than the text itself.
+  const screenText = () => {
+    if (!stopped) Module._ruota_page_screen_text();
+  };
+  const askForScreenText = () => afterPaint(screenText);
 
   // --- When the program stops -----------------------------------------------------------------
   // An abort, a trap or an error thrown through the program ends it for good: the page says so,
@@ -512,6 +551,7 @@ const ruotaPage = (() => {
   function programStopped() {
     if (stopped) return;
     stopped = true;
+    whole();
     ruotaPage.showWords(byId('keys-line'), 'stopped');
     ruotaPage.showNotice(ruotaPage.say('stopped'), { lasting: true });
     for (const listener of stopListeners) listener();
@@ -550,9 +590,9 @@ const ruotaPage = (() => {
 
   // push, Kind, noteKey, afterFrame, afterPaint, ask, writeUtf8, utf8Length, programStopped and
   // onStopped are for the page's other scripts (web/*.js), which add to this object.
-  return { take, wait, idle, showPicture, showCursor, space, place, ringBell, copyText, showEnded,
-           askIdle, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask, writeUtf8,
-           utf8Length, programStopped, onStopped, isEnded: () => ended };
+  return { take, wait, idle, painted, showPicture, showCursor, space, place, ringBell, copyText,
+           showEnded, askForScreenText, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask,
+           writeUtf8, utf8Length, programStopped, onStopped, isEnded: () => ended };
 })();
 
 var Module = {

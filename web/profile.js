@@ -141,6 +141,9 @@ const ruotaProfile = (() => {
     showPicture(...picture);
     ruotaPage.afterPaint(refresh);
   };
+  // The page runs this script once the first picture is painted: a panel that a link opened
+  // meanwhile is filled now.
+  refresh();
 
   function download(blob, extension) {
     if (!blob) return;

@@ -2,13 +2,11 @@
 // The screen as real text beside the picture: the rows ruota-script prints for it (the same
 // text the copy takes), in letters a phone can read, selectable. The results table's columns
 // become tables of figures with their labels, the drawing's values pairs of label and figure, a
-// menu's lines and the command bar buttons that type their keys. Shown without asking when the
-// picture's cells would be small (a phone); otherwise on request, and kept for screen readers
-// while hidden. After each key it says what changed, for the page to announce (announce.js).
+// menu's lines and the command bar buttons that type their keys; whether it is shown,
+// screen_text_shown.js decides, and while hidden it is kept for screen readers. After each key
+// it says what changed, for the page to announce (announce.js).
 (() => {
   const view = document.getElementById('screen-text');
-  const toggle = document.getElementById('text-toggle');
-  const kComfortableCell = 8;  // CSS pixels of a text cell of the picture
   const kNotText = '\u2591';
 
   // --- Reading the rows ------------------------------------------------------------------------
@@ -242,6 +240,25 @@
     return [lines[0], figures].filter(Boolean).join(': ');
   }
 
+  // The view made to hold `fresh`, touching only what changed: the nodes at its start and at its
+  // end that are as they were stay (a typed character changes one line, a new screen keeps the
+  // command bar), since building and laying out the whole view again took most of a key's text
+  // on a slow phone.
+  function update(fresh) {
+    const old = [...view.children];
+    let start = 0;
+    while (start < old.length && start < fresh.length && old[start].isEqualNode(fresh[start])) start++;
+    let oldEnd = old.length;
+    let freshEnd = fresh.length;
+    while (oldEnd > start && freshEnd > start && old[oldEnd - 1].isEqualNode(fresh[freshEnd - 1])) {
+      oldEnd--;
+      freshEnd--;
+    }
+    for (const node of old.slice(start, oldEnd)) node.remove();
+    const after = old[oldEnd] || null;
+    for (const node of fresh.slice(start, freshEnd)) view.insertBefore(node, after);
+  }
+
   function render({ text, targets, anyKey }) {
     const rows = text.split('\n');
     rows.pop();  // the last line end
@@ -304,7 +321,7 @@
       if (line) nodes.push(line);
     }
     flushPairs();
-    view.replaceChildren(...nodes);
+    update(nodes);
     view.dataset.screen = String(++shownCount);
     ruotaPage.announceChange(whatChanged(shownRows, rows));
     shownRows = rows;
@@ -336,22 +353,4 @@
     ruotaPage.noteKey(e);
     ruotaPage.push({ kind: ruotaPage.Kind.text, text: button ? button.dataset.key : '\r' });
   });
-
-  let chosen = null;  // the user's choice with the toggle, once made
-  // The picture's cells are small where the viewport is narrower than 80 comfortable cells or
-  // lower than 60: asked as a media query, which unlike the window's size forces no layout of
-  // the page while it loads.
-  const cellsSmall = window.matchMedia(`(max-width: ${80 * kComfortableCell - 0.02}px), ` +
-                                       `(max-height: ${60 * kComfortableCell - 0.02}px)`);
-  function apply() {
-    const shown = chosen !== null ? chosen : cellsSmall.matches;
-    document.body.classList.toggle('with-text', shown);
-    toggle.setAttribute('aria-pressed', String(shown));
-  }
-  toggle.addEventListener('click', () => {
-    chosen = toggle.getAttribute('aria-pressed') !== 'true';
-    apply();
-  });
-  cellsSmall.addEventListener('change', apply);
-  apply();
 })();

@@ -232,6 +232,9 @@ const ruotaWorkshop = (() => {
     showPicture(...picture);
     ruotaPage.afterPaint(refresh);
   };
+  // The page runs this script once the first picture is painted: a panel that a link opened
+  // meanwhile is filled now.
+  refresh();
 
   for (const [kind, form] of Object.entries(forms)) {
     form.addEventListener('submit', (e) => {

@@ -22,7 +22,9 @@ describe('the file', () => {
   it('is one page of at most 1 MiB that needs nothing from outside', async () => {
     const html = fs.readFileSync(d.pageFile, 'utf8');
     assert.ok(fs.statSync(d.pageFile).size <= 1024 * 1024, 'ruota.html is larger than 1 MiB');
-    assert.doesNotMatch(html, /<(script|link|img)[^>]+(src|href)="(?!data:)/, 'a resource outside the file');
+    // A data: URL is in the file, and so is a fragment (a link that waits for one of its own
+    // elements).
+    assert.doesNotMatch(html, /<(script|link|img)[^>]+(src|href)="(?!data:|#)/, 'a resource outside the file');
     const page = await freshPage();
     assert.equal(await page.title(), 'ruota - calcolo ruote dentate');
     assert.equal(await page.getAttribute('html', 'lang'), 'it');

@@ -28,6 +28,9 @@ EM_JS(int, ruota_page_text_piece, (int from, char* text, int capacity, int* next
 EM_ASYNC_JS(void, ruota_page_wait, (int timeout_ms), {
   await ruotaPage.wait(timeout_ms);
 });
+EM_ASYNC_JS(void, ruota_page_wait_until_painted, (), {
+  await ruotaPage.painted();
+});
 EM_JS(void, ruota_page_show_picture, (const std::uint8_t* rgba, int width, int height,
                                      const int* spans, int span_count), {
   const rows = [];
@@ -46,8 +49,8 @@ EM_JS(void, ruota_page_space, (int* size), {
 EM_JS(void, ruota_page_place, (int x, int y, int w, int h, int factor, int smooth), {
   ruotaPage.place(x, y, w, h, factor, smooth !== 0);
 });
-EM_JS(void, ruota_page_ask_idle, (), {
-  ruotaPage.askIdle();
+EM_JS(void, ruota_page_ask_for_screen_text, (), {
+  ruotaPage.askForScreenText();
 });
 EM_JS(void, ruota_page_ring_bell, (), {
   ruotaPage.ringBell();
@@ -122,6 +125,10 @@ void wait_for_event(std::optional<std::chrono::milliseconds> timeout) {
   ruota_page_wait(timeout ? static_cast<int>(timeout->count()) : -1);
 }
 
+void wait_until_painted() {
+  ruota_page_wait_until_painted();
+}
+
 void show_picture(const std::uint8_t* rgba, int width_px, int height_px,
                   std::span<const RowSpan> changed) {
   static_assert(sizeof(RowSpan) == 2 * sizeof(int));  // read as pairs of ints by the page
@@ -149,8 +156,8 @@ void place_picture(const PictureFit& fit) {
                    fit.smooth ? 1 : 0);
 }
 
-void ask_idle() {
-  ruota_page_ask_idle();
+void ask_for_screen_text() {
+  ruota_page_ask_for_screen_text();
 }
 
 void ring_bell() {

@@ -29,7 +29,6 @@ struct Event {
     copy,      // the screen is wanted as text
     paste,     // text pasted into the page (text)
     restart,   // the restart control, after the program has ended
-    idle,      // the picture asked for by ask_idle is painted and the page has nothing to do
     menu,      // the Menu control: the program starts again at its main menu, whatever it does
   };
   Kind kind = Kind::none;
@@ -46,6 +45,8 @@ void read_event_text(PastedKeys& keys);
 // Sleeps until an event is waiting or the timeout has passed (no timeout: no limit). The page
 // runs meanwhile; nothing spins.
 void wait_for_event(std::optional<std::chrono::milliseconds> timeout);
+// Sleeps until the picture shown is painted; events wait meanwhile.
+void wait_until_painted();
 
 // Paints the rows `changed` of `rgba` (width x height, four bytes a pixel) into the canvas
 // backing store; the page keeps the other rows as they were. Nothing changed is a present all
@@ -67,9 +68,10 @@ struct Space {
 Space space();
 void place_picture(const PictureFit& fit);
 
-// Asks for one idle event once the picture shown is painted: the work a key's picture need not
-// wait for. Asked again before it comes, it still comes once.
-void ask_idle();
+// Asks the page to call ruota_page_screen_text (web_machine.cpp) once the picture shown is
+// painted: the work a key's picture need not wait for, done while the program sleeps. Asked
+// again before it comes, it still comes once.
+void ask_for_screen_text();
 
 void ring_bell();
 void copy_text(std::string_view text);

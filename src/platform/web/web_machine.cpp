@@ -1,5 +1,7 @@
 #include "platform/web/web_machine.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -42,7 +44,13 @@ void take_earliest(std::optional<std::chrono::steady_clock::time_point>& wake,
 
 }  // namespace
 
-WebMachine::WebMachine() = default;
+namespace {
+WebMachine* page_machine = nullptr;
+}
+
+WebMachine::WebMachine() {
+  page_machine = this;
+}
 
 void WebMachine::refit() {
   const page::Space space = page::space();
@@ -146,9 +154,6 @@ void WebMachine::handle(const page::Event& e) {
     case Kind::restart:
       if (ended_) restart_ = true;
       return;
-    case Kind::idle:
-      after_picture();
-      return;
     case Kind::menu:
       // The keys typed before it are dropped; those typed after it go to the new run.
       keys_.clear();
@@ -216,7 +221,12 @@ void WebMachine::present(const Display& display, std::optional<CellPosition> typ
   render_picture(now);
   draw_cursor(now);
   after_picture_due_ = true;
-  page::ask_idle();
+  page::ask_for_screen_text();
+  // The first picture is on the screen before the rest of the start is done.
+  if (!first_painted_) {
+    first_painted_ = true;
+    page::wait_until_painted();
+  }
 }
 
 Key WebMachine::poll_key() {
@@ -266,3 +276,9 @@ void WebMachine::wait_for_restart() {
 }
 
 }  // namespace ruota
+
+// The page's call once a picture asked for is painted, made directly, not through ccall, which
+// takes the program's sleep for the call's own.
+extern "C" EMSCRIPTEN_KEEPALIVE void ruota_page_screen_text() {
+  ruota::page_machine->after_picture();
+}

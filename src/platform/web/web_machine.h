@@ -17,6 +17,7 @@ namespace ruota {
 
 class WebMachine : public Machine {
  public:
+  // The page's calls reach the machine made last; it must outlive them (main's).
   WebMachine();
 
   void present(const Display& display, std::optional<CellPosition> typing_cursor) override;
@@ -32,6 +33,9 @@ class WebMachine : public Machine {
   void type_first(const std::deque<Key>& keys);
   // Called with every key the program takes, in order.
   void on_key_taken(std::function<void(const Key&)> listener) { key_taken_ = std::move(listener); }
+  // The page beside the picture (its text), once the picture is painted: the page calls it
+  // (ruota_page_screen_text) while the program sleeps, which it need not wake for it.
+  void after_picture();
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -49,15 +53,14 @@ class WebMachine : public Machine {
                                              std::optional<Clock::time_point> deadline) const;
   void sleep_until(std::optional<Clock::time_point> wake, Clock::time_point now);
 
-  void after_picture();
-
   std::deque<Key> keys_;
   std::function<void(const Key&)> key_taken_;
   ScreenTextFeed text_feed_;
-  bool after_picture_due_ = false;  // the screen's text waits for the page's idle
+  bool after_picture_due_ = false;  // the screen's text waits for the picture to be painted
   bool ended_ = false;
   bool restart_ = false;
-  bool menu_asked_ = false;  // the Menu control, not yet acted on
+  bool menu_asked_ = false;     // the Menu control, not yet acted on
+  bool first_painted_ = false;  // the first picture has been waited for
 
   Display shown_;  // the display last presented
   bool shown_blinks_ = false;
