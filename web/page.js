@@ -507,15 +507,14 @@ const ruotaPage = (() => {
   }
 
   // A tap or click leaves the focus where it was, so that keys stay the program's; Tab brings
-  // the focus to the controls.
-  for (const control of document.querySelectorAll('button, summary'))
-    control.addEventListener('mousedown', (e) => e.preventDefault());
+  // the focus to the controls. One listener for all, not one a control made at the start.
+  document.addEventListener('mousedown', (e) => {
+    if (e.target instanceof Element && e.target.closest('button, summary')) e.preventDefault();
+  });
 
   const padNames = { Backspace: '\b', Enter: '\r', Escape: '\x1b' };
   const pad = byId('pad');
   const padToggle = byId('pad-toggle');
-  // The pad's keys are the keyboard's own: Tab passes them by.
-  for (const key of pad.querySelectorAll('button')) key.tabIndex = -1;
   pad.addEventListener('click', (e) => {
     const key = e.target.closest('button[data-key]');
     if (!key || ended) return;
