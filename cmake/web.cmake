@@ -93,14 +93,18 @@ list(TRANSFORM RUOTA_PAGE_LATER_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page
 list(APPEND page_script_files ${page_later_files})
 string(JOIN "," page_scripts ${RUOTA_PAGE_SCRIPTS})
 string(JOIN "," page_later_scripts ${RUOTA_PAGE_LATER_SCRIPTS})
+# The page holds its scripts without their comments (cmake/strip_comments.js, by acorn).
+find_program(RUOTA_NODE NAMES node nodejs REQUIRED)
+set(page_strip ${CMAKE_SOURCE_DIR}/cmake/strip_comments.js)
 set(page ${CMAKE_BINARY_DIR}/ruota.html)
 add_custom_command(OUTPUT ${page}
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON}
-    -DSCRIPTS=${page_scripts} -DLATER_SCRIPTS=${page_later_scripts}
+    -DSCRIPTS=${page_scripts} -DLATER_SCRIPTS=${page_later_scripts} -DNODE=${RUOTA_NODE}
+    -DSTRIP=${page_strip}
     -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/print.css ${web_dir}/page.js
     ${page_script_files} ${RUOTA_WEB_ICON}
-    ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
+    ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake ${page_strip}
   COMMENT "Putting the program into its page")
 add_custom_target(ruota_page ALL DEPENDS ${page})
 
@@ -116,7 +120,8 @@ set(site_files ${site}/index.html ${site_manifests} ${site}/service-worker.js
 set(site_icons ${CMAKE_SOURCE_DIR}/packaging/icons)
 add_custom_command(OUTPUT ${site_files}
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON}
-    -DSCRIPTS=${page_scripts} -DLATER_SCRIPTS=${page_later_scripts}
+    -DSCRIPTS=${page_scripts} -DLATER_SCRIPTS=${page_later_scripts} -DNODE=${RUOTA_NODE}
+    -DSTRIP=${page_strip}
     -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${site}/index.html
     -DSITE_HEAD=${web_dir}/site_head.html -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICONS=${site_icons} -DSITE=${site}
@@ -124,7 +129,7 @@ add_custom_command(OUTPUT ${site_files}
   DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/print.css ${web_dir}/page.js
     ${page_script_files} ${RUOTA_WEB_ICON} ${web_dir}/site_head.html ${web_dir}/manifest.webmanifest ${web_dir}/service-worker.js
     ${site_icons}/ruota-192.png ${site_icons}/ruota-512.png ${site_icons}/ruota.svg
-    ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+    ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake ${page_strip} ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
   COMMENT "Making the installable site")
 add_custom_target(ruota_site ALL DEPENDS ${site_files})
 

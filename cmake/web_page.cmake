@@ -2,7 +2,8 @@
 # JavaScript and WebAssembly (gzipped, as base64 text) and the icon put in.
 # Called with -DWEB_DIR=<web folder> -DICON=<png> -DPROGRAM=<ruota-program, without .js/.wasm>
 # -DOUT=<ruota.html> -DSCRIPTS=<the page's other scripts in WEB_DIR, put in after page.js,
-# parted by commas> -DLATER_SCRIPTS=<those it runs once the first picture is painted>; and
+# parted by commas> -DLATER_SCRIPTS=<those it runs once the first picture is painted>
+# -DNODE=<node> -DSTRIP=<strip_comments.js, which puts them in without their comments>; and
 # -DSITE_HEAD=<html> for the page of the site, whose head links its manifest and service worker.
 cmake_minimum_required(VERSION 3.22)
 # The file as base64 text, gzipped first if `gzip` is given (with no name or time in it, so the
@@ -22,24 +23,23 @@ function(read_base64 file out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The scripts named in `list` (parted by commas), one after another.
+# The scripts named in `list` (parted by commas), one after another, without their comments.
 function(read_scripts list out)
   string(REPLACE "," ";" scripts "${list}")
-  set(text "")
-  foreach(script IN LISTS scripts)
-    file(READ ${WEB_DIR}/${script} script_js)
-    string(APPEND text "\n${script_js}")
-  endforeach()
+  list(TRANSFORM scripts PREPEND ${WEB_DIR}/)
+  execute_process(COMMAND ${NODE} ${STRIP} ${scripts} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot read the page's scripts")
+  endif()
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
 file(READ ${WEB_DIR}/shell.html html)
 file(READ ${WEB_DIR}/page.css css)
 file(READ ${WEB_DIR}/print.css print_css)  # the page on paper
-string(APPEND css "\n${print_css}")
-file(READ ${WEB_DIR}/page.js page_js)
-read_scripts("${SCRIPTS}" early_js)
-string(APPEND page_js "${early_js}")
+string(APPEND css "
+${print_css}")
+read_scripts("page.js,${SCRIPTS}" page_js)
 read_scripts("${LATER_SCRIPTS}" page_later_js)
 file(READ ${PROGRAM}.js program_js)
 read_base64(${PROGRAM}.wasm wasm gzip)

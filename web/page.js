@@ -91,8 +91,18 @@ const ruotaPage = (() => {
   const painted = () => new Promise((resolve) => afterFrame(resolve));
 
   // Until the first picture is painted the page may leave out what does not move it (page.css,
-  // html.starting); then, or if the program stops before it, the page is whole.
-  const whole = () => document.documentElement.classList.remove('starting');
+  // html.starting: upright, the controls under the picture); then, or if the program stops
+  // before it, the page is whole. Whatever the controls need only once they show waits for it.
+  const controlsLater = document.documentElement.classList.contains('starting') &&
+                        window.matchMedia('(orientation: portrait)').matches;  // as page.css says
+  let untilWhole = [];
+  function whole() {
+    const jobs = untilWhole;
+    untilWhole = null;
+    for (const job of jobs || []) job();
+    document.documentElement.classList.remove('starting');
+  }
+  const beforeControlsShow = (job) => (controlsLater && untilWhole ? untilWhole.push(job) : job());
 
   // The page's scripts that nothing needs before the first picture (the screen as text, what is
   // announced, the panels) are kept as text and run once that picture is painted, before the
@@ -497,15 +507,14 @@ const ruotaPage = (() => {
   }
 
   // A tap or click leaves the focus where it was, so that keys stay the program's; Tab brings
-  // the focus to the controls.
-  for (const control of document.querySelectorAll('button, summary'))
-    control.addEventListener('mousedown', (e) => e.preventDefault());
+  // the focus to the controls. One listener for all, not one a control made at the start.
+  document.addEventListener('mousedown', (e) => {
+    if (e.target instanceof Element && e.target.closest('button, summary')) e.preventDefault();
+  });
 
   const padNames = { Backspace: '\b', Enter: '\r', Escape: '\x1b' };
   const pad = byId('pad');
   const padToggle = byId('pad-toggle');
-  // The pad's keys are the keyboard's own: Tab passes them by.
-  for (const key of pad.querySelectorAll('button')) key.tabIndex = -1;
   pad.addEventListener('click', (e) => {
     const key = e.target.closest('button[data-key]');
     if (!key || ended) return;
@@ -591,7 +600,7 @@ const ruotaPage = (() => {
   // push, Kind, noteKey, afterFrame, afterPaint, ask, writeUtf8, utf8Length, programStopped and
   // onStopped are for the page's other scripts (web/*.js), which add to this object.
   return { take, wait, idle, painted, showPicture, showCursor, space, place, ringBell, copyText,
-           showEnded, askForScreenText, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask,
+           showEnded, askForScreenText, beforeControlsShow, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask,
            writeUtf8, utf8Length, programStopped, onStopped, isEnded: () => ended };
 })();
 

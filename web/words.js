@@ -35,11 +35,21 @@
     }
     return kFallback;
   }
-  let language = has(kept()) ? kept() : browsers();
+  // Read when first needed: the browser's storage costs the first picture milliseconds on a slow
+  // phone, and upright the page shows no words with that picture.
+  let language = null;
+  function current() {
+    if (language === null) {
+      const chosen = kept();
+      language = has(chosen) ? chosen : browsers();
+    }
+    return language;
+  }
 
   // The words of `name` in the page's language, a function's with `args`.
   function say(name, ...args) {
-    const entry = Object.hasOwn(tables[language], name) ? tables[language][name] : tables[kWritten][name];
+    const table = tables[current()];
+    const entry = Object.hasOwn(table, name) ? table[name] : tables[kWritten][name];
     return typeof entry === 'function' ? entry(...args) : entry;
   }
 
@@ -59,11 +69,11 @@
   }
 
   const control = document.getElementById('language');
-  const next = () => languages[(languages.indexOf(language) + 1) % languages.length];
+  const next = () => languages[(languages.indexOf(current()) + 1) % languages.length];
   const listeners = [];
 
   function apply() {
-    document.documentElement.lang = language;
+    document.documentElement.lang = current();
     document.title = say('title');
     for (const element of document.querySelectorAll('[data-words]'))
       show(element, say(element.dataset.words));
@@ -87,7 +97,7 @@
   });
 
   ruotaPage.say = say;
-  ruotaPage.language = () => language;
+  ruotaPage.language = current;
   // Shows the words of `name` in `element`, now and in every language chosen after.
   ruotaPage.showWords = (element, name) => {
     element.dataset.words = name;
@@ -95,5 +105,5 @@
   };
   // Whoever writes words of their own (the panels' answers) writes them again in a new language.
   ruotaPage.onLanguage = (listener) => listeners.push(listener);
-  apply();
+  ruotaPage.beforeControlsShow(apply);
 })();

@@ -141,6 +141,33 @@ describe('the screen as text', () => {
     await page.closeAll();
   });
 
+  it('changes only what a key changed: a digit typed keeps every other node of the view', async () => {
+    const page = await openIn(phone);
+    // Each node of the view, marked as a script sees it (a mark the page's own copies lack).
+    const mark = () => page.evaluate(() => {
+      const nodes = [...document.getElementById('screen-text').children];
+      nodes.forEach((node, i) => { node.testMark = i; });
+      return nodes.length;
+    });
+    const kept = () => page.evaluate(() => [...document.getElementById('screen-text').children]
+      .map((node) => (node.testMark === undefined ? 'new' : node.testMark)));
+    await d.typeKeys(page, '41');  // the module asked for
+    const count = await mark();
+    await d.typeKeys(page, '3');
+    const after = await kept();
+    assert.equal(after.length, count);
+    assert.deepEqual(after.filter((n) => n === 'new'), ['new'], `nodes ${after.join(' ')}`);
+    assert.match(await page.textContent('#screen-text'), /Modulo \? 3/);
+    // A new screen keeps what it shares with the last one (the command bar) and no more.
+    await d.typeKeys(page, '{Enter}20{Enter}');
+    await mark();
+    await d.typeKeys(page, 'D');
+    const drawing = await kept();
+    assert.ok(drawing.includes('new') && drawing.some((n) => n !== 'new'), `nodes ${drawing.join(' ')}`);
+    assert.deepEqual(page.problems, []);
+    await page.closeAll();
+  });
+
   it('reads a row of figures too long for the screen one figure a column', async () => {
     const page = await openIn(viewports[0][1]);
     await d.typeKeys(page, '513{Enter}1E38{Enter}');
@@ -360,6 +387,28 @@ describe('an upright phone', () => {
     await d.settled(page);
     return page;
   }
+
+  it('shows its controls once the first picture is painted, or once a program that cannot start stops', async () => {
+    const controls = (page) => page.evaluate(() => ({
+      starting: document.documentElement.classList.contains('starting'),
+      heights: ['bar', 'pad', 'panels'].map((id) => document.getElementById(id).getBoundingClientRect().height > 40),
+      words: document.getElementById('copy').textContent,
+    }));
+    const started = await openIn({ ...phone, locale: 'en-GB' });
+    assert.deepEqual(await controls(started), { starting: false, heights: [true, true, true], words: 'Copy' });
+    await started.closeAll();
+
+    // A WebAssembly that no browser compiles: the program stops before any picture.
+    const context = await browser().newContext({ ...phone, locale: 'en-GB' });
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+      WebAssembly.compile = () => Promise.reject(new WebAssembly.CompileError('refused for the test'));
+    });
+    await page.goto(d.pageUrl);
+    await page.waitForSelector('#notice:not([hidden])');
+    assert.deepEqual(await controls(page), { starting: false, heights: [true, true, true], words: 'Copy' });
+    await context.close();
+  });
 
   it('scrolls as one page: the text in its flow, the panels under it, no box of its own', async () => {
     const page = await openWithPanels('413{Enter}20{Enter}');
