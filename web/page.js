@@ -104,6 +104,19 @@ const ruotaPage = (() => {
   }
   const beforeControlsShow = (job) => (controlsLater && untilWhole ? untilWhole.push(job) : job());
 
+  // The panels' fields and answers, kept in templates until the first picture is painted or
+  // something needs them (a link's settings), then made once; in the page's words.
+  let panelsBuilt = false;
+  function buildPanels() {
+    if (panelsBuilt) return;
+    panelsBuilt = true;
+    for (const kept of document.querySelectorAll('#panels template')) {
+      const content = kept.content;
+      if (ruotaPage.showWordsIn) ruotaPage.showWordsIn(content);
+      kept.replaceWith(content);
+    }
+  }
+
   // The page's scripts that nothing needs before the first picture (the screen as text, what is
   // announced, the panels) are kept as text and run once that picture is painted, before the
   // work it asked for.
@@ -194,6 +207,7 @@ const ruotaPage = (() => {
     const now = performance.now();
     if (stats.firstFrameMs === null) {
       stats.firstFrameMs = now;
+      afterPaint(buildPanels);
       afterPaint(whole);
       afterPaint(runLaterScripts);
     }
@@ -600,7 +614,7 @@ const ruotaPage = (() => {
   // push, Kind, noteKey, afterFrame, afterPaint, ask, writeUtf8, utf8Length, programStopped and
   // onStopped are for the page's other scripts (web/*.js), which add to this object.
   return { take, wait, idle, painted, showPicture, showCursor, space, place, ringBell, copyText,
-           showEnded, askForScreenText, beforeControlsShow, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask,
+           showEnded, askForScreenText, beforeControlsShow, buildPanels, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask,
            writeUtf8, utf8Length, programStopped, onStopped, isEnded: () => ended };
 })();
 
