@@ -176,7 +176,6 @@ const ruotaPage = (() => {
   }
 
   // --- The picture ------------------------------------------------------------------------------
-  let shownOnce = false;
   let placed = null;  // in CSS pixels of the stage: left, top, width, height; factor, smooth
   let box = null;     // the cursor, in picture pixels
 
@@ -194,11 +193,9 @@ const ruotaPage = (() => {
   // Paints the rows of `pixels` that changed; the canvas keeps the others. The pixels are read
   // where the program keeps them, without a copy of its picture.
   function showPicture(pixels, width, height, rows) {
-    if (screen.width !== width || screen.height !== height || !shownOnce) {
-      screen.width = width;  // cleared: every row is painted
+    if (screen.width !== width || screen.height !== height) {
+      screen.width = width;  // cleared to black, as the program knows: the rows not given are
       screen.height = height;
-      rows = [{ first: 0, count: height }];
-      shownOnce = true;
     }
     const image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, width * height * 4),
                                 width, height);

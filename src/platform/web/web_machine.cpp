@@ -63,6 +63,9 @@ void WebMachine::refit() {
 // the last present are made again, from the 16 colours.
 std::vector<RowSpan> WebMachine::paint_graphics_rows() {
   const std::span<const std::uint8_t> pixels(shown_.pixels);
+  // After a picture of another size (or none) the page's canvas is black, palette colour 0: only
+  // the rows with something else in them are painted (a menu leaves most of the screen black).
+  if (painted_pixels_.size() != pixels.size()) painted_pixels_.assign(pixels.size(), 0);
   std::vector<RowSpan> changed =
       changed_rows(painted_pixels_, pixels, kScreenWidth_px, kJoinedRowGap);
   painted_pixels_.assign(pixels.begin(), pixels.end());
