@@ -9,7 +9,8 @@ circle (the tip of the wheel's tooth, ISO's unless --rack table); rsvg-convert r
 DXF polygon's (shapely, less the bore) within 0.1 %, and which OpenSCAD extrudes with the
 bore a hole. The polygon is valid and its ring simple.
 Then the bad inputs: exit 2 (1 for a path that cannot be written), one line on standard error,
-no file left behind; "-" writes the same bytes as a file. Exits 77 (skip) without the programs.
+no file left behind; "-" writes the same bytes as a file. A pair in one file: its layers in
+ezdxf, LibreCAD and OpenSCAD. Exits 77 (skip) without the programs.
 """
 import math
 import os
@@ -142,6 +143,45 @@ for name, wheel, options in WHEELS:
     check(abs(svg_area - area) <= 0.001 * area, f"{name}: SVG area {svg_area} vs DXF {area}")
     print(f"{name}: DXF area {area:.4f} mm2, SVG {svg_area:.4f} mm2 "
           f"({(svg_area - area) / area * 100:+.4f} %), {len(ring)} vertices")
+
+# A pair in one file: ezdxf finds one closed polyline on each layer, wheel and mate, the mate's
+# centred at the working centre distance; LibreCAD renders it; OpenSCAD extrudes the DXF, the
+# mate's part out to its tip, and the SVG's two paths.
+PAIR = ["--mate", "30", "--teeth", "12", "--module", "2", "--shift", "0.4", "--shift2", "0.1"]
+import json
+pair = json.loads(run("--json", *PAIR).stdout)
+centres, mate_tip = pair["centre_distance"], pair["mate"]["diameters"]["tip"]
+svg, dxf = os.path.join(WORK, "p.svg"), os.path.join(WORK, "p.dxf")
+got = run("--svg", svg, "--dxf", dxf, *PAIR)
+check(got.returncode == 0, f"pair: exit {got.returncode} {got.stderr!r}")
+doc = ezdxf.readfile(dxf)
+auditor = doc.audit()
+check(not auditor.errors and not auditor.fixes, "pair: ezdxf audit")
+for layer in ("wheel", "mate"):
+    polylines = doc.modelspace().query(f'LWPOLYLINE[layer=="{layer}"]')
+    check(len(polylines) == 1 and polylines[0].closed, f"pair: one closed polyline on {layer}")
+    ring = [(x, y) for x, y, *_ in polylines[0].get_points()]
+    check(Polygon(ring).is_valid, f"pair: the {layer}'s polygon is valid")
+    if layer == "mate":
+        far = max(math.hypot(x - centres, y) for x, y in ring)
+        check(abs(far - mate_tip / 2) < 1e-3, f"pair: the mate reaches {far}, not {mate_tip / 2}")
+pdf = os.path.join(WORK, "p.pdf")
+lib = subprocess.run(["librecad", "dxf2pdf", "-o", pdf, dxf], capture_output=True, text=True,
+                     env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=120)
+check(lib.returncode == 0 and os.path.getsize(pdf) > 1000, f"pair: LibreCAD {lib.stderr}")
+for source in ("p.dxf", "p.svg"):
+    scad, stl = os.path.join(WORK, "p.scad"), os.path.join(WORK, "p.stl")
+    open(scad, "w").write(f'linear_extrude(height = 3) import("{source}");\n')
+    osc = subprocess.run(["openscad", "-o", stl, scad], capture_output=True, text=True, cwd=WORK,
+                         timeout=300)
+    check(osc.returncode == 0 and "WARNING" not in osc.stderr.upper(),
+          f"pair: OpenSCAD of {source} {osc.stderr}")
+    if source == "p.dxf":
+        points = [(float(v[1]), float(v[2])) for v in
+                  (line.split() for line in open(stl) if line.strip().startswith("vertex"))]
+        far = max(math.hypot(x - centres, y) for x, y in points if x > centres)  # the mate's half
+        check(abs(far - mate_tip / 2) < 1e-3,
+              f"pair: the mate's extrusion reaches {far}, not its tip {mate_tip / 2}")
 
 # Standard output carries the same bytes as the file, and no screen with them.
 for option, path in (("--svg", "w.svg"), ("--dxf", "w.dxf")):
