@@ -84,10 +84,9 @@ set(RUOTA_PAGE_LANGUAGES ${RUOTA_PAGE_WORDS})
 list(TRANSFORM RUOTA_PAGE_LANGUAGES REPLACE "^words_(.*)\\.js$" "\\1")
 # The page's scripts beside page.js, each one job, put in after it in this order; those the
 # first picture needs, then those the page runs once it is painted (kept as text until then).
-set(RUOTA_PAGE_SCRIPTS ${RUOTA_PAGE_WORDS} words.js notice.js screen_text_shown.js
-  panel_figures.js tooth_fields.js mate_fields.js link_settings.js link.js)
-set(RUOTA_PAGE_LATER_SCRIPTS announce.js screen_text_view.js print.js pair_turn.js profile.js
-  workshop.js)
+set(RUOTA_PAGE_SCRIPTS ${RUOTA_PAGE_WORDS} words.js notice.js screen_text_shown.js link.js)
+set(RUOTA_PAGE_LATER_SCRIPTS panel_figures.js tooth_fields.js mate_fields.js link_settings.js
+  announce.js screen_text_view.js print.js pair_turn.js profile.js workshop.js)
 list(TRANSFORM RUOTA_PAGE_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_script_files)
 list(TRANSFORM RUOTA_PAGE_LATER_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_later_files)
 list(APPEND page_script_files ${page_later_files})

@@ -40,11 +40,17 @@
   // The program refused the script: the words of its parser, the page's around them.
   ruotaPage.refuseLink = (reason) => notice(ruotaPage.say('linkRefused', reason));
 
-  // The panels as the link has them; a browser's own restoring of the fields gives way to it.
+  // The panels as the link has them, once they are made (web/link_settings.js gives its own
+  // read, apply, text and watch); until then the address keeps the link's settings as they came.
   // Settings that are not valid are all left out, and the page says why.
-  const settings = ruotaLinkSettings.read(opening.settings === null ? '' : opening.settings);
-  if (settings.error) notice(ruotaPage.say('settingsRefused', ruotaPage.say(...settings.error)));
-  ruotaLinkSettings.apply(settings.values || new Map());
+  let panelSettings = () => opening.settings || '';
+  ruotaPage.takeSettings = ({ read, apply, text, watch }) => {
+    const settings = read(opening.settings === null ? '' : opening.settings);
+    if (settings.error) notice(ruotaPage.say('settingsRefused', ruotaPage.say(...settings.error)));
+    apply(settings.values || new Map());
+    panelSettings = text;
+    watch(later);
+  };
 
   // Braces stay readable; everything else is encoded as a URL component.
   const encode = (script) => encodeURIComponent(script).replace(/%7B/g, '{').replace(/%7D/g, '}');
@@ -62,7 +68,7 @@
   function write() {
     pending = false;
     if (stopped) return;
-    const panels = ruotaLinkSettings.text();
+    const panels = panelSettings();
     let fragment = '';
     if (keys) fragment = `#${kKeys}${keys}${panels ? `&${kSettings}${panels}` : ''}`;
     else if (panels) fragment = `#${kSettings}${panels}`;
@@ -78,7 +84,6 @@
     pending = true;
     ruotaPage.afterPaint(write, { last: true });
   }
-  ruotaLinkSettings.watch(later);
   // The program's record, as it changes: a key more, a record made anew, or none at all.
   function record(script) {
     typed = script;

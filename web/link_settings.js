@@ -4,7 +4,7 @@
 // holds it (a field's text, a list's choice, a check box's tick, a panel's being open); the
 // tooth's rows and the wheel chosen come from web/tooth_fields.js. In the address they are "name:value" pairs parted
 // by commas, each value URL-encoded (web/link.js puts them after "&p="); a setting left as the
-// page has it is not written.
+// page has it is not written. It runs once the panels are made, after the first picture.
 const ruotaLinkSettings = (() => {
   const rows = [
     ['identify.teeth', '#officina-identify [name=teeth]'],
@@ -86,12 +86,14 @@ const ruotaLinkSettings = (() => {
     return { values };
   }
 
-  // Every setting as `values` has it, the others as the page has them.
+  // Every setting as `values` has it, the others as the page has them; the tooth's other boxes
+  // follow.
   function apply(values) {
     for (const { name, element, initial: value } of rows) {
       const wanted = values.has(name) ? values.get(name) : value;
       element[property(element)] = isOnOff(element) ? wanted === '1' : wanted;
     }
+    ruotaToothFields.follow();
   }
 
   // `changed` after the user changes a setting: a field typed in, a box ticked, a panel opened.
@@ -102,5 +104,7 @@ const ruotaLinkSettings = (() => {
     }
   }
 
-  return { text, read, apply, watch };
+  const settings = { text, read, apply, watch };
+  ruotaPage.takeSettings(settings);
+  return settings;
 })();

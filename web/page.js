@@ -104,6 +104,22 @@ const ruotaPage = (() => {
   }
   const beforeControlsShow = (job) => (controlsLater && untilWhole ? untilWhole.push(job) : job());
 
+  // The panels' fields and answers, kept in templates until the first picture is painted or a
+  // panel is opened, then made once, in the page's words; the panels' scripts (run later) make
+  // their own fields into them.
+  let panelsBuilt = false;
+  function buildPanels() {
+    if (panelsBuilt) return;
+    panelsBuilt = true;
+    for (const kept of document.querySelectorAll('#panels template')) {
+      const content = kept.content;
+      if (ruotaPage.showWordsIn) ruotaPage.showWordsIn(content);
+      kept.replaceWith(content);
+    }
+  }
+  for (const panel of document.querySelectorAll('#panels details'))
+    panel.addEventListener('toggle', buildPanels);
+
   // The page's scripts that nothing needs before the first picture (the screen as text, what is
   // announced, the panels) are kept as text and run once that picture is painted, before the
   // work it asked for.
@@ -163,7 +179,6 @@ const ruotaPage = (() => {
   }
 
   // --- The picture ------------------------------------------------------------------------------
-  let shownOnce = false;
   let placed = null;  // in CSS pixels of the stage: left, top, width, height; factor, smooth
   let box = null;     // the cursor, in picture pixels
 
@@ -181,11 +196,9 @@ const ruotaPage = (() => {
   // Paints the rows of `pixels` that changed; the canvas keeps the others. The pixels are read
   // where the program keeps them, without a copy of its picture.
   function showPicture(pixels, width, height, rows) {
-    if (screen.width !== width || screen.height !== height || !shownOnce) {
-      screen.width = width;  // cleared: every row is painted
+    if (screen.width !== width || screen.height !== height) {
+      screen.width = width;  // cleared to black, as the program knows: the rows not given are
       screen.height = height;
-      rows = [{ first: 0, count: height }];
-      shownOnce = true;
     }
     const image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, width * height * 4),
                                 width, height);
@@ -195,6 +208,7 @@ const ruotaPage = (() => {
     if (stats.firstFrameMs === null) {
       stats.firstFrameMs = now;
       afterPaint(whole);
+      afterPaint(buildPanels);
       afterPaint(runLaterScripts);
     }
     if (keySince !== null) {
@@ -600,7 +614,7 @@ const ruotaPage = (() => {
   // push, Kind, noteKey, afterFrame, afterPaint, ask, writeUtf8, utf8Length, programStopped and
   // onStopped are for the page's other scripts (web/*.js), which add to this object.
   return { take, wait, idle, painted, showPicture, showCursor, space, place, ringBell, copyText,
-           showEnded, askForScreenText, beforeControlsShow, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask,
+           showEnded, askForScreenText, beforeControlsShow, buildPanels, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask,
            writeUtf8, utf8Length, programStopped, onStopped, isEnded: () => ended };
 })();
 

@@ -4,8 +4,9 @@
 // workshop's check and mate, the outline) shows the same fields, made here from the rows into
 // each of its ".tooth-fields" boxes and kept in step: what is typed into one is in all. The
 // first box's fields are the ones a link keeps (web/link_settings.js). A field of the pair is
-// one more row.
+// one more row. It runs once the first picture is painted, the panels made.
 const ruotaToothFields = (() => {
+  ruotaPage.buildPanels();
   const say = () => ruotaPage.say;
   // name: the field's name (and the link's setting, "tooth.NAME"); option: ruota-script's;
   // words: its label; choices: [value, words or null for the value itself] of a list whose
@@ -75,7 +76,6 @@ const ruotaToothFields = (() => {
       });
     }
   }
-  document.addEventListener('DOMContentLoaded', follow);
 
   // The wheel the panels are of: the results table's, or one the workshop's identification
   // chose, kept in hidden fields that the link keeps: its teeth, its pitch's system ("module" or
@@ -130,6 +130,6 @@ const ruotaToothFields = (() => {
   const settings = rows.map((row) => [`tooth.${row.name}`, first[row.name]])
     .concat(Object.entries(chosen).map(([key, element]) => [`wheel.${key}`, element]));
 
-  return { args, lines, name, settings, wheel, choose, inches,
+  return { args, lines, name, settings, follow, wheel, choose, inches,
            onChange: (listener) => listeners.push(listener) };
 })();

@@ -72,15 +72,20 @@
   const next = () => languages[(languages.indexOf(current()) + 1) % languages.length];
   const listeners = [];
 
+  // The words of every element under `root` that names them.
+  function showWordsIn(root) {
+    for (const element of root.querySelectorAll('[data-words]'))
+      show(element, say(element.dataset.words));
+    for (const attribute of kAttributes) {
+      for (const element of root.querySelectorAll(`[data-words-${attribute}]`))
+        element.setAttribute(attribute, say(element.getAttribute(`data-words-${attribute}`)));
+    }
+  }
+
   function apply() {
     document.documentElement.lang = current();
     document.title = say('title');
-    for (const element of document.querySelectorAll('[data-words]'))
-      show(element, say(element.dataset.words));
-    for (const attribute of kAttributes) {
-      for (const element of document.querySelectorAll(`[data-words-${attribute}]`))
-        element.setAttribute(attribute, say(element.getAttribute(`data-words-${attribute}`)));
-    }
+    showWordsIn(document);
     // The control offers the next language, in that language's own words.
     const offered = next();
     control.textContent = tables[offered].languageName;
@@ -97,6 +102,7 @@
   });
 
   ruotaPage.say = say;
+  ruotaPage.showWordsIn = showWordsIn;
   ruotaPage.language = current;
   // Shows the words of `name` in `element`, now and in every language chosen after.
   ruotaPage.showWords = (element, name) => {

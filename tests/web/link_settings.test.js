@@ -177,12 +177,12 @@ describe('a link with the panels', () => {
     });
   }
 
-  it('says both when the keys and the settings are refused', async () => {
+  it('says both when the keys and the settings are refused, in the address\'s order', async () => {
     const page = await openAt(`${d.pageUrl}#k=${encodeURIComponent('4{Foo}')}&p=colour:red`);
     assert.equal(await d.canvasMatchesScript(page, ''), null);
     assert.deepEqual((await page.textContent('#notice')).split('\n'), [
-      'Impostazioni del collegamento non valide (colour sconosciuta): ignorate.',
       'Collegamento non valido (unknown key token: {Foo}): si parte dal menu.',
+      'Impostazioni del collegamento non valide (colour sconosciuta): ignorate.',
     ]);
     await page.closeAll();
   });

@@ -34,6 +34,35 @@ describe('the file', () => {
     await page.close();
   });
 
+  it('paints its first picture before the work that can come after it, which comes all the same', async () => {
+    // What the page has made when the program first draws on its canvas.
+    const page = await freshPage({
+      init: () => {
+        const put = CanvasRenderingContext2D.prototype.putImageData;
+        CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+          window.atFirstPicture ??= {
+            fields: document.querySelectorAll('#panels input, #panels select').length,
+            textView: document.getElementById('screen-text').childElementCount,
+            laterScripts: typeof ruotaWorkshop !== 'undefined' || typeof ruotaToothFields !== 'undefined',
+          };
+          return put.apply(this, args);
+        };
+      },
+    });
+    assert.deepEqual(await page.evaluate(() => window.atFirstPicture), { fields: 0, textView: 0, laterScripts: false });
+    const after = await page.evaluate(() => ({
+      fields: document.querySelectorAll('#panels input, #panels select').length,
+      toothBoxes: [...document.querySelectorAll('.tooth-fields')].map((box) => box.querySelectorAll('select, input').length),
+      text: /PROCEDURA/.test(document.getElementById('screen-text').textContent),
+      laterScripts: typeof ruotaWorkshop !== 'undefined' && typeof ruotaProfile !== 'undefined',
+      kept: document.querySelectorAll('#panels template, #page-later').length,
+    }));
+    assert.ok(after.fields > 20, `${after.fields} fields in the panels`);
+    assert.deepEqual({ ...after, fields: 0 }, { fields: 0, toothBoxes: [3, 3], text: true, laterScripts: true, kept: 0 });
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
   it('runs the same from a static web server', async () => {
     const server = http.createServer((request, response) => {
       response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });

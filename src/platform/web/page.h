@@ -49,8 +49,8 @@ void wait_for_event(std::optional<std::chrono::milliseconds> timeout);
 void wait_until_painted();
 
 // Paints the rows `changed` of `rgba` (width x height, four bytes a pixel) into the canvas
-// backing store; the page keeps the other rows as they were. Nothing changed is a present all
-// the same.
+// backing store; the page keeps the other rows as they were, or, for a picture of another size
+// than the last (or the first), leaves them black. Nothing changed is a present all the same.
 void show_picture(const std::uint8_t* rgba, int width_px, int height_px,
                   std::span<const RowSpan> changed);
 // The typing cursor over the picture, in picture pixels; nothing hides it.

@@ -63,6 +63,11 @@ void WebMachine::refit() {
 // the last present are made again, from the 16 colours.
 std::vector<RowSpan> WebMachine::paint_graphics_rows() {
   const std::span<const std::uint8_t> pixels(shown_.pixels);
+  // The page's canvas for a picture of another size than the last (or the first) is new and
+  // black, palette colour 0: only the rows with something else are painted (a menu leaves most
+  // of the screen black).
+  if (picture_width_px_ != kScreenWidth_px || picture_height_px_ != kScreenHeight_px)
+    painted_pixels_.assign(pixels.size(), 0);
   std::vector<RowSpan> changed =
       changed_rows(painted_pixels_, pixels, kScreenWidth_px, kJoinedRowGap);
   painted_pixels_.assign(pixels.begin(), pixels.end());
