@@ -37,8 +37,39 @@ target_link_options(ruota_core_page PUBLIC -mbulk-memory)
 # outside any script, so the browser need not parse it as JavaScript, and the page compiles it
 # while the rest loads. A key wait sleeps on a promise (Asyncify) instead of spinning.
 file(GLOB RUOTA_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
+# A link's keys are read by ruota-script's own key syntax; the page copies the running
+# program's wheel to the door (web_wheel_shown.h).
+add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_link.cpp src/app/web_heap.cpp
+  src/app/web_wheel_shown.cpp src/app/script/key_script.cpp ${RUOTA_WEB_SOURCES})
+target_include_directories(ruota_web PRIVATE src/app)
+target_link_libraries(ruota_web PRIVATE ruota_core_page)
+set_target_properties(ruota_web PROPERTIES OUTPUT_NAME ruota-program SUFFIX .js)
+# Asyncify makes every function that may be on the stack when the program sleeps able to unwind
+# and rewind it, and by itself counts every function that calls through a pointer: allocation
+# (the new-handler), printf and strtod (their callbacks), the C++ runtime and strings (their
+# exceptions), none of which ever sleeps. Made able all the same, they were over a quarter of
+# the page's WebAssembly, which its first picture waits for. Only these names: none of the
+# program's screens nor its machine.
+set(RUOTA_PAGE_NEVER_SLEEPS "operator new*" "__cxa_*" "__cxxabiv1::*" __dynamic_cast printf_core
+  out pad pop_arg fmt_fp __shgetc scanexp "std::__2::__throw*"
+  "std::__2::*error_category*" "std::__2::__do_message*" "std::__2::system_error*"
+  "std::__2::__libcpp_refstring*" "std::logic_error*" "std::runtime_error*" "std::terminate*"
+  "std::__2::__next_prime*" "std::__2::chrono::*" "std::__2::basic_string*")
+list(JOIN RUOTA_PAGE_NEVER_SLEEPS "\n" never_sleeps)
+set(page_never_sleeps ${CMAKE_BINARY_DIR}/page_never_sleeps.txt)
+file(CONFIGURE OUTPUT ${page_never_sleeps} CONTENT "${never_sleeps}\n" @ONLY)
+set_property(TARGET ruota_web APPEND PROPERTY LINK_DEPENDS ${page_never_sleeps})
+# The heap grows as the program needs, up to 256 MiB.
+target_link_options(ruota_web PRIVATE -sASYNCIFY "-sASYNCIFY_REMOVE=@${page_never_sleeps}"
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=256MB
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
+
 # The page's one door (src/app/web_door.h), which every panel asks: ruota-script's own parser
-# and answers, and its sheet.
+# and answers, and its sheet. A module of its own, half of the page's WebAssembly, which the page
+# makes once the program's first picture is painted; it never sleeps, so it has no Asyncify, and
+# its JavaScript makes it by a function of its own name (ruotaDoor), beside the program's Module.
+# Its heap grows as a large wheel's outline needs, up to 256 MiB: the largest outline allowed (a
+# million points) takes about 100 MiB while its two files are made.
 set(RUOTA_WEB_DOOR_SOURCES src/app/web_door.cpp src/app/web_door_answers.cpp
   src/app/web_door_calls.cpp src/app/script/option_rows.cpp src/app/script/sheet_run.cpp
   src/app/script/nearest_name.cpp src/app/script/workshop_report.cpp
@@ -48,33 +79,12 @@ set(RUOTA_WEB_DOOR_SOURCES src/app/web_door.cpp src/app/web_door_answers.cpp
   src/app/script/shortest_decimal.cpp src/app/script/typed_number.cpp
   src/app/script/named_wheel.cpp src/app/script/named_outline.cpp src/app/script/tooth_report.cpp
   src/app/script/pair_sheet.cpp)
-# A link's keys are read by ruota-script's own key syntax.
-add_executable(ruota_web src/app/ruota_web_main.cpp src/app/web_link.cpp src/app/web_heap.cpp
-  src/app/script/key_script.cpp ${RUOTA_WEB_SOURCES} ${RUOTA_WEB_DOOR_SOURCES})
-target_include_directories(ruota_web PRIVATE src/app)
-target_link_libraries(ruota_web PRIVATE ruota_core_page)
-set_target_properties(ruota_web PROPERTIES OUTPUT_NAME ruota-program SUFFIX .js)
-# Asyncify makes every function that may be on the stack when the program sleeps able to unwind
-# and rewind it, and by itself counts every function that calls through a pointer: allocation
-# (the new-handler), printf and strtod (their callbacks), the C++ runtime, strings (their
-# exceptions) and the door, none of which ever sleeps. Made able all the same, they were over a
-# quarter of the page's WebAssembly, which its first picture waits for. Only these names: none
-# of the program's screens nor its machine.
-set(RUOTA_PAGE_NEVER_SLEEPS "operator new*" "__cxa_*" "__cxxabiv1::*" __dynamic_cast printf_core
-  snprintf out pad pop_arg fmt_fp strtox __shgetc scanexp "std::__2::__throw*"
-  "std::__2::*error_category*" "std::__2::__do_message*" "std::__2::system_error*"
-  "std::__2::__libcpp_refstring*" "std::logic_error*" "std::runtime_error*" "std::terminate*"
-  "std::__2::__next_prime*" "std::__2::chrono::*" "std::__2::basic_string*" "ruota::WebDoor::*"
-  "ruota_door_*" "ruota::json::*" "ruota::workshop::*")
-list(JOIN RUOTA_PAGE_NEVER_SLEEPS "\n" never_sleeps)
-set(page_never_sleeps ${CMAKE_BINARY_DIR}/page_never_sleeps.txt)
-file(CONFIGURE OUTPUT ${page_never_sleeps} CONTENT "${never_sleeps}\n" @ONLY)
-set_property(TARGET ruota_web APPEND PROPERTY LINK_DEPENDS ${page_never_sleeps})
-# The heap grows as a large wheel's outline needs, up to 256 MiB: the largest outline allowed
-# (a million points) takes about 100 MiB while its two files are made.
-target_link_options(ruota_web PRIVATE -sASYNCIFY "-sASYNCIFY_REMOVE=@${page_never_sleeps}"
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=256MB
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
+add_executable(ruota_door_web ${RUOTA_WEB_DOOR_SOURCES})
+target_include_directories(ruota_door_web PRIVATE src/app)
+target_link_libraries(ruota_door_web PRIVATE ruota_core_page)
+set_target_properties(ruota_door_web PROPERTIES OUTPUT_NAME ruota-door SUFFIX .js)
+target_link_options(ruota_door_web PRIVATE --no-entry -sMODULARIZE=1 -sEXPORT_NAME=ruotaDoor
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=256MB)
 
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 # The page's words, one table a language (web/words_it.js ...): a new language is a new file.
@@ -85,25 +95,32 @@ list(TRANSFORM RUOTA_PAGE_LANGUAGES REPLACE "^words_(.*)\\.js$" "\\1")
 # The page's scripts beside page.js, each one job, put in after it in this order; those the
 # first picture needs, then those the page runs once it is painted (kept as text until then).
 set(RUOTA_PAGE_SCRIPTS ${RUOTA_PAGE_WORDS} words.js notice.js screen_text_shown.js link.js)
-set(RUOTA_PAGE_LATER_SCRIPTS panel_figures.js tooth_fields.js mate_fields.js link_settings.js
-  announce.js screen_text_view.js print.js pair_turn.js profile.js workshop.js)
+set(RUOTA_PAGE_LATER_SCRIPTS announce.js screen_text_view.js print.js)
+# The panels' scripts, run once the door is made after the first picture.
+set(RUOTA_PAGE_PANEL_SCRIPTS panel_figures.js tooth_fields.js mate_fields.js link_settings.js
+  pair_turn.js profile.js workshop.js)
 list(TRANSFORM RUOTA_PAGE_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_script_files)
 list(TRANSFORM RUOTA_PAGE_LATER_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_later_files)
-list(APPEND page_script_files ${page_later_files})
+list(TRANSFORM RUOTA_PAGE_PANEL_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_panel_files)
+list(APPEND page_script_files ${page_later_files} ${page_panel_files})
 string(JOIN "," page_scripts ${RUOTA_PAGE_SCRIPTS})
 string(JOIN "," page_later_scripts ${RUOTA_PAGE_LATER_SCRIPTS})
+string(JOIN "," page_panel_scripts ${RUOTA_PAGE_PANEL_SCRIPTS})
 # The page holds its scripts without their comments (cmake/strip_comments.js, by acorn).
 find_program(RUOTA_NODE NAMES node nodejs REQUIRED)
 set(page_strip ${CMAKE_SOURCE_DIR}/cmake/strip_comments.js)
+# What both the page and the site's page are made of and from.
+set(page_arguments -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON} -DSCRIPTS=${page_scripts}
+  -DLATER_SCRIPTS=${page_later_scripts} -DPANEL_SCRIPTS=${page_panel_scripts} -DNODE=${RUOTA_NODE}
+  -DSTRIP=${page_strip} -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program
+  -DDOOR=${CMAKE_BINARY_DIR}/ruota-door)
+set(page_sources ruota_web ruota_door_web ${web_dir}/shell.html ${web_dir}/page.css
+  ${web_dir}/print.css ${web_dir}/page.js ${page_script_files} ${RUOTA_WEB_ICON}
+  ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake ${page_strip})
 set(page ${CMAKE_BINARY_DIR}/ruota.html)
 add_custom_command(OUTPUT ${page}
-  COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON}
-    -DSCRIPTS=${page_scripts} -DLATER_SCRIPTS=${page_later_scripts} -DNODE=${RUOTA_NODE}
-    -DSTRIP=${page_strip}
-    -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
-  DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/print.css ${web_dir}/page.js
-    ${page_script_files} ${RUOTA_WEB_ICON}
-    ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake ${page_strip}
+  COMMAND ${CMAKE_COMMAND} ${page_arguments} -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
+  DEPENDS ${page_sources}
   COMMENT "Putting the program into its page")
 add_custom_target(ruota_page ALL DEPENDS ${page})
 
@@ -118,17 +135,13 @@ set(site_files ${site}/index.html ${site_manifests} ${site}/service-worker.js
   ${site}/ruota-192.png ${site}/ruota-512.png ${site}/ruota.svg)
 set(site_icons ${CMAKE_SOURCE_DIR}/packaging/icons)
 add_custom_command(OUTPUT ${site_files}
-  COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON}
-    -DSCRIPTS=${page_scripts} -DLATER_SCRIPTS=${page_later_scripts} -DNODE=${RUOTA_NODE}
-    -DSTRIP=${page_strip}
-    -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program -DOUT=${site}/index.html
+  COMMAND ${CMAKE_COMMAND} ${page_arguments} -DOUT=${site}/index.html
     -DSITE_HEAD=${web_dir}/site_head.html -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DICONS=${site_icons} -DSITE=${site}
     -DLANGUAGES=${site_languages} -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
-  DEPENDS ruota_web ${web_dir}/shell.html ${web_dir}/page.css ${web_dir}/print.css ${web_dir}/page.js
-    ${page_script_files} ${RUOTA_WEB_ICON} ${web_dir}/site_head.html ${web_dir}/manifest.webmanifest ${web_dir}/service-worker.js
-    ${site_icons}/ruota-192.png ${site_icons}/ruota-512.png ${site_icons}/ruota.svg
-    ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake ${page_strip} ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+  DEPENDS ${page_sources} ${web_dir}/site_head.html ${web_dir}/manifest.webmanifest
+    ${web_dir}/service-worker.js ${site_icons}/ruota-192.png ${site_icons}/ruota-512.png
+    ${site_icons}/ruota.svg ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
   COMMENT "Making the installable site")
 add_custom_target(ruota_site ALL DEPENDS ${site_files})
 

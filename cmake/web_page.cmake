@@ -1,8 +1,9 @@
 # Makes the page one file: its HTML template with the style, the page's scripts, the program's
-# JavaScript and WebAssembly (gzipped, as base64 text) and the icon put in.
+# and the door's JavaScript and WebAssembly (gzipped, as base64 text) and the icon put in.
 # Called with -DWEB_DIR=<web folder> -DICON=<png> -DPROGRAM=<ruota-program, without .js/.wasm>
-# -DOUT=<ruota.html> -DSCRIPTS=<the page's other scripts in WEB_DIR, put in after page.js,
-# parted by commas> -DLATER_SCRIPTS=<those it runs once the first picture is painted>
+# -DDOOR=<ruota-door, the same> -DOUT=<ruota.html> -DSCRIPTS=<the page's other scripts in
+# WEB_DIR, put in after page.js, parted by commas> -DLATER_SCRIPTS=<those it runs once the first
+# picture is painted> -DPANEL_SCRIPTS=<those it runs once the door is made>
 # -DNODE=<node> -DSTRIP=<strip_comments.js, which puts them in without their comments>; and
 # -DSITE_HEAD=<html> for the page of the site, whose head links its manifest and service worker.
 cmake_minimum_required(VERSION 3.22)
@@ -41,10 +42,13 @@ string(APPEND css "
 ${print_css}")
 read_scripts("page.js,${SCRIPTS}" page_js)
 read_scripts("${LATER_SCRIPTS}" page_later_js)
+read_scripts("${PANEL_SCRIPTS}" page_panel_js)
 file(READ ${PROGRAM}.js program_js)
 read_base64(${PROGRAM}.wasm wasm gzip)
+file(READ ${DOOR}.js door_js)
+read_base64(${DOOR}.wasm door_wasm gzip)
 read_base64(${ICON} icon)
-foreach(js IN ITEMS program_js page_js page_later_js)
+foreach(js IN ITEMS program_js page_js page_later_js page_panel_js door_js)
   if(${js} MATCHES "</script")
     message(FATAL_ERROR "a script holds </script: it would end its element early")
   endif()
@@ -58,7 +62,10 @@ string(REPLACE "@SITE_HEAD@" "${site_head}" html "${html}")
 string(REPLACE "@ICON@" "data:image/png;base64,${icon}" html "${html}")
 string(REPLACE "@PAGE_CSS@" "${css}" html "${html}")
 string(REPLACE "@PROGRAM_WASM@" "${wasm}" html "${html}")
+string(REPLACE "@DOOR_WASM@" "${door_wasm}" html "${html}")
 string(REPLACE "@PAGE_JS@" "${page_js}" html "${html}")
 string(REPLACE "@PAGE_LATER_JS@" "${page_later_js}" html "${html}")
+string(REPLACE "@PAGE_PANEL_JS@" "${page_panel_js}" html "${html}")
+string(REPLACE "@DOOR_JS@" "${door_js}" html "${html}")
 string(REPLACE "@PROGRAM_JS@" "${program_js}" html "${html}")
 file(WRITE ${OUT} "${html}")

@@ -85,7 +85,9 @@ const ruotaPage = (() => {
     laterAsked = true;
     afterFrame(runLaterJobs);
   }
-  const laterPending = () => laterAsked || lastJobs.size > 0 || viewPending;
+  // Until the panels' scripts have run, after the first picture, the page has work to do.
+  let panelsPending = true;
+  const laterPending = () => laterAsked || lastJobs.size > 0 || viewPending || panelsPending;
 
   // The program's first picture is painted before the rest of its start: it sleeps until then.
   const painted = () => new Promise((resolve) => afterFrame(resolve));
@@ -121,15 +123,16 @@ const ruotaPage = (() => {
     panel.addEventListener('toggle', buildPanels);
 
   // The page's scripts that nothing needs before the first picture (the screen as text, what is
-  // announced, the panels) are kept as text and run once that picture is painted, before the
-  // work it asked for.
-  function runLaterScripts() {
-    const kept = byId('page-later');
+  // announced, the print) are kept as text and run once that picture is painted, before the
+  // work it asked for; the panels' once the door is made (openDoor).
+  function runKeptScript(id) {
+    const kept = byId(id);
     const script = document.createElement('script');
     script.textContent = kept.textContent;
     kept.remove();
     document.body.append(script);
   }
+  const runLaterScripts = () => runKeptScript('page-later');
 
   // --- Text for the program --------------------------------------------------------------------
   // A JavaScript string may hold a lone surrogate (a paste, a field); emscripten's stringToUTF8
@@ -140,11 +143,11 @@ const ruotaPage = (() => {
   const wellFormed = (text) => text.replace(loneSurrogates, '');
   // The bytes of `text` for the program, without a terminating zero.
   const utf8Length = (text) => encoder.encode(wellFormed(text)).length;
-  // Writes `text` at `pointer`: whole characters within `capacity` bytes, the last a zero.
-  // Returns the bytes written before the zero.
-  function writeUtf8(text, pointer, capacity) {
+  // Writes `text` at `pointer` of the program's memory (or the door's, `of`): whole characters
+  // within `capacity` bytes, the last a zero. Returns the bytes written before the zero.
+  function writeUtf8(text, pointer, capacity, of = Module) {
     if (capacity <= 0) return 0;
-    const heap = Module.HEAPU8;  // after the heap has grown, a new view
+    const heap = of.HEAPU8;  // after the heap has grown, a new view
     const room = heap.subarray(pointer, pointer + capacity - 1);
     const { written } = encoder.encodeInto(wellFormed(text), room);
     heap[pointer + written] = 0;
@@ -210,6 +213,7 @@ const ruotaPage = (() => {
       afterPaint(whole);
       afterPaint(buildPanels);
       afterPaint(runLaterScripts);
+      afterPaint(openDoor);
     }
     if (keySince !== null) {
       const drawnMs = now - keySince;
@@ -590,18 +594,43 @@ const ruotaPage = (() => {
   // --- The program's one door (src/app/web_door.h) ---------------------------------------------
   // Every panel asks the program here, with the arguments of a ruota-script command line (the
   // program's wheel stands for KEYS). The answer: its JSON's text, the JSON with every number
-  // kept as the text the program wrote, and the bytes of each file it lists, by kind. Null until
-  // the program has shown its first picture, and after it has stopped.
+  // kept as the text the program wrote, and the bytes of each file it lists, by kind. The door is
+  // a module of its own (ruotaDoor, made by its JavaScript), without the program: it is made once
+  // the first picture is painted, and each question copies it the program's wheel. Null until
+  // the door is made (or if it cannot be), and after the program has stopped.
+  let door = null;
+  function openDoor() {
+    runKeptScript('door-js');
+    const made = new Promise((resolve, reject) => {
+      ruotaDoor({
+        instantiateWasm: (imports, receive) => {
+          ruotaCompile('door').then((module) => WebAssembly.instantiate(module, imports))
+            .then((instance) => receive(instance), reject);
+          return {};
+        },
+        onAbort: reject,
+      }).then(resolve, reject);
+    });
+    byId('door').remove();  // its text, read
+    made.then((module) => { door = module; }, () => {}).then(() => {
+      runKeptScript('page-panels');
+      panelsPending = false;
+    });
+  }
+
   const decoder = new TextDecoder();
   const numbersAsText = (text) => JSON.parse(
     text.replace(/("(?:[^"\\]|\\.)*")|(-?\d[\d.eE+-]*)/g, (all, string, number) => string || `"${number}"`));
   function ask(args) {
-    if (stopped || stats.firstFrameMs === null) return null;
+    if (stopped || !door) return null;
+    const wheel = Module._ruota_page_wheel();
+    if (wheel) door.HEAPU8.set(Module.HEAPU8.subarray(wheel, wheel + door._ruota_door_wheel_bytes()),
+                               door._ruota_door_wheel());
     const question = args.join('\n');
     const bytes = utf8Length(question) + 1;
-    writeUtf8(question, Module._ruota_door_question(bytes), bytes);
-    const at = Module._ruota_door_ask();
-    const heap = Module.HEAPU8;  // after the call, which may have grown the heap
+    writeUtf8(question, door._ruota_door_question(bytes), bytes, door);
+    const at = door._ruota_door_ask(wheel ? 1 : 0);
+    const heap = door.HEAPU8;  // after the call, which may have grown the heap
     const word = (i) => new DataView(heap.buffer).getInt32(at + 4 * i, true);
     const part = (i) => heap.slice(word(2 * i), word(2 * i) + word(2 * i + 1));
     const text = decoder.decode(part(0));

@@ -2,12 +2,13 @@
 // until the page's restart control starts it again, and its Menu control starts it again from
 // the main menu whatever it is doing. The keys of a link in the address are typed
 // first, and the address keeps the keys a link replays to come back to the present screen. The
-// page's panels ask the door (web_door.h) about the wheel the running program holds.
+// page's panels ask the door (web_door.h, a module of its own) about the wheel the running
+// program holds, which the page copies to it.
 #include "platform/web/page.h"
 #include "platform/web/web_machine.h"
 #include "program/program.h"
-#include "web_door_calls.h"
 #include "web_link.h"
+#include "web_wheel_shown.h"
 
 int main() {
   ruota::WebMachine machine;
@@ -19,12 +20,10 @@ int main() {
     ruota::record_for_link(record, key, on_main_menu);
   });
   machine.type_first(ruota::link_keys());
-  ruota::WebDoor door;
-  ruota::open_page_door(door);
   for (;;) {
     ruota::Program program(machine);
     running = &program;
-    door.read_wheel_of(&program.ruota());
+    ruota::show_wheel_of(&program.ruota());
     // The Menu control ends a run to start the next at once; any other end waits for a restart.
     if (program.run() != ruota::RunEnd::restart_asked) machine.wait_for_restart();
     record.clear();

@@ -1,36 +1,46 @@
-#include "web_door_calls.h"
-
+// The page's door as the page's scripts call it (ruotaPage.ask in web/page.js): a module of its
+// own, without the program, which the page makes once the program's first picture is painted.
+// The calls are made directly, not through ccall.
 #include <emscripten.h>
 
 #include <cstdint>
 #include <vector>
 
-namespace ruota {
+#include "door_wheel.h"
+#include "web_door.h"
 
 namespace {
-WebDoor* page_door = nullptr;
+ruota::WebDoor door;
+// The program's wheel, as the page last copied its numbers; its texts stay empty.
+ruota::RUOTA wheel;
+ruota::DoorWheelNumbers wheel_numbers;
+}  // namespace
+
+// Where the page writes the numbers of the program's wheel (door_wheel.h) before it asks, and
+// how many bytes they are.
+extern "C" EMSCRIPTEN_KEEPALIVE float* ruota_door_wheel() {
+  return wheel_numbers.data();
 }
-
-void open_page_door(WebDoor& door) {
-  page_door = &door;
+extern "C" EMSCRIPTEN_KEEPALIVE int ruota_door_wheel_bytes() {
+  return static_cast<int>(sizeof wheel_numbers);
 }
-
-}  // namespace ruota
-
-// The page's calls, made directly, not through ccall, which takes the program's sleep for the
-// call's own. The page asks only once the program has started (the door is open).
 
 // Where the page writes its question: `bytes` bytes, the last a zero.
 extern "C" EMSCRIPTEN_KEEPALIVE char* ruota_door_question(int bytes) {
-  return ruota::page_door->room_for_question(static_cast<std::size_t>(bytes));
+  return door.room_for_question(static_cast<std::size_t>(bytes));
 }
 
-// The answer to the question written: the address of two words for its JSON and two for each
-// file it lists, in its order: where the bytes are and how many. All stay valid until the next
-// question.
-extern "C" EMSCRIPTEN_KEEPALIVE const std::int32_t* ruota_door_ask() {
+// The answer to the question written, about the wheel written (`has_wheel` 0: no program has
+// started): the address of two words for its JSON and two for each file it lists, in its
+// order: where the bytes are and how many. All stay valid until the next question.
+extern "C" EMSCRIPTEN_KEEPALIVE const std::int32_t* ruota_door_ask(int has_wheel) {
   static std::vector<std::int32_t> words;
-  const ruota::DoorAnswer& answer = ruota::page_door->ask();
+  if (has_wheel) {
+    for (std::size_t i = 0; i < wheel_numbers.size(); ++i)
+      wheel.*ruota::kDoorWheelNumbers[i] = wheel_numbers[i];
+  }
+  door.read_wheel_of(has_wheel ? &wheel : nullptr);
+  const ruota::DoorAnswer& answer = door.ask();
   const auto word = [](const void* p) {
     return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(p));
   };
