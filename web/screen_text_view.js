@@ -254,9 +254,16 @@
       oldEnd--;
       freshEnd--;
     }
-    for (const node of old.slice(start, oldEnd)) node.remove();
-    const after = old[oldEnd] || null;
-    for (const node of fresh.slice(start, freshEnd)) view.insertBefore(node, after);
+    // The nodes between go in one piece and the new ones come in one: a new screen changes most.
+    if (oldEnd > start) {
+      const gone = document.createRange();
+      gone.setStartBefore(old[start]);
+      gone.setEndAfter(old[oldEnd - 1]);
+      gone.deleteContents();
+    }
+    const coming = document.createDocumentFragment();
+    coming.append(...fresh.slice(start, freshEnd));
+    view.insertBefore(coming, old[oldEnd] || null);
   }
 
   function render({ text, targets, anyKey }) {
