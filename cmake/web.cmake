@@ -94,7 +94,7 @@ set(RUOTA_PAGE_LANGUAGES ${RUOTA_PAGE_WORDS})
 list(TRANSFORM RUOTA_PAGE_LANGUAGES REPLACE "^words_(.*)\\.js$" "\\1")
 # The page's scripts beside page.js, each one job, put in after it in this order; those the
 # first picture needs, then those the page runs once it is painted (kept as text until then).
-set(RUOTA_PAGE_SCRIPTS ${RUOTA_PAGE_WORDS} words.js notice.js screen_text_shown.js link.js)
+set(RUOTA_PAGE_SCRIPTS words.js notice.js screen_text_shown.js link.js)
 set(RUOTA_PAGE_LATER_SCRIPTS announce.js screen_text_view.js print.js)
 # The panels' scripts, run once the door is made after the first picture.
 set(RUOTA_PAGE_PANEL_SCRIPTS panel_figures.js tooth_fields.js mate_fields.js link_settings.js
@@ -102,16 +102,19 @@ set(RUOTA_PAGE_PANEL_SCRIPTS panel_figures.js tooth_fields.js mate_fields.js lin
 list(TRANSFORM RUOTA_PAGE_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_script_files)
 list(TRANSFORM RUOTA_PAGE_LATER_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_later_files)
 list(TRANSFORM RUOTA_PAGE_PANEL_SCRIPTS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_panel_files)
-list(APPEND page_script_files ${page_later_files} ${page_panel_files})
+list(TRANSFORM RUOTA_PAGE_WORDS PREPEND ${web_dir}/ OUTPUT_VARIABLE page_words_files)
+list(APPEND page_script_files ${page_later_files} ${page_panel_files} ${page_words_files})
 string(JOIN "," page_scripts ${RUOTA_PAGE_SCRIPTS})
 string(JOIN "," page_later_scripts ${RUOTA_PAGE_LATER_SCRIPTS})
 string(JOIN "," page_panel_scripts ${RUOTA_PAGE_PANEL_SCRIPTS})
+string(JOIN "," page_words_scripts ${RUOTA_PAGE_WORDS})
 # The page holds its scripts without their comments (cmake/strip_comments.js, by acorn).
 find_program(RUOTA_NODE NAMES node nodejs REQUIRED)
 set(page_strip ${CMAKE_SOURCE_DIR}/cmake/strip_comments.js)
 # What both the page and the site's page are made of and from.
 set(page_arguments -DWEB_DIR=${web_dir} -DICON=${RUOTA_WEB_ICON} -DSCRIPTS=${page_scripts}
-  -DLATER_SCRIPTS=${page_later_scripts} -DPANEL_SCRIPTS=${page_panel_scripts} -DNODE=${RUOTA_NODE}
+  -DLATER_SCRIPTS=${page_later_scripts} -DPANEL_SCRIPTS=${page_panel_scripts}
+  -DWORDS_SCRIPTS=${page_words_scripts} -DNODE=${RUOTA_NODE}
   -DSTRIP=${page_strip} -DPROGRAM=${CMAKE_BINARY_DIR}/ruota-program
   -DDOOR=${CMAKE_BINARY_DIR}/ruota-door)
 set(page_sources ruota_web ruota_door_web ${web_dir}/shell.html ${web_dir}/page.css

@@ -4,6 +4,7 @@
 # -DDOOR=<ruota-door, the same> -DOUT=<ruota.html> -DSCRIPTS=<the page's other scripts in
 # WEB_DIR, put in after page.js, parted by commas> -DLATER_SCRIPTS=<those it runs once the first
 # picture is painted> -DPANEL_SCRIPTS=<those it runs once the door is made>
+# -DWORDS_SCRIPTS=<the tables of the page's words, run when first asked for>
 # -DNODE=<node> -DSTRIP=<strip_comments.js, which puts them in without their comments>; and
 # -DSITE_HEAD=<html> for the page of the site, whose head links its manifest and service worker.
 cmake_minimum_required(VERSION 3.22)
@@ -43,12 +44,13 @@ ${print_css}")
 read_scripts("page.js,${SCRIPTS}" page_js)
 read_scripts("${LATER_SCRIPTS}" page_later_js)
 read_scripts("${PANEL_SCRIPTS}" page_panel_js)
+read_scripts("${WORDS_SCRIPTS}" page_words_js)
 file(READ ${PROGRAM}.js program_js)
 read_base64(${PROGRAM}.wasm wasm gzip)
 file(READ ${DOOR}.js door_js)
 read_base64(${DOOR}.wasm door_wasm gzip)
 read_base64(${ICON} icon)
-foreach(js IN ITEMS program_js page_js page_later_js page_panel_js door_js)
+foreach(js IN ITEMS program_js page_js page_later_js page_panel_js page_words_js door_js)
   if(${js} MATCHES "</script")
     message(FATAL_ERROR "a script holds </script: it would end its element early")
   endif()
@@ -66,6 +68,7 @@ string(REPLACE "@DOOR_WASM@" "${door_wasm}" html "${html}")
 string(REPLACE "@PAGE_JS@" "${page_js}" html "${html}")
 string(REPLACE "@PAGE_LATER_JS@" "${page_later_js}" html "${html}")
 string(REPLACE "@PAGE_PANEL_JS@" "${page_panel_js}" html "${html}")
+string(REPLACE "@PAGE_WORDS_JS@" "${page_words_js}" html "${html}")
 string(REPLACE "@DOOR_JS@" "${door_js}" html "${html}")
 string(REPLACE "@PROGRAM_JS@" "${program_js}" html "${html}")
 file(WRITE ${OUT} "${html}")

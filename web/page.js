@@ -243,9 +243,14 @@ const ruotaPage = (() => {
     placeCursor();
   }
 
-  function space() {
+  let spaceGiven = null;  // the program's, last asked
+  function measureSpace() {
     const dpr = window.devicePixelRatio || 1;
     return { width: Math.floor(stage.clientWidth * dpr), height: Math.floor(stage.clientHeight * dpr) };
+  }
+  function space() {
+    spaceGiven = measureSpace();
+    return spaceGiven;
   }
 
   // The first picture is shown at once, the backing store scaled by the browser as it is
@@ -292,7 +297,13 @@ const ruotaPage = (() => {
     placeCursor();
   }
 
+  // The program fits its picture again only when its space has changed since it last asked for
+  // it: the observer's first word, and any before the program has asked (it asks with its first
+  // picture), are of the space it has or will have.
   function resized() {
+    if (!spaceGiven) return;
+    const now = measureSpace();
+    if (now.width === spaceGiven.width && now.height === spaceGiven.height) return;
     if (!queue.some((e) => e.kind === Kind.resize)) push({ kind: Kind.resize });
   }
   new ResizeObserver(resized).observe(stage);
@@ -643,7 +654,7 @@ const ruotaPage = (() => {
   // push, Kind, noteKey, afterFrame, afterPaint, ask, writeUtf8, utf8Length, programStopped and
   // onStopped are for the page's other scripts (web/*.js), which add to this object.
   return { take, wait, idle, painted, showPicture, showCursor, space, place, ringBell, copyText,
-           showEnded, askForScreenText, beforeControlsShow, buildPanels, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask,
+           showEnded, askForScreenText, beforeControlsShow, buildPanels, runKeptScript, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask,
            writeUtf8, utf8Length, programStopped, onStopped, isEnded: () => ended };
 })();
 

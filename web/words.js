@@ -5,9 +5,12 @@
 // storage. The page as written is Italian; an element shows the words named by its data-words
 // (its text) and data-words-ATTRIBUTE (that attribute). The program's screens are Italian in
 // every language: only the page's words change.
+// The tables are kept as text until first asked for (page.js, runKeptScript): upright, the
+// page shows no words with its first picture.
 (() => {
-  const tables = ruotaPage.wordTables;
-  const languages = Object.keys(tables).sort();
+  let read = null;
+  const tables = () => (read ??= (ruotaPage.runKeptScript('page-words'), ruotaPage.wordTables));
+  const languages = () => Object.keys(tables()).sort();
   const kWritten = 'it';  // the page's own HTML, and the words every table falls back to
   const kFallback = 'en';
   const kKept = 'ruota-language';
@@ -27,7 +30,7 @@
       // the choice lasts as long as the page
     }
   }
-  const has = (language) => typeof language === 'string' && Object.hasOwn(tables, language);
+  const has = (language) => typeof language === 'string' && Object.hasOwn(tables(), language);
   function browsers() {
     for (const tag of navigator.languages || [navigator.language]) {
       const primary = String(tag).toLowerCase().split('-')[0];
@@ -48,8 +51,8 @@
 
   // The words of `name` in the page's language, a function's with `args`.
   function say(name, ...args) {
-    const table = tables[current()];
-    const entry = Object.hasOwn(table, name) ? table[name] : tables[kWritten][name];
+    const table = tables()[current()];
+    const entry = Object.hasOwn(table, name) ? table[name] : tables()[kWritten][name];
     return typeof entry === 'function' ? entry(...args) : entry;
   }
 
@@ -69,7 +72,7 @@
   }
 
   const control = document.getElementById('language');
-  const next = () => languages[(languages.indexOf(current()) + 1) % languages.length];
+  const next = () => languages()[(languages().indexOf(current()) + 1) % languages().length];
   const listeners = [];
 
   // The words of every element under `root` that names them.
@@ -88,10 +91,10 @@
     showWordsIn(document);
     // The control offers the next language, in that language's own words.
     const offered = next();
-    control.textContent = tables[offered].languageName;
+    control.textContent = tables()[offered].languageName;
     control.lang = offered;
-    control.title = tables[offered].switchToLanguage;
-    control.hidden = languages.length < 2;
+    control.title = tables()[offered].switchToLanguage;
+    control.hidden = languages().length < 2;
     for (const listener of listeners) listener(language);
   }
 
