@@ -632,8 +632,19 @@ const ruotaPage = (() => {
   const decoder = new TextDecoder();
   const numbersAsText = (text) => JSON.parse(
     text.replace(/("(?:[^"\\]|\\.)*")|(-?\d[\d.eE+-]*)/g, (all, string, number) => string || `"${number}"`));
+  // A door that failed (a trap) is left alone: the program goes on, the panels are told nothing
+  // more, and the page says why.
   function ask(args) {
     if (stopped || !door) return null;
+    try {
+      return askDoor(args);
+    } catch (err) {
+      door = null;
+      ruotaPage.showNotice(ruotaPage.say('panelsStopped'), { lasting: true });
+      return null;
+    }
+  }
+  function askDoor(args) {
     const wheel = Module._ruota_page_wheel();
     if (wheel) door.HEAPU8.set(Module.HEAPU8.subarray(wheel, wheel + door._ruota_door_wheel_bytes()),
                                door._ruota_door_wheel());

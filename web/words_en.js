@@ -33,6 +33,7 @@
   imageNotSaved: 'Picture not saved',
   imageSaved: (name) => `Picture saved: ${name}`,
   stopped: 'ruota stopped on an internal error: reload the page.',
+  panelsStopped: 'The panels stopped on an internal error: reload the page.',
   restartedAfterStop: 'ruota had stopped on an internal error: starting from the menu.',
   linkCopied: 'Link copied to the clipboard',
   linkCopiedToMenu: 'Link copied: it leads to the menu, not here',

@@ -40,6 +40,7 @@
   imageNotSaved: 'Immagine non salvata',
   imageSaved: (name) => `Immagine salvata: ${name}`,
   stopped: 'ruota si è fermato per un errore interno: ricaricare la pagina.',
+  panelsStopped: 'I pannelli si sono fermati per un errore interno: ricaricare la pagina.',
   restartedAfterStop: 'ruota si era fermato per un errore interno: si riparte dal menu.',
   linkCopied: 'Collegamento copiato negli appunti',
   linkCopiedToMenu: 'Collegamento copiato: porta al menu, non qui',

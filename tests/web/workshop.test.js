@@ -324,6 +324,46 @@ describe('the workshop panel', () => {
     await page.close();
   });
 
+  it('says so when the door fails, and the program goes on', async () => {
+    // The door's module traps at its second question (the first is the check the panel asks for
+    // the wheel just computed, the second its mate).
+    const page = await d.openRuota(browser().context, {
+      init: () => {
+        let made = null;
+        Object.defineProperty(window, 'ruotaDoor', {
+          configurable: true,
+          get: () => made,
+          set: (factory) => {
+            made = (options) => factory(options).then((door) => {
+              // emscripten's own first call puts the export in its place: put ours back after it.
+              const ask = door._ruota_door_ask;
+              let asked = 0;
+              const trapping = (...args) => {
+                if (++asked === 2) throw new WebAssembly.RuntimeError('unreachable');
+                const answer = ask(...args);
+                door._ruota_door_ask = trapping;
+                return answer;
+              };
+              door._ruota_door_ask = trapping;
+              return door;
+            });
+          },
+        });
+      },
+    });
+    await page.click('#officina summary');
+    await d.typeKeys(page, '413{Enter}20{Enter}');
+    await page.waitForFunction(() => ruotaWorkshop.answers.check !== null);
+    await d.settled(page);
+    assert.equal(await page.textContent('#notice'),
+                 'I pannelli si sono fermati per un errore interno: ricaricare la pagina.');
+    assert.equal(await page.evaluate(() => ruotaPage.ask(['--check'])), null);
+    await d.typeKeys(page, 'd');
+    assert.equal(await d.canvasMatchesScript(page, '413{Enter}20{Enter}d'), null);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
   it('takes no key from the program unless one of its fields has the focus', async () => {
     const page = await d.openRuota(browser().context);
     await page.click('#officina summary');
