@@ -4,7 +4,8 @@
 // holds it (a field's text, a list's choice, a check box's tick, a panel's being open); the
 // tooth's rows and the wheel chosen come from web/tooth_fields.js. In the address they are "name:value" pairs parted
 // by commas, each value URL-encoded (web/link.js puts them after "&p="); a setting left as the
-// page has it is not written. It runs once the panels are made, after the first picture.
+// page has it is not written. It runs with the panels' other scripts, once the door is made
+// after the first picture.
 const ruotaLinkSettings = (() => {
   const rows = [
     ['identify.teeth', '#officina-identify [name=teeth]'],

@@ -4,7 +4,8 @@
 // workshop's check and mate, the outline) shows the same fields, made here from the rows into
 // each of its ".tooth-fields" boxes and kept in step: what is typed into one is in all. The
 // first box's fields are the ones a link keeps (web/link_settings.js). A field of the pair is
-// one more row. It runs once the first picture is painted, the panels made.
+// one more row. It runs with the panels' other scripts, once the door is made after the first
+// picture (web/page.js, openDoor).
 const ruotaToothFields = (() => {
   ruotaPage.buildPanels();
   const say = () => ruotaPage.say;
