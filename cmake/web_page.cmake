@@ -39,8 +39,7 @@ endfunction()
 file(READ ${WEB_DIR}/shell.html html)
 file(READ ${WEB_DIR}/page.css css)
 file(READ ${WEB_DIR}/print.css print_css)  # the page on paper
-string(APPEND css "
-${print_css}")
+string(APPEND css "\n${print_css}")
 read_scripts("page.js,${SCRIPTS}" page_js)
 read_scripts("${LATER_SCRIPTS}" page_later_js)
 read_scripts("${PANEL_SCRIPTS}" page_panel_js)

@@ -2,10 +2,10 @@
 // The panels' settings that a link carries beside its keys, so that a link or a reload shows the
 // panels as the user left them: one row a setting, its name in the address and the element that
 // holds it (a field's text, a list's choice, a check box's tick, a panel's being open); the
-// tooth's rows and the wheel chosen come from web/tooth_fields.js. In the address they are "name:value" pairs parted
-// by commas, each value URL-encoded (web/link.js puts them after "&p="); a setting left as the
-// page has it is not written. It runs with the panels' other scripts, once the door is made
-// after the first picture.
+// tooth's rows and the wheel chosen come from web/tooth_fields.js. In the address they are
+// "name:value" pairs parted by commas, each value URL-encoded (web/link.js puts them after
+// "&p="); a setting left as the page has it is not written. It runs with the panels' other
+// scripts, once the door is made after the first picture.
 const ruotaLinkSettings = (() => {
   const rows = [
     ['identify.teeth', '#officina-identify [name=teeth]'],

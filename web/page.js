@@ -115,7 +115,7 @@ const ruotaPage = (() => {
     panelsBuilt = true;
     for (const kept of document.querySelectorAll('#panels template')) {
       const content = kept.content;
-      if (ruotaPage.showWordsIn) ruotaPage.showWordsIn(content);
+      ruotaPage.showWordsIn(content);
       kept.replaceWith(content);
     }
   }
@@ -665,8 +665,9 @@ const ruotaPage = (() => {
   // push, Kind, noteKey, afterFrame, afterPaint, ask, writeUtf8, utf8Length, programStopped and
   // onStopped are for the page's other scripts (web/*.js), which add to this object.
   return { take, wait, idle, painted, showPicture, showCursor, space, place, ringBell, copyText,
-           showEnded, askForScreenText, beforeControlsShow, buildPanels, runKeptScript, afterFrame, afterPaint, laterPending, stats, push, Kind, noteKey, ask,
-           writeUtf8, utf8Length, programStopped, onStopped, isEnded: () => ended };
+           showEnded, askForScreenText, beforeControlsShow, buildPanels, runKeptScript, afterFrame,
+           afterPaint, laterPending, stats, push, Kind, noteKey, ask, writeUtf8, utf8Length,
+           programStopped, onStopped, isEnded: () => ended };
 })();
 
 var Module = {

@@ -9,7 +9,13 @@
 // page shows no words with its first picture.
 (() => {
   let read = null;
-  const tables = () => (read ??= (ruotaPage.runKeptScript('page-words'), ruotaPage.wordTables));
+  function tables() {
+    if (read === null) {
+      ruotaPage.runKeptScript('page-words');
+      read = ruotaPage.wordTables;
+    }
+    return read;
+  }
   const languages = () => Object.keys(tables()).sort();
   const kWritten = 'it';  // the page's own HTML, and the words every table falls back to
   const kFallback = 'en';

@@ -45,6 +45,13 @@ ScriptOptions options_of(const std::vector<std::string>& args) {
   return parsed.options;
 }
 
+// The options of a question about the page's wheel, as ruota-script reads them with its KEYS
+// ({Enter}, which the page's wheel stands for).
+ScriptOptions options_of_wheel_question(std::vector<std::string> args) {
+  args.push_back("{Enter}");
+  return options_of(args);
+}
+
 // The warnings' JSON as the door writes it: code, the text's label and the label in each
 // language.
 std::string notes_json(std::initializer_list<std::array<const char*, 3>> notes) {
@@ -221,9 +228,7 @@ TEST(WebDoor, HandsOverTheFilesRuotaScriptWrites) {
     WebDoor door;
     door.read_wheel_of(&twenty);
     const DoorAnswer& got = ask(door, args);
-    std::vector<std::string> line = args;
-    line.push_back("{Enter}");
-    const ScriptOptions asked = options_of(line);
+    const ScriptOptions asked = options_of_wheel_question(args);
     const workshop::OrReason<workshop::Outline> written =
         outline_of(asked.wheel, &twenty, asked.outline);
     ASSERT_TRUE(written) << written.reason().text;
@@ -264,9 +269,7 @@ TEST(WebDoor, HandsOverThePairRuotaScriptWrites) {
     WebDoor door;
     door.read_wheel_of(&twenty);
     const DoorAnswer& got = ask(door, args);
-    std::vector<std::string> line = args;
-    line.push_back("{Enter}");
-    const ScriptOptions asked = options_of(line);
+    const ScriptOptions asked = options_of_wheel_question(args);
     const workshop::OrReason<NamedWheel> named = named_wheel(asked.wheel, &twenty);
     ASSERT_TRUE(named) << named.reason().text;
     const workshop::OrReason<workshop::Mate> m = mate_of(*named, *asked.workshop);
